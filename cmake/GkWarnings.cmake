@@ -1,0 +1,10 @@
+# Every target of the project gets the same warnings; third-party headers come in as SYSTEM.
+add_library(gk_warnings INTERFACE)
+target_compile_options(gk_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(GK_WARNINGS_AS_ERRORS)
+  target_compile_options(gk_warnings INTERFACE -Werror)
+endif()
+if(GK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

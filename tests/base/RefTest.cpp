@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
+
+namespace {
+
+struct Counted : gk::Ref {
+    explicit Counted(int* deaths) : deaths(deaths) {}
+    ~Counted() override { ++*deaths; }
+    int* deaths;
+};
+
+TEST(Ref, AnAutoreleasedObjectNobodyRetainedDiesWhenThePoolDrains)
+{
+    int deaths = 0;
+    auto* kept = new Counted(&deaths);
+    auto* dropped = new Counted(&deaths);
+    kept->autorelease();
+    dropped->autorelease();
+    kept->retain();
+    gk::AutoreleasePool::current().drain();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(kept->referenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(Ref, RefPtrRetainsOnCopyAndReleasesOnReset)
+{
+    int deaths = 0;
+    auto owner = gk::RefPtr<Counted>::adopt(new Counted(&deaths));
+    {
+        gk::RefPtr<Counted> copy = owner;
+        EXPECT_EQ(owner->referenceCount(), 2u);
+    }
+    EXPECT_EQ(owner->referenceCount(), 1u);
+    owner.reset();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(Ref, ADestructorThatAutoreleasesDuringADrainIsDrainedToo)
+{
+    int deaths = 0;
+    struct Holder : gk::Ref {
+        explicit Holder(gk::Ref* inner) : inner(inner) {}
+        ~Holder() override { inner->autorelease(); }
+        gk::Ref* inner;
+    };
+    auto* inner = new Counted(&deaths);
+    (new Holder(inner))->autorelease();
+    gk::AutoreleasePool::current().drain();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(gk::AutoreleasePool::current().size(), 0u);
+}
+
+}  // namespace
