@@ -1,0 +1,219 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+namespace gk {
+
+namespace {
+constexpr size_t kExpectedTargets = 512;  // records and hash buckets reserved up front
+}
+
+ActionManager::ActionManager()
+{
+    m_elements.reserve(kExpectedTargets);
+    m_free.reserve(kExpectedTargets);
+    m_byTarget.reserve(kExpectedTargets);
+}
+
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+    compact();
+    for (Element* e : m_elements) delete e;
+    for (Element* e : m_free) delete e;
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const
+{
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
+}
+
+ActionManager::Element* ActionManager::acquire(Node* target, bool paused)
+{
+    if (Element* e = find(target)) return e;
+    Element* e = nullptr;
+    if (!m_free.empty()) {
+        e = m_free.back();
+        m_free.pop_back();
+    } else {
+        e = new Element;
+        e->actions.reserve(4);
+    }
+    target->retain();
+    e->target = target;
+    e->live = 0;
+    e->paused = paused;
+    e->dirty = false;
+    m_elements.push_back(e);
+    m_byTarget.emplace(target, e);
+    return e;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    if (!action || !target) return;
+    // An action runs on one target at a time; starting it twice would corrupt its clock.
+    if (action->getTarget()) return;
+    Element* e = acquire(target, paused);
+    action->retain();
+    e->actions.push_back(action);
+    ++e->live;
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAt(Element& element, size_t slot)
+{
+    Action* action = element.actions[slot];
+    if (!action) return;
+    if (m_updating) {
+        element.actions[slot] = nullptr;
+        element.dirty = true;
+        m_needsCompact = true;
+    } else {
+        element.actions.erase(element.actions.begin() + static_cast<std::ptrdiff_t>(slot));
+    }
+    --element.live;
+    action->stop();
+    action->release();
+    if (element.live == 0) m_needsCompact = true;
+    if (!m_updating) compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    Element* e = find(target);
+    if (!e) return;
+    // Removing from the back keeps the earlier slots valid when not updating (erase shifts the tail).
+    for (size_t i = e->actions.size(); i-- > 0;) {
+        if (e->actions[i]) {
+            const bool wasUpdating = m_updating;
+            m_updating = true;  // defer compaction until every action of the target is gone
+            removeAt(*e, i);
+            m_updating = wasUpdating;
+        }
+    }
+    if (!m_updating) compact();
+}
+
+void ActionManager::removeAllActions()
+{
+    // Snapshot the targets: stopping an action may run code that adds or removes others.
+    const size_t count = m_elements.size();
+    for (size_t i = 0; i < count && i < m_elements.size(); ++i) {
+        removeAllActionsFromTarget(m_elements[i]->target);
+    }
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (!action) return;
+    Element* e = find(action->getOriginalTarget());
+    if (!e) return;
+    auto it = std::find(e->actions.begin(), e->actions.end(), action);
+    if (it == e->actions.end()) return;
+    removeAt(*e, static_cast<size_t>(it - e->actions.begin()));
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
+    Element* e = find(target);
+    if (!e) return;
+    for (size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i] && e->actions[i]->getTag() == tag) {
+            removeAt(*e, i);
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    const Element* e = find(target);
+    if (!e) return nullptr;
+    for (Action* a : e->actions) {
+        if (a && a->getTag() == tag) return a;
+    }
+    return nullptr;
+}
+
+size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
+{
+    const Element* e = find(target);
+    return e ? e->live : 0;
+}
+
+void ActionManager::pauseTarget(Node* target)
+{
+    if (Element* e = find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target)
+{
+    if (Element* e = find(target)) e->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const
+{
+    const Element* e = find(target);
+    return e && e->paused;
+}
+
+void ActionManager::update(float dt)
+{
+    assert(!m_updating && "ActionManager::update is not re-entrant");
+    m_updating = true;
+    // Records and actions added during this loop are appended; the snapshots keep them for next frame.
+    const size_t targetCount = m_elements.size();
+    for (size_t i = 0; i < targetCount; ++i) {
+        Element* e = m_elements[i];
+        if (e->paused || e->live == 0) continue;
+        const size_t actionCount = e->actions.size();
+        for (size_t j = 0; j < actionCount; ++j) {
+            Action* action = e->actions[j];
+            if (!action) continue;
+            // Held across the step: its own callback may stop it, and the slot then lets it go.
+            action->retain();
+            action->step(dt);
+            if (e->actions[j] == action && action->isDone()) removeAt(*e, j);
+            action->release();
+            // A callback may pause the target (it left the scene); its other actions wait too.
+            if (e->paused) break;
+        }
+    }
+    m_updating = false;
+    if (m_needsCompact) compact();
+}
+
+void ActionManager::compact()
+{
+    m_needsCompact = false;
+    // Records whose target lost every action are unhooked first and their targets released last, so
+    // a node destroyed by that release (and any cleanup it runs here) finds the manager consistent.
+    const size_t firstRecycled = m_free.size();
+    size_t out = 0;
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        Element* e = m_elements[i];
+        if (e->dirty) {
+            e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+            e->dirty = false;
+        }
+        if (e->live == 0) {
+            m_byTarget.erase(e->target);
+            m_free.push_back(e);
+            continue;
+        }
+        m_elements[out++] = e;
+    }
+    m_elements.resize(out);
+    for (size_t i = firstRecycled; i < m_free.size(); ++i) {
+        if (Node* target = std::exchange(m_free[i]->target, nullptr)) target->release();
+    }
+}
+
+}  // namespace gk
