@@ -1,0 +1,74 @@
+#pragma once
+// The OpenGL ES 2.0 backend. It batches quads into one persistent vertex buffer (a new draw call only
+// when texture, blend function, colour mask or target change), packs small textures into shared atlas
+// pages so that sprites of different pictures still batch, and brings every GL object back after a
+// lost context. The header stays free of GL types.
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+namespace gk {
+
+class EglContext;
+
+/// Switches for benchmarks and tests; the defaults are what the game runs with.
+struct GlesOptions {
+    /// Merge consecutive quads sharing state into one draw call (off: one call per quad).
+    bool batching = true;
+    /// Pack textures up to `atlasMaxSide` pixels on each side into shared atlas pages.
+    bool atlas = true;
+    int atlasMaxSide = 512;
+};
+
+class GlesRenderer final : public Renderer {
+public:
+    /// Headless: makes its own surfaceless EGL context and an offscreen frame of `width` x `height`
+    /// that serves as the default framebuffer. Null, with one error line, when there is no context.
+    static std::unique_ptr<GlesRenderer> createHeadless(int width, int height, GlesOptions options = {});
+    /// On the GLES 2.0 context current on this thread (the window host's, Android's); draws the frame
+    /// into framebuffer 0 of `width` x `height` device pixels. Null, with an error line, when no
+    /// context is current or the shaders do not build.
+    static std::unique_ptr<GlesRenderer> createForCurrentContext(int width, int height, GlesOptions options = {});
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    void beginFrame(Size canvas) override;
+    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) override;
+    void flush() override;
+    void endFrame() override;
+    void setColorMask(ColorMask mask) override;
+    [[nodiscard]] ColorMask colorMask() const override;
+    RefPtr<RenderTarget> createTarget(int width, int height) override;
+    void pushTarget(RenderTarget* target) override;
+    void popTarget() override;
+    void clear(Color4F color) override;
+    RefPtr<Image> readTarget(RenderTarget* target) override;
+    RefPtr<Image> readFramebuffer() override;
+    void setSurfaceSize(int width, int height) override;
+    [[nodiscard]] int surfaceWidth() const override;
+    [[nodiscard]] int surfaceHeight() const override;
+    void saveTargetsForBackground() override;
+    void recreateContext() override;
+    [[nodiscard]] uint32_t drawCallCount() const override;
+    [[nodiscard]] RenderStats stats() const override;
+
+    /// Waits until the GPU has finished everything submitted (glFinish; for benchmarks).
+    void finish();
+    /// Headless only: throws the EGL context away and makes a new one, as a locked device does; call
+    /// recreateContext() next. False when this renderer does not own its context.
+    bool loseContext();
+    /// The headless context, or null when a host provides the context.
+    [[nodiscard]] EglContext* eglContext() const;
+
+    struct Impl;
+
+private:
+    explicit GlesRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+
+    friend class RenderTarget;
+};
+
+}  // namespace gk
