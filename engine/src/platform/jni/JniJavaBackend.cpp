@@ -1,0 +1,185 @@
+// The Java bridge over the real JNI. Compiled with JNI support when the JDK's headers are found;
+// otherwise `setJavaVM` only reports that this build cannot talk to a Java VM.
+
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/Log.h"
+
+#if defined(GK_HAVE_JNI)
+
+#include <jni.h>
+
+#include <vector>
+
+namespace gk {
+
+namespace {
+
+JavaVM* g_vm = nullptr;
+
+// Detaches a thread the bridge attached, when that thread ends (a VM refuses to unload otherwise).
+struct ThreadAttachment {
+    JavaVM* vm = nullptr;
+    ~ThreadAttachment()
+    {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local ThreadAttachment t_attachment;
+
+JNIEnv* currentEnv()
+{
+    if (!g_vm) return nullptr;
+    JNIEnv* env = nullptr;
+    const jint state = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
+    if (state == JNI_OK) return env;
+    if (state != JNI_EDETACHED) {
+        logError("java: cannot get the JNI environment (version unsupported)");
+        return nullptr;
+    }
+#if defined(__ANDROID__)
+    const jint attached = g_vm->AttachCurrentThread(&env, nullptr);
+#else
+    const jint attached = g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
+#endif
+    if (attached != JNI_OK) {
+        logError("java: cannot attach this thread to the Java VM");
+        return nullptr;
+    }
+    t_attachment.vm = g_vm;
+    return env;
+}
+
+// A pending Java exception must never survive into the next JNI call.
+bool clearException(JNIEnv* env)
+{
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
+    return true;
+}
+
+class JniJavaBackend final : public JavaBackend {
+public:
+    JavaMethod getStaticMethod(const char* className, const char* methodName, const char* signature) override
+    {
+        JavaMethod result;
+        JNIEnv* env = currentEnv();
+        if (!env) return result;
+        jclass cls = env->FindClass(className);
+        if (!cls) {
+            clearException(env);  // NoClassDefFoundError
+            return result;
+        }
+        jmethodID id = env->GetStaticMethodID(cls, methodName, signature);
+        if (!id) {
+            clearException(env);  // NoSuchMethodError
+            env->DeleteLocalRef(cls);
+            return result;
+        }
+        result.found = true;
+        result.classRef = cls;
+        result.methodId = reinterpret_cast<void*>(id);
+        result.env = env;
+        return result;
+    }
+
+    void callStaticVoid(const JavaMethod& method, const JavaArg* args, size_t count) override
+    {
+        JNIEnv* env = currentEnv();
+        if (!env) return;
+        Arguments values(args, count);
+        env->CallStaticVoidMethodA(static_cast<jclass>(method.classRef), methodIdOf(method), values.data());
+        if (clearException(env)) logError("java: a static void method threw; the exception was cleared");
+    }
+
+    JavaObject callStaticObject(const JavaMethod& method, const JavaArg* args, size_t count) override
+    {
+        JNIEnv* env = currentEnv();
+        if (!env) return nullptr;
+        Arguments values(args, count);
+        jobject result =
+            env->CallStaticObjectMethodA(static_cast<jclass>(method.classRef), methodIdOf(method), values.data());
+        if (clearException(env)) {
+            logError("java: a static method threw; the exception was cleared");
+            return nullptr;
+        }
+        return result;
+    }
+
+    JavaObject newString(const char* utf8) override
+    {
+        JNIEnv* env = currentEnv();
+        if (!env) return nullptr;
+        jstring text = env->NewStringUTF(utf8);
+        if (!text) clearException(env);  // OutOfMemoryError
+        return text;
+    }
+
+    void deleteLocalRef(JavaObject object) override
+    {
+        JNIEnv* env = currentEnv();
+        if (env && object) env->DeleteLocalRef(static_cast<jobject>(object));
+    }
+
+private:
+    static jmethodID methodIdOf(const JavaMethod& method) { return reinterpret_cast<jmethodID>(method.methodId); }
+
+    // Argument array for the Call...MethodA family; on the stack for the few arguments the game passes.
+    class Arguments {
+    public:
+        Arguments(const JavaArg* args, size_t count)
+        {
+            jvalue* out = m_inline;
+            if (count > kInline) {
+                m_heap.resize(count);
+                out = m_heap.data();
+            }
+            m_values = out;
+            for (size_t i = 0; i < count; ++i) {
+                const JavaArg& arg = args[i];
+                switch (arg.kind) {
+                case JavaArg::Kind::Object: out[i].l = static_cast<jobject>(arg.object); break;
+                case JavaArg::Kind::Int: out[i].i = arg.i; break;
+                case JavaArg::Kind::Long: out[i].j = arg.j; break;
+                case JavaArg::Kind::Float: out[i].f = arg.f; break;
+                case JavaArg::Kind::Double: out[i].d = arg.d; break;
+                case JavaArg::Kind::Bool: out[i].z = arg.z ? JNI_TRUE : JNI_FALSE; break;
+                }
+            }
+        }
+        [[nodiscard]] const jvalue* data() const { return m_values; }
+
+    private:
+        static constexpr size_t kInline = 8;
+        jvalue m_inline[kInline]{};
+        std::vector<jvalue> m_heap;
+        jvalue* m_values = m_inline;
+    };
+};
+
+}  // namespace
+
+void JavaBridge::setJavaVM(void* vm)
+{
+    static JniJavaBackend backend;
+    g_vm = static_cast<JavaVM*>(vm);
+    setBackend(g_vm ? &backend : nullptr);
+}
+
+void* JavaBridge::getJavaVM() { return g_vm; }
+
+}  // namespace gk
+
+#else  // no JNI headers in this build
+
+namespace gk {
+
+void JavaBridge::setJavaVM(void* vm)
+{
+    if (vm) logError("java: this build has no JNI support; the Java VM is ignored");
+}
+
+void* JavaBridge::getJavaVM() { return nullptr; }
+
+}  // namespace gk
+
+#endif
