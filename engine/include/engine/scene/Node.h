@@ -69,7 +69,8 @@ public:
     /// node is running.
     void addChild(Node* child);
     void addChild(Node* child, int z);
-    void addChild(Node* child, int z, int tag);
+    /// The one overload subclasses override to vet children (the others forward to it).
+    virtual void addChild(Node* child, int z, int tag);
     /// Detaches and releases `child`; with `cleanup` its actions and timers (and its subtree's) stop.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -100,6 +101,9 @@ public:
     [[nodiscard]] Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     /// Like convertToNodeSpace, measured from the anchor point.
     [[nodiscard]] Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
+    [[nodiscard]] Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
+    /// True for layers, scenes and menus: the position is the content's origin, not the anchor's place.
+    [[nodiscard]] bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorForPosition; }
 
     // --- life in the running scene ---------------------------------------------------------------
     /// Called when the node becomes part of the running scene; overrides must call the base.
@@ -195,6 +199,8 @@ private:
     void detachChild(Node* child, bool cleanup);
     void setParent(Node* parent) { m_parent = parent; }
     void invalidateWorldTransform() const;
+    const AffineTransform& worldTransformRef() const;
+    const AffineTransform& worldInverseRef() const;
 
     Vec2 m_position;
     Vec2 m_anchor;
@@ -213,6 +219,12 @@ private:
 
     mutable AffineTransform m_localTransform;
     mutable bool m_localDirty = true;
+    // World caches: a dirty node has only dirty descendants, so invalidation stops at the first node
+    // that is already dirty and repeated changes cost nothing until someone asks again.
+    mutable AffineTransform m_worldTransform;
+    mutable AffineTransform m_worldInverse;
+    mutable bool m_worldDirty = true;
+    mutable bool m_inverseDirty = true;
 
     Node* m_parent = nullptr;       // not owning
     std::vector<Node*> m_children;  // owning: each child retained once

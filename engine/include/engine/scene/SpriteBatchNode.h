@@ -1,0 +1,59 @@
+#pragma once
+// A container of sprites that share one texture, drawn with one drawQuads call per frame. Its children
+// (and theirs) must be sprites showing its texture; a child showing another texture is a programming
+// error (asserted) and is drawn in a call of its own in release builds.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace gk {
+
+class Sprite;
+class Texture2D;
+
+class SpriteBatchNode : public Node {
+public:
+    /// Default room, in sprites, when no capacity is given.
+    static constexpr size_t kDefaultCapacity = 29;
+
+    /// A batch for the image `file` from the texture cache with room reserved for `capacity` sprites
+    /// (a hint: it grows past it). Null, with one error line naming the file, when it cannot be loaded.
+    static SpriteBatchNode* create(const std::string& file, size_t capacity = kDefaultCapacity);
+    /// The same for a texture (retained); null when `texture` is null.
+    static SpriteBatchNode* createWithTexture(Texture2D* texture, size_t capacity = kDefaultCapacity);
+
+    /// Adds `child`, which must be a Sprite showing this batch's texture.
+    void addChild(Node* child, int z, int tag) override;
+    using Node::addChild;
+
+    [[nodiscard]] Texture2D* getTexture() const { return m_texture.get(); }
+    [[nodiscard]] size_t getCapacity() const { return m_capacity; }
+    void setBlendFunc(BlendFunc blend) { m_blend = blend; }
+    [[nodiscard]] BlendFunc getBlendFunc() const { return m_blend; }
+
+    void visit(Renderer& renderer, const AffineTransform& parentToTarget) override;
+    [[nodiscard]] const char* typeName() const override { return "SpriteBatchNode"; }
+    [[nodiscard]] std::string textureName() const override;
+
+protected:
+    SpriteBatchNode() = default;
+    ~SpriteBatchNode() override;
+    bool initWithTexture(Texture2D* texture, size_t capacity);
+
+private:
+    void collect(Renderer& renderer, Sprite* sprite, const AffineTransform& parentToTarget);
+    void flushQuads(Renderer& renderer);
+
+    RefPtr<Texture2D> m_texture;
+    BlendFunc m_blend = BlendFunc::alphaPremultiplied();
+    size_t m_capacity = kDefaultCapacity;
+    std::vector<Quad> m_quads;       // reused every frame
+    Texture2D* m_runTexture = nullptr;  // texture of the quads gathered so far
+    BlendFunc m_runBlend;
+};
+
+}  // namespace gk
