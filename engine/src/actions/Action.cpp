@@ -23,8 +23,8 @@ void Action::update(float) {}
 bool ActionInterval::initWithDuration(float seconds)
 {
     m_duration = std::max(0.f, seconds);
-    m_elapsed = 0.f;
-    m_overshoot = 0.f;
+    m_elapsed = 0.0;
+    m_overshoot = 0.0;
     m_done = false;
     return true;
 }
@@ -32,8 +32,8 @@ bool ActionInterval::initWithDuration(float seconds)
 void ActionInterval::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
-    m_elapsed = 0.f;
-    m_overshoot = 0.f;
+    m_elapsed = 0.0;
+    m_overshoot = 0.0;
     m_done = false;
 }
 
@@ -42,17 +42,17 @@ bool ActionInterval::isDone() const { return m_done; }
 void ActionInterval::step(float dt)
 {
     if (m_done) return;
-    const float next = m_elapsed + std::max(0.f, dt);
-    if (next >= m_duration) {
+    const double next = m_elapsed + std::max(0.0, static_cast<double>(dt));
+    if (next + kTimeSlack >= m_duration) {
         // The step that reaches the end applies exactly t = 1, so the end value is exact.
-        m_overshoot = next - m_duration;
+        m_overshoot = std::max(0.0, next - m_duration);
         m_elapsed = m_duration;
         m_done = true;
         update(1.f);
         return;
     }
     m_elapsed = next;
-    update(m_elapsed / m_duration);
+    update(static_cast<float>(m_elapsed / m_duration));
 }
 
 // --- instant -------------------------------------------------------------------------------------

@@ -71,17 +71,22 @@ public:
     [[nodiscard]] bool isDone() const override;
     void step(float dt) override;
     /// Seconds since the action started, clamped at its duration.
-    [[nodiscard]] float getElapsed() const { return m_elapsed; }
+    [[nodiscard]] float getElapsed() const { return static_cast<float>(m_elapsed); }
     /// Seconds of the last step that fell past the end (used by repeat-forever to carry them over).
-    [[nodiscard]] float getOvershoot() const { return m_overshoot; }
+    [[nodiscard]] float getOvershoot() const { return static_cast<float>(m_overshoot); }
+
+    /// Slack, in seconds, within which a clock counts as having reached a boundary, so that frame times
+    /// summed in floating point end a 1 s action on the 60th frame of 1/60 s and not the 61st.
+    static constexpr double kTimeSlack = 1e-6;
 
 protected:
     ActionInterval() = default;
     /// Sets the duration (negative counts as 0) and resets the clock.
     bool initWithDuration(float seconds);
 
-    float m_elapsed = 0.f;    // seconds, 0..duration
-    float m_overshoot = 0.f;  // seconds past the end in the last step
+    // Kept in double so that many small frame times add up without drift.
+    double m_elapsed = 0.0;    // seconds, 0..duration
+    double m_overshoot = 0.0;  // seconds past the end in the last step
     bool m_done = false;
 };
 
