@@ -67,7 +67,7 @@ public:
 
 private:
     void record(AudioOp op);
-    [[nodiscard]] static bool assetExists(const std::string& file);
+    static bool assetExists(const std::string& file);
 
     std::vector<AudioOp> m_ops;
     std::vector<unsigned> m_looping;

@@ -19,9 +19,11 @@ public:
     /// Reads a property list whose root is an array; empty on failure, as `readDictionary`.
     static ValueVector readArray(const std::string& path);
 
-    /// Parses a whole property list held in memory into `out`. False, with one error line naming
-    /// `nameForErrors`, when it is malformed (then `out` is the empty value).
-    static bool parse(const uint8_t* data, size_t size, const std::string& nameForErrors, Value& out);
+    /// Parses a whole property list held in memory into `out`. False when it is malformed (then `out`
+    /// is the empty value), with one error line naming `nameForErrors`; when `errorOut` is given the
+    /// reason goes there instead of the log, for callers that report the failure themselves.
+    static bool parse(const uint8_t* data, size_t size, const std::string& nameForErrors, Value& out,
+                      std::string* errorOut = nullptr);
 
     /// The XML text of a property list whose root is `root` (bools, integers, reals written so they
     /// read back exactly, strings escaped).

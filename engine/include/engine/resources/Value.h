@@ -70,11 +70,12 @@ public:
 private:
     void clear();
     void copyFrom(const Value& other);
+    void takeScalar(const Value& other);
 
     Type m_type = Type::None;
     union {
+        int64_t m_int = 0;
         bool m_bool;
-        int64_t m_int;
         double m_real;
     };
     std::string m_string;
