@@ -1,0 +1,20 @@
+#pragma once
+// Small JSON writing helpers shared by the trace and the node dump: exact string escaping and the
+// shortest decimal form of a number that reads back as the same float.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gk::json {
+
+/// Appends `text` as a quoted JSON string (control characters and non-ASCII bytes kept valid).
+void appendString(std::string& out, std::string_view text);
+/// Appends a float in its shortest exact form; NaN and infinities, which JSON lacks, as 0.
+void appendNumber(std::string& out, float value);
+/// Appends a double in its shortest exact form; NaN and infinities as 0.
+void appendNumber(std::string& out, double value);
+/// Appends an integer.
+void appendNumber(std::string& out, int64_t value);
+
+}  // namespace gk::json
