@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBox.h"
+
+namespace {
+
+using gk::LogLevel;
+using gk::test::LogCapture;
+
+TEST(Log, EachCallReachesTheSinkAsOneFormattedLineOfItsKind)
+{
+    LogCapture log;
+    gk::log("value of move_chk is %d", 3);
+    gk::logTagged("GoogleAnalyticsJni", "called");
+    gk::logError("missing \"%s\"", "mainbg.jpg");
+    gk::log("--->  X : %2.0f  Y : %2.0f\n", 12.4, 7.0);
+
+    ASSERT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Info);
+    EXPECT_EQ(log.lines[0].tag, "");
+    EXPECT_EQ(log.lines[0].text, "value of move_chk is 3");
+    EXPECT_EQ(log.lines[1].level, LogLevel::Debug);
+    EXPECT_EQ(log.lines[1].tag, "GoogleAnalyticsJni");
+    EXPECT_EQ(log.lines[1].text, "called");
+    EXPECT_EQ(log.lines[2].level, LogLevel::Error);
+    EXPECT_EQ(log.lines[2].text, "missing \"mainbg.jpg\"");
+    // A format's own trailing newline does not make an empty second line.
+    EXPECT_EQ(log.lines[3].text, "--->  X : 12  Y :  7");
+}
+
+TEST(Log, ALineLongerThanTheStackBufferArrivesWhole)
+{
+    LogCapture log;
+    const std::string longText(5000, 'x');
+    gk::log("start %s end", longText.c_str());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "start " + longText + " end");
+}
+
+TEST(Log, ClearingTheSinkFallsBackToStandardError)
+{
+    {
+        LogCapture log;
+        EXPECT_EQ(gk::logSink(), &log);
+    }
+    gk::setLogSink(nullptr);
+    ASSERT_NE(gk::logSink(), nullptr);
+    testing::internal::CaptureStderr();
+    gk::logError("unreadable \"%s\"", "a.plist");
+    gk::logTagged("Tag", "hello");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("unreadable \"a.plist\"\n"), std::string::npos);
+    EXPECT_NE(printed.find("Tag: hello\n"), std::string::npos);
+}
+
+struct BoxRecorder final : gk::MessageBoxSink {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    void onMessageBox(const char* text, const char* title) override { boxes.emplace_back(text, title); }
+};
+
+TEST(MessageBox, GoesToTheSinkWithTextAndTitleOrIntoTheLogWithoutOne)
+{
+    BoxRecorder recorder;
+    gk::setMessageBoxSink(&recorder);
+    gk::messageBox("AdColony ad Available", "AdColony ad Available");
+    gk::setMessageBoxSink(nullptr);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].first, "AdColony ad Available");
+    EXPECT_EQ(recorder.boxes[0].second, "AdColony ad Available");
+
+    LogCapture log;
+    gk::messageBox("the text", "the title");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Info);
+    EXPECT_NE(log.lines[0].text.find("the text"), std::string::npos);
+    EXPECT_NE(log.lines[0].text.find("the title"), std::string::npos);
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+}
+
+}  // namespace
