@@ -1,0 +1,194 @@
+// A hair-salon-like frame on llvmpipe: one 768 x 1024 background, 50 tool sprites of 150 x 150 from
+// ten pictures, 250 thin rotated tinted strands of 40 x 300 from three pictures in z order, and 40
+// particles with additive blending, all under a layer squashed to 0.85 of its height. Measured with
+// the renderer as the game runs it (batching, atlas pages) and with one draw call per sprite.
+//
+//   SalonFrame_Submit: CPU time to traverse the scene graph and submit (manual time, no GPU wait)
+//   SalonFrame_Total:  the same frame including glFinish
+//   StampIntoTarget:   200 rotated stamps into a 768 x 1024 render texture inside one begin/end
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace gk {
+namespace {
+
+RefPtr<Texture2D> pictureTexture(int width, int height, uint32_t seed, bool opaque)
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4u;
+            p[0] = static_cast<uint8_t>((x * 7 + seed * 40) & 255);
+            p[1] = static_cast<uint8_t>((y * 3 + seed * 90) & 255);
+            p[2] = static_cast<uint8_t>((x + y + seed * 20) & 255);
+            // Pictures with soft transparent borders, like real sprite art.
+            const bool inside = x > width / 8 && x < width - width / 8 && y > 2 && y < height - 3;
+            p[3] = opaque ? 255 : (inside ? 255 : 0);
+        }
+    }
+    return RefPtr<Texture2D>(Texture2D::createWithImage(Image::createWithPixels(width, height, std::move(pixels))));
+}
+
+struct SalonScene {
+    RefPtr<Scene> scene;
+    std::vector<RefPtr<Texture2D>> textures;
+};
+
+SalonScene buildSalon()
+{
+    SalonScene salon;
+    salon.scene = Scene::create();
+    Layer* layer = Layer::create();
+    salon.scene->addChild(layer);
+
+    auto background = pictureTexture(768, 1024, 1, true);
+    salon.textures.push_back(background);
+    Sprite* bg = Sprite::createWithTexture(background.get());
+    bg->setPosition(384, 512);
+    layer->addChild(bg, 0);
+
+    std::vector<RefPtr<Texture2D>> tools;
+    for (uint32_t i = 0; i < 10; ++i) tools.push_back(pictureTexture(150, 150, 10 + i, false));
+    std::vector<RefPtr<Texture2D>> strands;
+    for (uint32_t i = 0; i < 3; ++i) strands.push_back(pictureTexture(40, 300, 30 + i, false));
+    auto spark = pictureTexture(32, 32, 50, false);
+    salon.textures.insert(salon.textures.end(), tools.begin(), tools.end());
+    salon.textures.insert(salon.textures.end(), strands.begin(), strands.end());
+    salon.textures.push_back(spark);
+
+    // Strands in z order, the three pictures interleaved as the hairdo has them.
+    for (int i = 0; i < 250; ++i) {
+        Sprite* strand = Sprite::createWithTexture(strands[static_cast<size_t>(i % 3)].get());
+        strand->setAnchorPoint({0.5f, 1.f});
+        strand->setPosition(200.f + static_cast<float>((i * 37) % 370), 760.f + static_cast<float>((i * 13) % 90));
+        strand->setRotation(static_cast<float>((i * 23) % 120) - 60.f);
+        strand->setColor({static_cast<uint8_t>(120 + i % 100), 80, static_cast<uint8_t>(40 + i % 50)});
+        layer->addChild(strand, 10 + i);
+    }
+    for (int i = 0; i < 50; ++i) {
+        Sprite* tool = Sprite::createWithTexture(tools[static_cast<size_t>(i % 10)].get());
+        tool->setPosition(80.f + static_cast<float>((i % 10) * 68), 90.f + static_cast<float>((i / 10) * 40));
+        layer->addChild(tool, 300);
+    }
+    ParticleSystemQuad* particles = ParticleSystemQuad::createWithTotalParticles(40);
+    particles->setTexture(spark.get());
+    particles->setBlendFunc(BlendFunc::additive());
+    particles->setEmissionRate(400.f);
+    particles->setLife(100.f);
+    particles->setStartSize(24.f);
+    particles->setEndSize(24.f);
+    particles->setStartColor({1.f, 1.f, 1.f, 1.f});
+    particles->setEndColor({1.f, 1.f, 1.f, 1.f});
+    particles->setPosVar({300.f, 300.f});
+    particles->setPosition(384, 512);
+    layer->addChild(particles, 400);
+    for (int i = 0; i < 20; ++i) particles->update(1.f / 60.f);
+
+    layer->setScaleY(0.85f);
+    AutoreleasePool::current().drain();
+    return salon;
+}
+
+std::unique_ptr<GlesRenderer> makeRenderer(bool batched, benchmark::State& state)
+{
+    GlesOptions options;
+    options.batching = batched;
+    options.atlas = batched;
+    auto renderer = GlesRenderer::createHeadless(768, 1024, options);
+    if (!renderer) state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
+    return renderer;
+}
+
+void drawFrame(GlesRenderer& renderer, Scene& scene)
+{
+    renderer.beginFrame({768, 1024});
+    scene.visit(renderer, AffineTransform::identity());
+    renderer.endFrame();
+}
+
+void SalonFrame_Submit(benchmark::State& state)
+{
+    const bool batched = state.range(0) != 0;
+    auto renderer = makeRenderer(batched, state);
+    if (!renderer) return;
+    SalonScene salon = buildSalon();
+    drawFrame(*renderer, *salon.scene);  // first frame uploads the textures
+    renderer->finish();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame(*renderer, *salon.scene);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        renderer->finish();  // the GPU's share is measured by SalonFrame_Total, not here
+    }
+    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["quads"] = renderer->stats().quads;
+    state.SetLabel(batched ? "batched + atlas" : "one call per sprite");
+}
+
+void SalonFrame_Total(benchmark::State& state)
+{
+    const bool batched = state.range(0) != 0;
+    auto renderer = makeRenderer(batched, state);
+    if (!renderer) return;
+    SalonScene salon = buildSalon();
+    drawFrame(*renderer, *salon.scene);
+    renderer->finish();
+    for (auto _ : state) {
+        drawFrame(*renderer, *salon.scene);
+        renderer->finish();
+    }
+    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.SetLabel(batched ? "batched + atlas" : "one call per sprite");
+}
+
+void StampIntoTarget(benchmark::State& state)
+{
+    auto renderer = makeRenderer(true, state);
+    if (!renderer) return;
+    RefPtr<RenderTexture> texture(RenderTexture::create(*renderer, 768, 1024));
+    auto stampTexture = pictureTexture(64, 64, 70, false);
+    RefPtr<Sprite> stamp(Sprite::createWithTexture(stampTexture.get()));
+    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    AutoreleasePool::current().drain();
+    uint32_t calls = 0;
+    for (auto _ : state) {
+        renderer->beginFrame({768, 1024});
+        texture->begin();
+        renderer->setColorMask(ColorMask::alphaOnly());
+        for (int i = 0; i < 200; ++i) {
+            stamp->setPosition(200.f + static_cast<float>(i * 2), 300.f + static_cast<float>(i));
+            stamp->setRotation(static_cast<float>((i * 97) % 360));
+            stamp->visit(*renderer, AffineTransform::identity());
+        }
+        renderer->setColorMask(ColorMask::all());
+        texture->end();
+        calls = renderer->drawCallCount();
+        renderer->finish();
+    }
+    state.counters["draw_calls"] = calls;
+}
+
+BENCHMARK(SalonFrame_Submit)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SalonFrame_Total)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(StampIntoTarget)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gk
+
+BENCHMARK_MAIN();

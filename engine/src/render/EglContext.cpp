@@ -1,0 +1,119 @@
+#include "engine/render/EglContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+#include "engine/platform/Log.h"
+
+namespace gk {
+namespace {
+
+// The surfaceless display is initialised once per process and never terminated: EGL does not count
+// initialisations, so terminating it under one context would pull it from under every other.
+EGLDisplay surfacelessDisplay()
+{
+    static EGLDisplay display = [] {
+        const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+        if (!clientExtensions || !std::strstr(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+            logError("headless GL: EGL has no surfaceless platform (EGL_MESA_platform_surfaceless missing)");
+            return EGL_NO_DISPLAY;
+        }
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getPlatformDisplay) {
+            logError("headless GL: eglGetPlatformDisplayEXT is not available");
+            return EGL_NO_DISPLAY;
+        }
+        EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (d == EGL_NO_DISPLAY) {
+            logError("headless GL: no surfaceless EGL display (eglGetPlatformDisplayEXT failed, 0x%x)",
+                     static_cast<unsigned>(eglGetError()));
+            return EGL_NO_DISPLAY;
+        }
+        EGLint major = 0, minor = 0;
+        if (!eglInitialize(d, &major, &minor)) {
+            logError("headless GL: eglInitialize failed on the surfaceless display (0x%x)",
+                     static_cast<unsigned>(eglGetError()));
+            return EGL_NO_DISPLAY;
+        }
+        return d;
+    }();
+    return display;
+}
+
+}  // namespace
+
+std::unique_ptr<EglContext> EglContext::create()
+{
+    EGLDisplay display = surfacelessDisplay();
+    if (display == EGL_NO_DISPLAY) return nullptr;
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        logError("headless GL: eglBindAPI(EGL_OPENGL_ES_API) failed (0x%x)", static_cast<unsigned>(eglGetError()));
+        return nullptr;
+    }
+    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
+                                    EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) {
+        logError("headless GL: no EGL config for OpenGL ES 2.0 with 8-bit RGBA");
+        return nullptr;
+    }
+    std::unique_ptr<EglContext> context(new EglContext());
+    context->m_display = display;
+    context->m_config = config;
+    if (!context->makeContext()) return nullptr;
+    return context;
+}
+
+bool EglContext::makeContext()
+{
+    const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext context = eglCreateContext(m_display, static_cast<EGLConfig>(m_config), EGL_NO_CONTEXT, contextAttribs);
+    if (context == EGL_NO_CONTEXT) {
+        logError("headless GL: eglCreateContext for OpenGL ES 2.0 failed (0x%x)", static_cast<unsigned>(eglGetError()));
+        return false;
+    }
+    m_context = context;
+    return makeCurrent();
+}
+
+EglContext::~EglContext()
+{
+    if (m_context) {
+        if (eglGetCurrentContext() == static_cast<EGLContext>(m_context))
+            eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(m_display, static_cast<EGLContext>(m_context));
+    }
+}
+
+bool EglContext::makeCurrent()
+{
+    // Surfaceless: no draw or read surface; everything is drawn into framebuffer objects.
+    if (!eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(m_context))) {
+        logError("headless GL: eglMakeCurrent without a surface failed (0x%x)", static_cast<unsigned>(eglGetError()));
+        return false;
+    }
+    return true;
+}
+
+bool EglContext::recreate()
+{
+    if (m_context) {
+        eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(m_display, static_cast<EGLContext>(m_context));
+        m_context = nullptr;
+    }
+    return makeContext();
+}
+
+std::string EglContext::rendererName() const
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+}  // namespace gk

@@ -1,0 +1,626 @@
+#include "engine/render/GlesRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/render/EglContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/Texture2D.h"
+#include "render/GlCheck.h"
+#include "render/QuadProgram.h"
+#include "render/TextureStore.h"
+
+namespace gk {
+namespace {
+
+static_assert(sizeof(QuadVertex) == 20, "QuadVertex is uploaded as it is: 2 floats, 4 bytes, 2 floats");
+
+// One persistent vertex buffer holds this many quads per draw call; a longer run is split.
+constexpr size_t kMaxQuadsPerCall = 8192;  // 32768 vertices: indices still fit in 16 bits
+// The vertex buffer holds several calls' worth before it is orphaned and refilled from the start.
+constexpr size_t kVertexBufferBytes = kMaxQuadsPerCall * 4 * sizeof(QuadVertex) * 4;
+
+// Generations are unique across every renderer and context of the process, so a texture uploaded by
+// a renderer that has since gone never passes for one of the current context.
+uint32_t nextGeneration()
+{
+    static std::atomic<uint32_t> counter{0};
+    return ++counter;
+}
+
+GlesRenderer::Impl* s_active = nullptr;  // the renderer textures give their slots back to
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// A render target's GL side: a framebuffer object with the target's texture as its colour buffer.
+
+class GlesRenderTarget final : public RenderTarget {
+public:
+    GlesRenderTarget(Renderer* renderer, GlesRenderer::Impl* owner, int width, int height, Texture2D* texture)
+        : RenderTarget(renderer, width, height, texture), m_owner(owner)
+    {
+    }
+    ~GlesRenderTarget() override;
+
+    void detach()
+    {
+        m_owner = nullptr;
+        m_renderer = nullptr;
+    }
+    std::vector<uint8_t>& saved() { return m_savedPixels; }
+
+    GLuint fbo = 0;
+    uint32_t generation = 0;
+
+private:
+    GlesRenderer::Impl* m_owner;  // not owning
+};
+
+struct GlesRenderer::Impl {
+    GlesOptions options;
+    std::unique_ptr<EglContext> egl;  // headless only
+    bool offscreenFrame = false;
+    int surfaceWidth = 0, surfaceHeight = 0;
+    Size frameCanvas;
+
+    uint32_t generation = 0;
+    QuadProgram program;
+    TextureStore textures;
+    GLuint vbo = 0, ibo = 0;
+    size_t vboCursor = 0;
+    GLuint frameFbo = 0, frameTexture = 0;  // the headless frame
+
+    // The open batch: quads waiting in `staging` for one draw call.
+    std::vector<QuadVertex> staging;
+    size_t pendingQuads = 0;
+    GLuint pendingTexture = 0;
+    BlendFunc pendingBlend;
+
+    // What GL has now, so redundant state calls are skipped.
+    bool blendEnabled = false;
+    BlendFunc glBlend{BlendFactor::One, BlendFactor::Zero};
+    float projection[4] = {0.f, 0.f, 0.f, 0.f};
+    bool projectionSent = false;
+
+    ColorMask mask;
+    std::vector<GlesRenderTarget*> targets;  // every live target (not owning)
+    std::vector<GlesRenderTarget*> stack;    // pushed targets, innermost last (not owning)
+    RenderStats stats;
+
+    ~Impl();
+    bool setUp();
+    void tearDown();
+    bool makeFrameBuffer();
+    bool makeTargetObjects(GlesRenderTarget& target, const void* pixels);
+
+    void bindCurrent();
+    void setProjection(float sx, float sy, float tx, float ty);
+    void flush();
+    void applyBlend(BlendFunc blend);
+    void forgetTarget(GlesRenderTarget* target);
+    GLuint frameFramebuffer() const { return offscreenFrame ? frameFbo : 0; }
+    void readPixels(GLuint fbo, int width, int height, uint8_t* out);
+};
+
+GlesRenderTarget::~GlesRenderTarget()
+{
+    if (m_owner) m_owner->forgetTarget(this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Set-up, lost contexts and tear-down
+
+static void onTextureReleased(Texture2D* texture)
+{
+    if (s_active && texture->gpuGeneration == s_active->generation) s_active->textures.release(texture);
+}
+
+bool GlesRenderer::Impl::setUp()
+{
+    generation = nextGeneration();
+    if (!program.build()) return false;
+    textures.begin(generation, {options.atlas, options.atlasMaxSide}, &stats);
+
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kVertexBufferBytes), nullptr, GL_STREAM_DRAW);
+    vboCursor = 0;
+    std::vector<uint16_t> indices(kMaxQuadsPerCall * 6);
+    for (size_t q = 0; q < kMaxQuadsPerCall; ++q) {
+        // bl, br, tl, tr -> two triangles (bl, br, tl) and (tl, br, tr).
+        const auto base = static_cast<uint16_t>(q * 4);
+        uint16_t* out = indices.data() + q * 6;
+        out[0] = base;
+        out[1] = static_cast<uint16_t>(base + 1);
+        out[2] = static_cast<uint16_t>(base + 2);
+        out[3] = static_cast<uint16_t>(base + 2);
+        out[4] = static_cast<uint16_t>(base + 1);
+        out[5] = static_cast<uint16_t>(base + 3);
+    }
+    glGenBuffers(1, &ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(QuadProgram::kPosition);
+    glEnableVertexAttribArray(QuadProgram::kColor);
+    glEnableVertexAttribArray(QuadProgram::kTexCoord);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glDisable(GL_BLEND);
+    blendEnabled = false;
+    glBlend = {BlendFactor::One, BlendFactor::Zero};
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glColorMask(mask.r, mask.g, mask.b, mask.a);
+    projectionSent = false;
+    pendingQuads = 0;
+
+    if (offscreenFrame && !makeFrameBuffer()) return false;
+    for (GlesRenderTarget* target : targets) {
+        std::vector<uint8_t>& saved = target->saved();
+        const bool restore = saved.size() == static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()) * 4u;
+        if (!makeTargetObjects(*target, restore ? saved.data() : nullptr)) return false;
+        std::vector<uint8_t>().swap(saved);  // the GPU has it again; give the memory back
+    }
+    bindCurrent();
+    GK_GL_CHECK("GlesRenderer set-up");
+    return true;
+}
+
+bool GlesRenderer::Impl::makeFrameBuffer()
+{
+    glGenTextures(1, &frameTexture);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surfaceWidth, surfaceHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    textures.invalidateBinding();
+    glGenFramebuffers(1, &frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        logError("renderer: the offscreen frame of %d x %d is not a complete framebuffer", surfaceWidth, surfaceHeight);
+        return false;
+    }
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void* pixels)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.width(), target.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    textures.invalidateBinding();
+    glGenFramebuffers(1, &target.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && !pixels) {
+        // A new target starts transparent whatever the colour mask says.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(mask.r, mask.g, mask.b, mask.a);
+    }
+    target.generation = generation;
+    textures.adoptTarget(target.texture(), name);
+    if (!complete) {
+        logError("renderer: a render target of %d x %d is not a complete framebuffer", target.width(), target.height());
+        return false;
+    }
+    return true;
+}
+
+void GlesRenderer::Impl::tearDown()
+{
+    textures.destroy();
+    for (GlesRenderTarget* target : targets) {
+        if (target->generation == generation && target->fbo) glDeleteFramebuffers(1, &target->fbo);
+        target->fbo = 0;
+    }
+    if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
+    if (frameTexture) glDeleteTextures(1, &frameTexture);
+    frameFbo = frameTexture = 0;
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (ibo) glDeleteBuffers(1, &ibo);
+    vbo = ibo = 0;
+    program.destroy();
+}
+
+GlesRenderer::Impl::~Impl()
+{
+    if (s_active == this) {
+        s_active = nullptr;
+        setTextureReleaseHook(nullptr);
+    }
+    for (GlesRenderTarget* target : targets) target->detach();
+    targets.clear();
+}
+
+void GlesRenderer::Impl::forgetTarget(GlesRenderTarget* target)
+{
+    flush();
+    targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
+    const auto pushed = std::find(stack.begin(), stack.end(), target);
+    if (pushed != stack.end()) {
+        logError("renderer: a render target was destroyed while drawing into it");
+        stack.erase(pushed, stack.end());
+        bindCurrent();
+    }
+    if (target->generation == generation && target->fbo) glDeleteFramebuffers(1, &target->fbo);
+    target->fbo = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Targets, projection and batching
+
+void GlesRenderer::Impl::setProjection(float sx, float sy, float tx, float ty)
+{
+    if (projectionSent && projection[0] == sx && projection[1] == sy && projection[2] == tx && projection[3] == ty)
+        return;
+    projection[0] = sx;
+    projection[1] = sy;
+    projection[2] = tx;
+    projection[3] = ty;
+    glUniform4f(program.projectionLocation(), sx, sy, tx, ty);
+    projectionSent = true;
+}
+
+void GlesRenderer::Impl::bindCurrent()
+{
+    if (stack.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer());
+        glViewport(0, 0, surfaceWidth, surfaceHeight);
+        const float w = frameCanvas.width > 0.f ? frameCanvas.width : static_cast<float>(surfaceWidth);
+        const float h = frameCanvas.height > 0.f ? frameCanvas.height : static_cast<float>(surfaceHeight);
+        setProjection(2.f / w, 2.f / h, -1.f, -1.f);
+        return;
+    }
+    const GlesRenderTarget* target = stack.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glViewport(0, 0, target->width(), target->height());
+    // Drawn upside down: the canvas top lands in texel row 0, so the target's texture reads like an
+    // uploaded image (v = 0 is the top row) and glReadPixels returns rows top-down.
+    setProjection(2.f / static_cast<float>(target->width()), -2.f / static_cast<float>(target->height()), -1.f, 1.f);
+}
+
+void GlesRenderer::Impl::applyBlend(BlendFunc blend)
+{
+    // (ONE, ZERO) is a plain copy: the same result with blending off, and far cheaper in software.
+    const bool wantBlend = !(blend == BlendFunc::disable());
+    if (wantBlend != blendEnabled) {
+        if (wantBlend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blendEnabled = wantBlend;
+    }
+    if (wantBlend && !(blend == glBlend)) {
+        glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
+        glBlend = blend;
+    }
+}
+
+void GlesRenderer::Impl::flush()
+{
+    if (pendingQuads == 0) return;
+    textures.bind(pendingTexture);
+    applyBlend(pendingBlend);
+    const size_t bytes = pendingQuads * 4 * sizeof(QuadVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    if (vboCursor + bytes > kVertexBufferBytes) {
+        // Orphan the store so the driver need not wait for draws still reading the old one.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kVertexBufferBytes), nullptr, GL_STREAM_DRAW);
+        vboCursor = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboCursor), static_cast<GLsizeiptr>(bytes), staging.data());
+    const auto base = static_cast<uintptr_t>(vboCursor);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glVertexAttribPointer(QuadProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, pos)));
+    glVertexAttribPointer(QuadProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
+    glVertexAttribPointer(QuadProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pendingQuads * 6), GL_UNSIGNED_SHORT, nullptr);
+    GK_GL_CHECK("GlesRenderer::flush");
+    vboCursor += bytes;
+    ++stats.drawCalls;
+    pendingQuads = 0;
+}
+
+void GlesRenderer::Impl::readPixels(GLuint fbo, int width, int height, uint8_t* out)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    GK_GL_CHECK("GlesRenderer::readPixels");
+    bindCurrent();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The public face
+
+GlesRenderer::GlesRenderer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+GlesRenderer::~GlesRenderer()
+{
+    if (!m_impl) return;
+    m_impl->flush();
+    m_impl->tearDown();
+}
+
+static std::unique_ptr<GlesRenderer::Impl> makeImpl(int width, int height, GlesOptions options)
+{
+    auto impl = std::make_unique<GlesRenderer::Impl>();
+    impl->options = options;
+    impl->surfaceWidth = std::max(1, width);
+    impl->surfaceHeight = std::max(1, height);
+    impl->frameCanvas = {static_cast<float>(impl->surfaceWidth), static_cast<float>(impl->surfaceHeight)};
+    impl->staging.resize(kMaxQuadsPerCall * 4);
+    impl->targets.reserve(8);
+    impl->stack.reserve(8);
+    return impl;
+}
+
+std::unique_ptr<GlesRenderer> GlesRenderer::createHeadless(int width, int height, GlesOptions options)
+{
+    auto context = EglContext::create();
+    if (!context) return nullptr;
+    auto impl = makeImpl(width, height, options);
+    impl->egl = std::move(context);
+    impl->offscreenFrame = true;
+    Impl* raw = impl.get();
+    std::unique_ptr<GlesRenderer> renderer(new GlesRenderer(std::move(impl)));
+    if (!raw->setUp()) return nullptr;
+    s_active = raw;
+    setTextureReleaseHook(&onTextureReleased);
+    return renderer;
+}
+
+std::unique_ptr<GlesRenderer> GlesRenderer::createForCurrentContext(int width, int height, GlesOptions options)
+{
+    if (!glGetString(GL_VERSION)) {
+        logError("renderer: no OpenGL ES context is current on this thread");
+        return nullptr;
+    }
+    auto impl = makeImpl(width, height, options);
+    Impl* raw = impl.get();
+    std::unique_ptr<GlesRenderer> renderer(new GlesRenderer(std::move(impl)));
+    if (!raw->setUp()) return nullptr;
+    s_active = raw;
+    setTextureReleaseHook(&onTextureReleased);
+    return renderer;
+}
+
+void GlesRenderer::beginFrame(Size canvas)
+{
+    Impl& m = *m_impl;
+    m.flush();
+    if (!m.stack.empty()) {
+        logError("renderer: a frame began while %zu render target(s) were still being drawn into", m.stack.size());
+        m.stack.clear();
+    }
+    m.frameCanvas = canvas;
+    m.bindCurrent();
+    setColorMask(ColorMask::all());
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m.stats = {};
+}
+
+void GlesRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count)
+{
+    Impl& m = *m_impl;
+    if (count == 0 || !quads) return;
+    const TextureSlot& slot = m.textures.resolve(texture);
+    const GLuint name = slot.name;
+    if (m.pendingQuads > 0 && (name != m.pendingTexture || !(blend == m.pendingBlend))) m.flush();
+    m.pendingTexture = name;
+    m.pendingBlend = blend;
+    const float u0 = slot.u0, v0 = slot.v0, su = slot.su, sv = slot.sv;
+    const size_t perCall = m.options.batching ? kMaxQuadsPerCall : 1;
+    m.stats.quads += static_cast<uint32_t>(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (m.pendingQuads == perCall) m.flush();
+        const QuadVertex* in = &quads[i].bl;
+        QuadVertex* out = m.staging.data() + m.pendingQuads * 4;
+        for (int k = 0; k < 4; ++k) {
+            out[k].pos = in[k].pos;
+            out[k].color = in[k].color;
+            out[k].u = u0 + in[k].u * su;
+            out[k].v = v0 + in[k].v * sv;
+        }
+        ++m.pendingQuads;
+    }
+    if (!m.options.batching) m.flush();
+}
+
+void GlesRenderer::flush() { m_impl->flush(); }
+
+void GlesRenderer::endFrame() { m_impl->flush(); }
+
+void GlesRenderer::setColorMask(ColorMask mask)
+{
+    Impl& m = *m_impl;
+    if (mask == m.mask) return;
+    m.flush();
+    m.mask = mask;
+    glColorMask(mask.r, mask.g, mask.b, mask.a);
+}
+
+ColorMask GlesRenderer::colorMask() const { return m_impl->mask; }
+
+RefPtr<RenderTarget> GlesRenderer::createTarget(int width, int height)
+{
+    Impl& m = *m_impl;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
+        logError("renderer: cannot make a render target of %d x %d (sides 1..%d)", width, height, static_cast<int>(maxSize));
+        return nullptr;
+    }
+    m.flush();
+    Image* image = Image::createWithPixels(width, height,
+                                           std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0));
+    Texture2D* texture = Texture2D::createWithImage(image, {});
+    if (!texture) {
+        logError("renderer: cannot make the texture of a %d x %d render target", width, height);
+        return nullptr;
+    }
+    auto target = RefPtr<GlesRenderTarget>::adopt(new GlesRenderTarget(this, &m, width, height, texture));
+    m.targets.push_back(target.get());
+    const bool ok = m.makeTargetObjects(*target, nullptr);
+    m.bindCurrent();
+    if (!ok) return nullptr;
+    return RefPtr<RenderTarget>(target.get());
+}
+
+void GlesRenderer::pushTarget(RenderTarget* target)
+{
+    Impl& m = *m_impl;
+    auto* gles = static_cast<GlesRenderTarget*>(target);
+    if (!target || target->renderer() != this) {
+        logError("renderer: pushTarget with a target of another renderer (or none)");
+        return;
+    }
+    m.flush();
+    std::vector<uint8_t>().swap(gles->saved());  // drawing makes a background copy stale
+    m.stack.push_back(gles);
+    m.bindCurrent();
+}
+
+void GlesRenderer::popTarget()
+{
+    Impl& m = *m_impl;
+    if (m.stack.empty()) {
+        logError("renderer: popTarget without a matching pushTarget");
+        return;
+    }
+    m.flush();
+    m.stack.pop_back();
+    m.bindCurrent();
+}
+
+void GlesRenderer::clear(Color4F color)
+{
+    Impl& m = *m_impl;
+    m.flush();
+    // Targets hold premultiplied pixels, like every texture; the mask set by the caller applies.
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+RefPtr<Image> GlesRenderer::readTarget(RenderTarget* target)
+{
+    Impl& m = *m_impl;
+    if (!target || target->renderer() != this) return nullptr;
+    m.flush();
+    const auto* gles = static_cast<GlesRenderTarget*>(target);
+    const int w = target->width(), h = target->height();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
+    m.readPixels(gles->fbo, w, h, pixels.data());
+    // Rows come top-down already (targets are drawn upside down); images hold straight alpha.
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            pixels[i + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (pixels[i + c] * 255u + a / 2) / a));
+    }
+    return RefPtr<Image>(Image::createWithPixels(w, h, std::move(pixels)));
+}
+
+RefPtr<Image> GlesRenderer::readFramebuffer()
+{
+    Impl& m = *m_impl;
+    m.flush();
+    const int w = m.surfaceWidth, h = m.surfaceHeight;
+    const size_t row = static_cast<size_t>(w) * 4u;
+    std::vector<uint8_t> raw(row * static_cast<size_t>(h));
+    m.readPixels(m.frameFramebuffer(), w, h, raw.data());
+    std::vector<uint8_t> pixels(raw.size());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * row, raw.data() + static_cast<size_t>(h - 1 - y) * row, row);
+    // A screen shows no transparency.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return RefPtr<Image>(Image::createWithPixels(w, h, std::move(pixels)));
+}
+
+void GlesRenderer::setSurfaceSize(int width, int height)
+{
+    Impl& m = *m_impl;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == m.surfaceWidth && height == m.surfaceHeight) return;
+    m.flush();
+    m.surfaceWidth = width;
+    m.surfaceHeight = height;
+    if (m.offscreenFrame) {
+        if (m.frameFbo) glDeleteFramebuffers(1, &m.frameFbo);
+        if (m.frameTexture) glDeleteTextures(1, &m.frameTexture);
+        m.makeFrameBuffer();
+    }
+    m.bindCurrent();
+}
+
+int GlesRenderer::surfaceWidth() const { return m_impl->surfaceWidth; }
+int GlesRenderer::surfaceHeight() const { return m_impl->surfaceHeight; }
+
+void GlesRenderer::saveTargetsForBackground()
+{
+    Impl& m = *m_impl;
+    m.flush();
+    for (GlesRenderTarget* target : m.targets) {
+        std::vector<uint8_t>& saved = target->saved();
+        saved.resize(static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()) * 4u);
+        // Raw texels, premultiplied and in GL row order, exactly as they go back up.
+        m.readPixels(target->fbo, target->width(), target->height(), saved.data());
+    }
+}
+
+void GlesRenderer::recreateContext()
+{
+    Impl& m = *m_impl;
+    // Every name of the old context is gone with it: forget them, never delete them.
+    m.pendingQuads = 0;
+    m.program.abandon();
+    m.textures.abandon();
+    m.vbo = m.ibo = 0;
+    m.frameFbo = m.frameTexture = 0;
+    for (GlesRenderTarget* target : m.targets) target->fbo = 0;
+    if (!m.setUp()) logError("renderer: the re-created GL context could not be set up");
+}
+
+uint32_t GlesRenderer::drawCallCount() const { return m_impl->stats.drawCalls; }
+RenderStats GlesRenderer::stats() const { return m_impl->stats; }
+
+void GlesRenderer::finish()
+{
+    m_impl->flush();
+    glFinish();
+}
+
+bool GlesRenderer::loseContext()
+{
+    if (!m_impl->egl) return false;
+    return m_impl->egl->recreate();
+}
+
+EglContext* GlesRenderer::eglContext() const { return m_impl->egl.get(); }
+
+}  // namespace gk

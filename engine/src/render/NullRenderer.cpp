@@ -1,0 +1,129 @@
+#include "engine/render/NullRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/Texture2D.h"
+
+namespace gk {
+namespace {
+
+class NullRenderTarget final : public RenderTarget {
+public:
+    NullRenderTarget(Renderer* renderer, int width, int height, Texture2D* texture)
+        : RenderTarget(renderer, width, height, texture)
+    {
+    }
+};
+
+RefPtr<Image> transparentImage(int width, int height)
+{
+    return RefPtr<Image>(Image::createWithPixels(
+        width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0)));
+}
+
+}  // namespace
+
+NullRenderer::~NullRenderer() = default;
+
+void NullRenderer::beginFrame(Size canvas)
+{
+    ++m_counts.frames;
+    m_canvas = canvas;
+    m_depth = 0;
+    m_mask = ColorMask::all();
+    m_stats = {};
+    m_batchOpen = false;
+}
+
+void NullRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count)
+{
+    if (count == 0 || !quads) return;
+    ++m_counts.drawQuadsCalls;
+    m_counts.quads += static_cast<uint32_t>(count);
+    m_stats.quads += static_cast<uint32_t>(count);
+    // Counted as the GL backend batches (without atlas pages): a new call when texture or blend changes.
+    if (!m_batchOpen || texture != m_lastTexture || !(blend == m_lastBlend)) {
+        ++m_stats.drawCalls;
+        m_batchOpen = true;
+        m_lastTexture = texture;
+        m_lastBlend = blend;
+    }
+}
+
+void NullRenderer::flush() { m_batchOpen = false; }
+
+void NullRenderer::endFrame() { flush(); }
+
+void NullRenderer::setColorMask(ColorMask mask)
+{
+    if (mask == m_mask) return;
+    flush();
+    m_mask = mask;
+}
+
+RefPtr<RenderTarget> NullRenderer::createTarget(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        logError("renderer: cannot make a render target of %d x %d", width, height);
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithImage(transparentImage(width, height).get(), {});
+    if (!texture) return nullptr;
+    ++m_counts.targetsCreated;
+    auto target = RefPtr<NullRenderTarget>::adopt(new NullRenderTarget(this, width, height, texture));
+    return RefPtr<RenderTarget>(target.get());
+}
+
+void NullRenderer::pushTarget(RenderTarget* target)
+{
+    if (!target) {
+        logError("renderer: pushTarget without a target");
+        return;
+    }
+    flush();
+    ++m_counts.pushes;
+    ++m_depth;
+}
+
+void NullRenderer::popTarget()
+{
+    if (m_depth == 0) {
+        logError("renderer: popTarget without a matching pushTarget");
+        return;
+    }
+    flush();
+    ++m_counts.pops;
+    --m_depth;
+}
+
+void NullRenderer::clear(Color4F)
+{
+    flush();
+    ++m_counts.clears;
+}
+
+RefPtr<Image> NullRenderer::readTarget(RenderTarget* target)
+{
+    if (!target) return nullptr;
+    return transparentImage(target->width(), target->height());
+}
+
+RefPtr<Image> NullRenderer::readFramebuffer()
+{
+    // Nothing was drawn: the frame is the opaque black it was cleared to.
+    std::vector<uint8_t> pixels(static_cast<size_t>(m_surfaceWidth) * static_cast<size_t>(m_surfaceHeight) * 4u, 0);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return RefPtr<Image>(Image::createWithPixels(m_surfaceWidth, m_surfaceHeight, std::move(pixels)));
+}
+
+void NullRenderer::setSurfaceSize(int width, int height)
+{
+    m_surfaceWidth = std::max(1, width);
+    m_surfaceHeight = std::max(1, height);
+}
+
+}  // namespace gk

@@ -1,0 +1,230 @@
+#include "render/TextureStore.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/Texture2D.h"
+#include "render/GlCheck.h"
+
+namespace gk {
+namespace {
+
+// Pages beyond this many would cost more memory than the draw calls they save.
+constexpr size_t kMaxAtlasPages = 3;
+// Each atlased picture gets a one-texel border copied from its own edge, so linear filtering at its
+// edge reads what clamping would have given and never a neighbour.
+constexpr int kPad = 1;
+
+inline uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+
+}  // namespace
+
+void TextureStore::begin(uint32_t generation, Settings settings, RenderStats* stats)
+{
+    m_generation = generation;
+    m_settings = settings;
+    m_stats = stats;
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_pages.clear();
+    m_bound = ~0u;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    m_pageSize = std::min(2048, std::max(64, static_cast<int>(maxSize)));
+    const uint8_t white[4] = {255, 255, 255, 255};
+    TextureSlot slot;
+    slot.name = makeTexture(1, 1, white);
+    slot.live = true;
+    m_slots.push_back(slot);
+}
+
+void TextureStore::abandon()
+{
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_pages.clear();
+    m_bound = ~0u;
+}
+
+void TextureStore::destroy()
+{
+    for (const TextureSlot& slot : m_slots)
+        if (slot.live && slot.page < 0 && slot.name) glDeleteTextures(1, &slot.name);
+    for (const Page& page : m_pages) glDeleteTextures(1, &page.name);
+    abandon();
+}
+
+void TextureStore::bind(GLuint name)
+{
+    if (m_bound == name) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    m_bound = name;
+}
+
+GLuint TextureStore::makeTexture(int width, int height, const void* pixels)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    GK_GL_CHECK("TextureStore::makeTexture");
+    m_bound = name;
+    return name;
+}
+
+uint32_t TextureStore::newSlot()
+{
+    if (!m_freeSlots.empty()) {
+        const uint32_t index = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        m_slots[index] = TextureSlot{};
+        return index;
+    }
+    m_slots.emplace_back();
+    return static_cast<uint32_t>(m_slots.size() - 1);
+}
+
+bool TextureStore::placeInAtlas(int width, int height, int& pageIndex, int& x, int& y)
+{
+    for (size_t i = 0;; ++i) {
+        if (i == m_pages.size()) {
+            if (m_pages.size() >= kMaxAtlasPages) return false;
+            Page page;
+            page.name = makeTexture(m_pageSize, m_pageSize, nullptr);
+            m_pages.push_back(page);
+        }
+        Page& page = m_pages[i];
+        if (page.live == 0) page.cursorX = page.shelfY = page.shelfHeight = 0;  // empty: start over
+        // Shelf packing: fill the open shelf left to right, open a new one below when the row is full.
+        if (page.cursorX + width > m_pageSize) {
+            page.shelfY += page.shelfHeight;
+            page.cursorX = 0;
+            page.shelfHeight = 0;
+        }
+        if (page.cursorX + width <= m_pageSize && page.shelfY + height <= m_pageSize) {
+            x = page.cursorX;
+            y = page.shelfY;
+            page.cursorX += width;
+            page.shelfHeight = std::max(page.shelfHeight, height);
+            ++page.live;
+            pageIndex = static_cast<int>(i);
+            return true;
+        }
+    }
+}
+
+const TextureSlot& TextureStore::resolve(Texture2D* texture)
+{
+    if (!texture) return m_slots[0];
+    if (texture->gpuName != 0 && texture->gpuGeneration == m_generation && texture->gpuName <= m_slots.size()) {
+        const TextureSlot& slot = m_slots[texture->gpuName - 1];
+        if (slot.live && (slot.target || texture->uploadedVersion == texture->contentVersion)) return slot;
+        release(texture);  // the pixels changed: upload them again below
+    }
+    texture->gpuName = 0;
+    const Image* image = texture->image();
+    const int width = image ? image->width() : 0;
+    const int height = image ? image->height() : 0;
+    if (width <= 0 || height <= 0 ||
+        image->pixels().size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4u)
+        return m_slots[0];
+
+    const bool atlas = m_settings.atlas && width <= m_settings.atlasMaxSide && height <= m_settings.atlasMaxSide;
+    const int pad = atlas ? kPad : 0;
+    const int paddedWidth = width + 2 * pad;
+    const int paddedHeight = height + 2 * pad;
+    m_scratch.resize(static_cast<size_t>(paddedWidth) * static_cast<size_t>(paddedHeight) * 4u);
+    const uint8_t* src = image->pixels().data();
+    for (int py = 0; py < paddedHeight; ++py) {
+        const int sy = std::clamp(py - pad, 0, height - 1);
+        uint8_t* out = m_scratch.data() + static_cast<size_t>(py) * static_cast<size_t>(paddedWidth) * 4u;
+        for (int px = 0; px < paddedWidth; ++px) {
+            const int sx = std::clamp(px - pad, 0, width - 1);
+            const uint8_t* in = src + (static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)) * 4u;
+            out[0] = premultiply(in[0], in[3]);
+            out[1] = premultiply(in[1], in[3]);
+            out[2] = premultiply(in[2], in[3]);
+            out[3] = in[3];
+            out += 4;
+        }
+    }
+
+    const uint32_t index = newSlot();
+    TextureSlot& slot = m_slots[index];
+    int pageIndex = -1, x = 0, y = 0;
+    if (atlas && placeInAtlas(paddedWidth, paddedHeight, pageIndex, x, y)) {
+        const Page& page = m_pages[static_cast<size_t>(pageIndex)];
+        bind(page.name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // Image row 0 (the top) goes to t = 0, so v = 0 keeps meaning the top row inside the page too.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, paddedWidth, paddedHeight, GL_RGBA, GL_UNSIGNED_BYTE, m_scratch.data());
+        GK_GL_CHECK("TextureStore::resolve atlas");
+        const float inv = 1.f / static_cast<float>(m_pageSize);
+        slot.name = page.name;
+        slot.page = pageIndex;
+        slot.u0 = static_cast<float>(x + pad) * inv;
+        slot.v0 = static_cast<float>(y + pad) * inv;
+        slot.su = static_cast<float>(width) * inv;
+        slot.sv = static_cast<float>(height) * inv;
+    } else {
+        if (atlas) {
+            // Atlas full: this picture gets a texture of its own, without the padding.
+            m_scratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
+            for (int py = 0; py < height; ++py) {
+                std::memmove(m_scratch.data() + static_cast<size_t>(py) * static_cast<size_t>(width) * 4u,
+                             m_scratch.data() + ((static_cast<size_t>(py) + 1u) * static_cast<size_t>(paddedWidth) + 1u) * 4u,
+                             static_cast<size_t>(width) * 4u);
+            }
+        }
+        slot.name = makeTexture(width, height, m_scratch.data());
+    }
+    slot.live = true;
+    texture->gpuName = index + 1;
+    texture->gpuGeneration = m_generation;
+    texture->uploadedVersion = texture->contentVersion;
+    if (m_stats) ++m_stats->textureUploads;
+    return slot;
+}
+
+void TextureStore::adoptTarget(Texture2D* texture, GLuint glName)
+{
+    if (texture->gpuName != 0 && texture->gpuGeneration == m_generation) release(texture);
+    const uint32_t index = newSlot();
+    TextureSlot& slot = m_slots[index];
+    slot.name = glName;
+    slot.target = true;
+    slot.live = true;
+    texture->gpuName = index + 1;
+    texture->gpuGeneration = m_generation;
+    texture->uploadedVersion = texture->contentVersion;
+}
+
+void TextureStore::release(Texture2D* texture)
+{
+    if (texture->gpuName == 0 || texture->gpuGeneration != m_generation || texture->gpuName > m_slots.size()) {
+        texture->gpuName = 0;
+        return;
+    }
+    const uint32_t index = texture->gpuName - 1;
+    texture->gpuName = 0;
+    TextureSlot& slot = m_slots[index];
+    if (!slot.live || index == 0) return;
+    if (slot.page >= 0) {
+        Page& page = m_pages[static_cast<size_t>(slot.page)];
+        --page.live;  // the space comes back when the whole page is empty
+    } else {
+        if (m_bound == slot.name) m_bound = ~0u;
+        glDeleteTextures(1, &slot.name);
+    }
+    slot = TextureSlot{};
+    m_freeSlots.push_back(index);
+}
+
+}  // namespace gk

@@ -1,0 +1,81 @@
+#pragma once
+// The GLES backend's table of uploaded textures. A texture's `gpuName` is an index into this table
+// (plus one), not a raw GL name: a slot says which GL texture to bind and how to map the quad's
+// texture coordinates into it, because small textures share atlas pages so that sprites of different
+// pictures still go out in one draw call. Every upload is premultiplied here.
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace gk {
+
+class Texture2D;
+
+/// Where a texture lives on the GPU and how its (u, v) in 0..1 map into the bound GL texture.
+struct TextureSlot {
+    GLuint name = 0;  // GL texture: the texture's own or its atlas page's
+    float u0 = 0.f, v0 = 0.f, su = 1.f, sv = 1.f;  // u' = u0 + u * su, v' = v0 + v * sv
+    int page = -1;        // atlas page, or -1 for a texture of its own
+    bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
+    bool live = false;
+};
+
+class TextureStore {
+public:
+    struct Settings {
+        bool atlas = true;
+        int atlasMaxSide = 512;
+    };
+
+    /// Starts on the current context with `generation` (makes the 1x1 white texture); `stats` counts uploads.
+    void begin(uint32_t generation, Settings settings, RenderStats* stats);
+    /// The context is gone: forgets every GL name without deleting it.
+    void abandon();
+    /// Deletes every GL object on the current context.
+    void destroy();
+
+    /// The slot to draw `texture` with (null: white), uploading it first when it has no slot in this
+    /// context or its pixels changed. A texture without pixels draws white.
+    const TextureSlot& resolve(Texture2D* texture);
+    /// Records `glName` (owned by the store from now on) as a render target's texture and gives it
+    /// to `texture`.
+    void adoptTarget(Texture2D* texture, GLuint glName);
+    /// Gives back `texture`'s slot (the texture is being destroyed or re-uploaded).
+    void release(Texture2D* texture);
+
+    /// Binds `name` to unit 0 unless it already is (the store and the renderer share this cache).
+    void bind(GLuint name);
+    /// Forgets which texture is bound (after someone else bound one).
+    void invalidateBinding() { m_bound = ~0u; }
+
+    [[nodiscard]] uint32_t generation() const { return m_generation; }
+    [[nodiscard]] size_t atlasPageCount() const { return m_pages.size(); }
+
+private:
+    struct Page {
+        GLuint name = 0;
+        int cursorX = 0, shelfY = 0, shelfHeight = 0;
+        int live = 0;
+    };
+
+    uint32_t newSlot();
+    bool placeInAtlas(int width, int height, int& page, int& x, int& y);
+    /// Makes a clamped, linearly filtered RGBA texture and leaves it bound.
+    GLuint makeTexture(int width, int height, const void* pixels);
+
+    std::vector<TextureSlot> m_slots;  // slot 0 is plain white
+    std::vector<uint32_t> m_freeSlots;
+    std::vector<Page> m_pages;
+    std::vector<uint8_t> m_scratch;  // premultiplied (and padded) pixels on their way up; kept for reuse
+    Settings m_settings;
+    RenderStats* m_stats = nullptr;
+    uint32_t m_generation = 0;
+    int m_pageSize = 2048;
+    GLuint m_bound = ~0u;
+};
+
+}  // namespace gk

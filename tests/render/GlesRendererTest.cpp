@@ -1,0 +1,406 @@
+// The GLES backend drawn on a headless context, checked pixel by pixel: alpha convention, orientation,
+// exact fit, blend pairs and colour masks, batching, render targets and a lost context.
+
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/render/RenderTarget.h"
+
+namespace gk {
+namespace {
+
+using test::canvasPixel;
+using test::makeSolidTexture;
+using test::makeTexture;
+using test::near;
+using test::pixelAt;
+using test::rectQuad;
+using test::Rgba;
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+class GlesRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        renderer = test::makeHeadless(64, 64);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void draw(Texture2D* texture, const Quad& quad, BlendFunc blend = BlendFunc::alphaPremultiplied())
+    {
+        renderer->drawQuads(texture, blend, &quad, 1);
+    }
+    RefPtr<Image> frame()
+    {
+        renderer->endFrame();
+        return renderer->readFramebuffer();
+    }
+
+    std::unique_ptr<GlesRenderer> renderer;
+};
+
+TEST_F(GlesRendererTest, aTintedHalfTransparentQuadBlendsAsPremultipliedColourOverWhatIsBelow)
+{
+    auto grey = makeSolidTexture(2, 2, {100, 100, 100, 255});
+    auto white = makeSolidTexture(2, 2, kWhite);
+    renderer->beginFrame({64, 64});
+    draw(grey.get(), rectQuad(0, 0, 64, 64));
+    // Tint (255, 128, 0) at opacity 128, premultiplied as nodes emit it.
+    draw(white.get(), rectQuad(16, 16, 32, 32, {128, 64, 0, 128}));
+    auto image = frame();
+    EXPECT_TRUE(near(canvasPixel(*image, 32, 32), {128 + 50, 64 + 50, 50, 255}));
+    EXPECT_TRUE(near(canvasPixel(*image, 4, 4), {100, 100, 100, 255}));
+}
+
+TEST_F(GlesRendererTest, aTexturesStraightAlphaIsPremultipliedWhenUploaded)
+{
+    auto blue = makeSolidTexture(2, 2, kBlue);
+    auto halfRed = makeSolidTexture(2, 2, {255, 0, 0, 128});
+    renderer->beginFrame({64, 64});
+    draw(blue.get(), rectQuad(0, 0, 64, 64));
+    draw(halfRed.get(), rectQuad(0, 0, 64, 64));
+    EXPECT_TRUE(near(canvasPixel(*frame(), 10, 10), {128, 0, 127, 255}));
+}
+
+TEST_F(GlesRendererTest, theTopRowOfAPictureIsDrawnAtTheTopAndTheFrameReadsBackRowsTopDown)
+{
+    // Top row red, bottom row green; left column brighter than the right.
+    auto picture = makeTexture(2, 2, {kRed, {128, 0, 0, 255}, kGreen, {0, 128, 0, 255}});
+    renderer->beginFrame({64, 64});
+    draw(picture.get(), rectQuad(0, 0, 64, 64));
+    auto image = frame();
+    ASSERT_EQ(image->width(), 64);
+    ASSERT_EQ(image->height(), 64);
+    EXPECT_TRUE(near(pixelAt(*image, 2, 2), kRed));                 // image top-left
+    EXPECT_TRUE(near(pixelAt(*image, 61, 2), {128, 0, 0, 255}));    // image top-right
+    EXPECT_TRUE(near(pixelAt(*image, 2, 61), kGreen));              // image bottom-left
+    EXPECT_TRUE(near(pixelAt(*image, 61, 61), {0, 128, 0, 255}));   // image bottom-right
+}
+
+TEST_F(GlesRendererTest, theCanvasIsStretchedOntoTheWholeSurfaceInEachDirection)
+{
+    renderer->setSurfaceSize(48, 32);
+    auto red = makeSolidTexture(1, 1, kRed);
+    renderer->beginFrame({768, 1024});
+    draw(red.get(), rectQuad(0, 0, 384, 512));  // the canvas's bottom-left quarter
+    auto image = frame();
+    ASSERT_EQ(image->width(), 48);
+    ASSERT_EQ(image->height(), 32);
+    EXPECT_TRUE(near(canvasPixel(*image, 2, 2), kRed));
+    EXPECT_TRUE(near(canvasPixel(*image, 22, 14), kRed));
+    EXPECT_TRUE(near(canvasPixel(*image, 26, 2), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(canvasPixel(*image, 2, 18), {0, 0, 0, 255}));
+}
+
+TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
+{
+    // Three tiny pictures packed side by side, each drawn magnified so that filtering reaches its edge.
+    auto red = makeSolidTexture(2, 2, kRed);
+    auto green = makeSolidTexture(2, 2, kGreen);
+    auto blue = makeSolidTexture(2, 2, kBlue);
+    renderer->beginFrame({64, 64});
+    draw(red.get(), rectQuad(0, 0, 20, 64));
+    draw(green.get(), rectQuad(22, 0, 20, 64));
+    draw(blue.get(), rectQuad(44, 0, 20, 64));
+    EXPECT_EQ(renderer->drawCallCount(), 1u) << "the three pictures share an atlas page";
+    auto image = frame();
+    for (int y : {0, 32, 63}) {
+        EXPECT_TRUE(near(canvasPixel(*image, 0, y), kRed, 1));
+        EXPECT_TRUE(near(canvasPixel(*image, 19, y), kRed, 1));
+        EXPECT_TRUE(near(canvasPixel(*image, 22, y), kGreen, 1));
+        EXPECT_TRUE(near(canvasPixel(*image, 41, y), kGreen, 1));
+        EXPECT_TRUE(near(canvasPixel(*image, 44, y), kBlue, 1));
+        EXPECT_TRUE(near(canvasPixel(*image, 63, y), kBlue, 1));
+    }
+}
+
+TEST_F(GlesRendererTest, aColourMaskLimitsDrawsAndClearsToTheChosenChannels)
+{
+    auto target = renderer->createTarget(8, 8);
+    ASSERT_TRUE(target);
+    auto green = makeSolidTexture(1, 1, {0, 255, 0, 128});
+    renderer->pushTarget(target.get());
+    renderer->clear({1.f, 0.f, 0.f, 1.f});
+    renderer->setColorMask(ColorMask::alphaOnly());
+    draw(green.get(), rectQuad(0, 0, 8, 8), BlendFunc::disable());  // writes only alpha 128
+    renderer->clear({0.f, 0.f, 1.f, 1.f});                          // alpha back to 255, colour untouched
+    renderer->setColorMask(ColorMask::all());
+    renderer->popTarget();
+    auto image = renderer->readTarget(target.get());
+    EXPECT_TRUE(near(pixelAt(*image, 4, 4), kRed));
+}
+
+// The spa: a snapshot in a target, stamps that change only its alpha, the target shown over the live
+// face with (ONE_MINUS_SRC_ALPHA, SRC_ALPHA).
+TEST_F(GlesRendererTest, theSpasAlphaOnlyStampsRevealTheSnapshotAndTheShowerHidesItAgain)
+{
+    auto snapshotColour = makeSolidTexture(1, 1, kRed);  // "the face wearing the mask"
+    auto liveFace = makeSolidTexture(1, 1, kBlue);
+    auto stamp = makeSolidTexture(1, 1, kWhite);          // an opaque brush
+    auto target = renderer->createTarget(64, 64);
+    ASSERT_TRUE(target);
+
+    // Snapshot: drawn over an opaque background, so the alpha is 1 everywhere.
+    renderer->pushTarget(target.get());
+    renderer->clear({0, 0, 0, 0});
+    draw(snapshotColour.get(), rectQuad(0, 0, 64, 64));
+    renderer->popTarget();
+
+    auto showOverLiveFace = [&] {
+        renderer->beginFrame({64, 64});
+        draw(liveFace.get(), rectQuad(0, 0, 64, 64));
+        draw(target->texture(), rectQuad(0, 0, 64, 64), {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha});
+        return frame();
+    };
+    auto stampInto = [&](float x, float y, BlendFunc blend) {
+        renderer->pushTarget(target.get());
+        renderer->setColorMask(ColorMask::alphaOnly());
+        draw(stamp.get(), rectQuad(x, y, 16, 16), blend);
+        renderer->setColorMask(ColorMask::all());
+        renderer->popTarget();
+    };
+
+    auto untouched = showOverLiveFace();
+    EXPECT_TRUE(near(canvasPixel(*untouched, 24, 24), kBlue)) << "a fresh snapshot is invisible";
+
+    const BlendFunc maskBrush{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+    stampInto(16, 16, maskBrush);
+    auto painted = showOverLiveFace();
+    EXPECT_TRUE(near(canvasPixel(*painted, 24, 24), kRed)) << "the mask shows where the brush went";
+    EXPECT_TRUE(near(canvasPixel(*painted, 48, 48), kBlue)) << "and nowhere else";
+    EXPECT_TRUE(near(test::pixelAt(*renderer->readTarget(target.get()), 24, 63 - 24), {0, 0, 0, 0}))
+        << "only the alpha of the target was lowered";
+
+    const BlendFunc shower{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+    stampInto(16, 16, shower);
+    auto rinsed = showOverLiveFace();
+    EXPECT_TRUE(near(canvasPixel(*rinsed, 24, 24), kBlue)) << "the shower brings the live face back";
+    EXPECT_TRUE(near(canvasPixel(*renderer->readTarget(target.get()), 24, 24), kRed))
+        << "the snapshot's colour survived both stamps";
+}
+
+TEST_F(GlesRendererTest, aSnapshotShownWithOneMinusSrcAlphaAndOneAddsNothingWhileItIsOpaque)
+{
+    auto snapshotColour = makeSolidTexture(1, 1, kRed);
+    auto liveFace = makeSolidTexture(1, 1, {0, 0, 200, 255});
+    auto target = renderer->createTarget(64, 64);
+    ASSERT_TRUE(target);
+    renderer->pushTarget(target.get());
+    draw(snapshotColour.get(), rectQuad(0, 0, 64, 64));
+    renderer->popTarget();
+    renderer->beginFrame({64, 64});
+    draw(liveFace.get(), rectQuad(0, 0, 64, 64));
+    draw(target->texture(), rectQuad(0, 0, 64, 64), {BlendFactor::OneMinusSrcAlpha, BlendFactor::One});
+    EXPECT_TRUE(near(canvasPixel(*frame(), 32, 32), {0, 0, 200, 255}));
+}
+
+TEST_F(GlesRendererTest, aTargetIsDrawnInCanvasUnitsAndReadsBackUprightWithStraightAlpha)
+{
+    auto target = renderer->createTarget(16, 8);
+    ASSERT_TRUE(target);
+    auto red = makeSolidTexture(1, 1, kRed);
+    renderer->pushTarget(target.get());
+    renderer->clear({0.f, 1.f, 0.f, 0.5f});
+    draw(red.get(), rectQuad(0, 4, 4, 4));  // the canvas's top-left corner (origin bottom-left)
+    renderer->popTarget();
+    auto image = renderer->readTarget(target.get());
+    ASSERT_EQ(image->width(), 16);
+    ASSERT_EQ(image->height(), 8);
+    EXPECT_TRUE(near(pixelAt(*image, 1, 1), kRed)) << "image rows are top-down";
+    EXPECT_TRUE(near(pixelAt(*image, 1, 6), {0, 255, 0, 128})) << "straight alpha after the clear";
+    EXPECT_TRUE(near(pixelAt(*image, 14, 1), {0, 255, 0, 128}));
+
+    // Shown through a quad with v = 0 at its top, the target's picture is upright.
+    renderer->beginFrame({64, 64});
+    draw(target->texture(), rectQuad(0, 0, 64, 64), BlendFunc::disable());
+    auto shown = frame();
+    EXPECT_TRUE(near(pixelAt(*shown, 4, 4), kRed));
+    EXPECT_TRUE(near(pixelAt(*shown, 4, 60), {0, 128, 0, 255}));  // premultiplied green copied as it is
+}
+
+TEST_F(GlesRendererTest, targetsNestAndDrawingReturnsToTheFrameAfterwards)
+{
+    auto outer = renderer->createTarget(8, 8);
+    auto inner = renderer->createTarget(8, 8);
+    auto red = makeSolidTexture(1, 1, kRed);
+    auto green = makeSolidTexture(1, 1, kGreen);
+    auto blue = makeSolidTexture(1, 1, kBlue);
+    renderer->beginFrame({64, 64});
+    draw(blue.get(), rectQuad(0, 0, 64, 64));
+    renderer->pushTarget(outer.get());
+    draw(red.get(), rectQuad(0, 0, 8, 8));
+    renderer->pushTarget(inner.get());
+    draw(green.get(), rectQuad(0, 0, 8, 8));
+    renderer->popTarget();
+    draw(red.get(), rectQuad(0, 0, 8, 8));
+    renderer->popTarget();
+    draw(blue.get(), rectQuad(0, 0, 8, 8));
+    EXPECT_TRUE(near(canvasPixel(*frame(), 4, 4), kBlue));
+    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(outer.get()), 4, 4), kRed));
+    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(inner.get()), 4, 4), kGreen));
+}
+
+TEST(GlesRendererCreation, aTargetOfNoSizeIsRefusedWithAnError)
+{
+    auto renderer = test::makeHeadless(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FALSE(renderer->createTarget(0, 10));
+    EXPECT_FALSE(renderer->createTarget(10, -1));
+    EXPECT_FALSE(renderer->createTarget(1 << 20, 4));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Batching
+
+struct BatchCase {
+    const char* what;
+    bool atlas;
+    int expectedCalls;
+    void (*run)(GlesRenderer&, Texture2D* a, Texture2D* b);
+};
+
+TEST(GlesRendererBatching, consecutiveQuadsSharingTextureBlendAndMaskGoOutInOneCall)
+{
+    const BatchCase cases[] = {
+        {"ten quads of one texture in one call", true, 1,
+         [](GlesRenderer& r, Texture2D* a, Texture2D*) {
+             const Quad q = rectQuad(0, 0, 4, 4);
+             for (int i = 0; i < 10; ++i) r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+         }},
+        {"alternating pictures share an atlas page", true, 1,
+         [](GlesRenderer& r, Texture2D* a, Texture2D* b) {
+             const Quad q = rectQuad(0, 0, 4, 4);
+             for (int i = 0; i < 10; ++i) r.drawQuads(i % 2 ? a : b, BlendFunc::alphaPremultiplied(), &q, 1);
+         }},
+        {"alternating textures without atlas split every time", false, 10,
+         [](GlesRenderer& r, Texture2D* a, Texture2D* b) {
+             const Quad q = rectQuad(0, 0, 4, 4);
+             for (int i = 0; i < 10; ++i) r.drawQuads(i % 2 ? a : b, BlendFunc::alphaPremultiplied(), &q, 1);
+         }},
+        {"a blend change splits", true, 3,
+         [](GlesRenderer& r, Texture2D* a, Texture2D*) {
+             const Quad q = rectQuad(0, 0, 4, 4);
+             r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+             r.drawQuads(a, BlendFunc::additive(), &q, 1);
+             r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+         }},
+        {"a colour mask change splits", true, 2,
+         [](GlesRenderer& r, Texture2D* a, Texture2D*) {
+             const Quad q = rectQuad(0, 0, 4, 4);
+             r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+             r.setColorMask(ColorMask::alphaOnly());
+             r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+             r.setColorMask(ColorMask::all());
+         }},
+        {"setting the same mask again does not split", true, 1,
+         [](GlesRenderer& r, Texture2D* a, Texture2D*) {
+             const Quad q = rectQuad(0, 0, 4, 4);
+             r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+             r.setColorMask(ColorMask::all());
+             r.drawQuads(a, BlendFunc::alphaPremultiplied(), &q, 1);
+         }},
+        {"200 stamps into a target in one call", true, 1,
+         [](GlesRenderer& r, Texture2D* a, Texture2D*) {
+             auto target = r.createTarget(32, 32);
+             r.pushTarget(target.get());
+             r.setColorMask(ColorMask::alphaOnly());
+             for (int i = 0; i < 200; ++i) {
+                 const Quad q = rectQuad(static_cast<float>(i % 20), 2, 8, 8);
+                 r.drawQuads(a, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, &q, 1);
+             }
+             r.setColorMask(ColorMask::all());
+             r.popTarget();
+         }},
+    };
+    for (const BatchCase& c : cases) {
+        GlesOptions options;
+        options.atlas = c.atlas;
+        auto renderer = test::makeHeadless(16, 16, options);
+        ASSERT_NE(renderer, nullptr);
+        auto a = makeSolidTexture(4, 4, kRed);
+        auto b = makeSolidTexture(4, 4, kGreen);
+        renderer->beginFrame({16, 16});
+        c.run(*renderer, a.get(), b.get());
+        renderer->endFrame();
+        EXPECT_EQ(renderer->drawCallCount(), static_cast<uint32_t>(c.expectedCalls)) << c.what;
+    }
+}
+
+TEST(GlesRendererBatching, withBatchingOffEveryQuadIsItsOwnCall)
+{
+    GlesOptions options;
+    options.batching = false;
+    auto renderer = test::makeHeadless(16, 16, options);
+    ASSERT_NE(renderer, nullptr);
+    auto a = makeSolidTexture(4, 4, kRed);
+    const Quad quads[3] = {rectQuad(0, 0, 4, 4), rectQuad(4, 0, 4, 4), rectQuad(8, 0, 4, 4)};
+    renderer->beginFrame({16, 16});
+    renderer->drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 3);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->drawCallCount(), 3u);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Lost context
+
+TEST_F(GlesRendererTest, afterALostContextTexturesAndSavedTargetsAreThereAgain)
+{
+    auto picture = makeTexture(2, 2, {kRed, kGreen, kBlue, kWhite});
+    auto big = makeSolidTexture(600, 600, {10, 200, 30, 255});  // too big for the atlas: a texture of its own
+    auto target = renderer->createTarget(8, 8);
+    auto unsaved = renderer->createTarget(8, 8);
+    ASSERT_TRUE(target);
+    renderer->pushTarget(target.get());
+    renderer->clear({0.f, 0.f, 1.f, 1.f});
+    renderer->popTarget();
+    renderer->pushTarget(unsaved.get());
+    renderer->clear({1.f, 0.f, 0.f, 1.f});
+    renderer->popTarget();
+
+    auto drawScene = [&] {
+        renderer->beginFrame({64, 64});
+        draw(big.get(), rectQuad(0, 32, 64, 32));
+        draw(picture.get(), rectQuad(0, 0, 32, 32));
+        draw(target->texture(), rectQuad(32, 0, 32, 32));
+        return frame();
+    };
+    auto before = drawScene();
+
+    renderer->saveTargetsForBackground();
+    renderer->pushTarget(unsaved.get());  // drawn into after the save: its copy is stale and dropped
+    renderer->popTarget();
+    ASSERT_TRUE(renderer->loseContext());
+    renderer->recreateContext();
+    EXPECT_FALSE(target->hasSavedPixels()) << "the copy is given back once restored";
+
+    auto after = drawScene();
+    EXPECT_GE(renderer->stats().textureUploads, 2u) << "textures were uploaded again from their pixels";
+    for (int y = 4; y < 64; y += 8)
+        for (int x = 4; x < 64; x += 8)
+            ASSERT_TRUE(near(canvasPixel(*after, x, y), canvasPixel(*before, x, y))) << "at " << x << ", " << y;
+    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(target.get()), 3, 3), kBlue));
+    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(unsaved.get()), 3, 3), {0, 0, 0, 0}))
+        << "a target without a saved copy comes back transparent";
+}
+
+TEST_F(GlesRendererTest, aTextureWhosePixelsChangedIsUploadedAgain)
+{
+    auto texture = makeSolidTexture(2, 2, kRed);
+    renderer->beginFrame({64, 64});
+    draw(texture.get(), rectQuad(0, 0, 64, 64));
+    EXPECT_TRUE(near(canvasPixel(*frame(), 8, 8), kRed));
+    for (size_t i = 0; i < texture->image()->pixels().size(); i += 4) {
+        texture->image()->pixels()[i] = 0;
+        texture->image()->pixels()[i + 1] = 255;
+    }
+    ++texture->contentVersion;
+    renderer->beginFrame({64, 64});
+    draw(texture.get(), rectQuad(0, 0, 64, 64));
+    EXPECT_TRUE(near(canvasPixel(*frame(), 8, 8), kGreen));
+}
+
+}  // namespace
+}  // namespace gk

@@ -1,0 +1,71 @@
+// The null renderer: same state as the GL backend, nothing drawn, targets read back transparent.
+
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderTarget.h"
+
+namespace gk {
+namespace {
+
+TEST(NullRenderer, drawsNothingAndItsTargetsReadBackTransparentWhateverWasDrawn)
+{
+    NullRenderer renderer;
+    auto target = renderer.createTarget(6, 4);
+    ASSERT_TRUE(target);
+    auto texture = test::makeSolidTexture(2, 2, {255, 0, 0, 255});
+    const Quad quad = test::rectQuad(0, 0, 6, 4);
+    renderer.pushTarget(target.get());
+    renderer.clear({1.f, 1.f, 1.f, 1.f});
+    renderer.drawQuads(texture.get(), BlendFunc::alphaPremultiplied(), &quad, 1);
+    EXPECT_EQ(renderer.targetDepth(), 1u);
+    renderer.popTarget();
+    EXPECT_EQ(renderer.targetDepth(), 0u);
+
+    auto image = renderer.readTarget(target.get());
+    ASSERT_EQ(image->width(), 6);
+    ASSERT_EQ(image->height(), 4);
+    for (uint8_t byte : image->pixels()) ASSERT_EQ(byte, 0);
+    EXPECT_EQ(target->texture()->pixelsWide(), 6);
+    EXPECT_EQ(target->texture()->pixelsHigh(), 4);
+}
+
+TEST(NullRenderer, countsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
+{
+    NullRenderer renderer;
+    auto a = test::makeSolidTexture(1, 1, {255, 0, 0, 255});
+    auto b = test::makeSolidTexture(1, 1, {0, 255, 0, 255});
+    const Quad quads[2] = {test::rectQuad(0, 0, 1, 1), test::rectQuad(1, 0, 1, 1)};
+    renderer.beginFrame({768, 1024});
+    renderer.drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 2);
+    renderer.drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 1);  // same state: same call
+    renderer.drawQuads(b.get(), BlendFunc::alphaPremultiplied(), quads, 1);  // new texture
+    renderer.setColorMask(ColorMask::alphaOnly());                            // new mask
+    renderer.drawQuads(b.get(), BlendFunc::alphaPremultiplied(), quads, 1);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.drawCallCount(), 3u);
+    EXPECT_EQ(renderer.stats().quads, 5u);
+    EXPECT_EQ(renderer.counts().drawQuadsCalls, 4u);
+    EXPECT_EQ(renderer.counts().frames, 1u);
+    EXPECT_EQ(renderer.canvas(), (Size{768, 1024}));
+
+    renderer.beginFrame({768, 1024});
+    EXPECT_EQ(renderer.colorMask(), ColorMask::all()) << "a frame starts with every channel writable";
+    EXPECT_EQ(renderer.drawCallCount(), 0u);
+}
+
+TEST(NullRenderer, refusesTargetsOfNoSizeAndUnbalancedPops)
+{
+    NullRenderer renderer;
+    EXPECT_FALSE(renderer.createTarget(0, 4));
+    renderer.popTarget();  // logged, ignored
+    EXPECT_EQ(renderer.targetDepth(), 0u);
+    auto frame = renderer.readFramebuffer();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width(), 768);
+    EXPECT_EQ(test::pixelAt(*frame, 0, 0).a, 255);
+}
+
+}  // namespace
+}  // namespace gk
