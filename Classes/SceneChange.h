@@ -1,0 +1,42 @@
+#pragma once
+// How every screen is built and how the game moves between screens.
+//
+// A screen's creation ends early when an engine factory fails (a missing picture); such a screen is
+// never shown: the game stays on the screen it was on.
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+/// Finishes the two-step construction of a freshly `new`ed layer: autoreleased when `init` succeeds,
+/// destroyed (with whatever it had built) and null when it fails.
+template <class T>
+T* createLayer(T* layer)
+{
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    layer->release();
+    return nullptr;
+}
+
+/// A new scene holding one `T` layer (autoreleased), or null when the layer could not be built.
+template <class T>
+gk::Scene* sceneWithLayer()
+{
+    gk::Scene* scene = gk::Scene::create();
+    if (!scene) {
+        return nullptr;
+    }
+    T* layer = T::create();
+    if (!layer) {
+        return nullptr;
+    }
+    scene->addChild(layer);
+    return scene;
+}
+
+/// Replaces the running scene at once with `scene`; a null scene (its creation failed) changes nothing.
+void replaceSceneWith(gk::Scene* scene);
+/// Slides `scene` in from the right over `seconds`; a null scene changes nothing.
+void slideInSceneWith(gk::Scene* scene, float seconds);
