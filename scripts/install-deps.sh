@@ -7,7 +7,7 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libpugixml-dev libcairo2-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
-  espeak-ng lame
+  espeak-ng lame libespeak-ng-dev libmp3lame-dev fonts-dejavu-core
   default-jdk-headless
   xvfb xauth
 )

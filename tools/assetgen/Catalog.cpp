@@ -1,0 +1,15 @@
+#include "Catalog.h"
+
+namespace gk::assetgen {
+
+void buildCatalog(Registry& registry) {
+    addSplashAssets(registry);
+    addHomeAssets(registry);
+    addSelectAssets(registry);
+    addButtonAssets(registry);
+    addSparkleAssets(registry);
+    addEffectSounds(registry);
+    addMusic(registry);
+}
+
+}  // namespace gk::assetgen

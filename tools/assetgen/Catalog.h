@@ -1,0 +1,20 @@
+#pragma once
+// Every asset family of the game. Adding a family is one function in its screen's folder and one line in
+// buildCatalog.
+
+#include "core/Recipe.h"
+
+namespace gk::assetgen {
+
+void addSplashAssets(Registry& registry);       ///< front/Splash.cpp
+void addHomeAssets(Registry& registry);         ///< front/Home.cpp
+void addSelectAssets(Registry& registry);       ///< front/Select.cpp
+void addButtonAssets(Registry& registry);       ///< shared/Buttons.cpp
+void addSparkleAssets(Registry& registry);      ///< shared/Sparkles.cpp
+void addEffectSounds(Registry& registry);       ///< shared/Effects.cpp
+void addMusic(Registry& registry);              ///< shared/Music.cpp
+
+/// All of the above into `registry`.
+void buildCatalog(Registry& registry);
+
+}  // namespace gk::assetgen

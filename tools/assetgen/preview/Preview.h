@@ -1,0 +1,15 @@
+#pragma once
+// Screen previews: the front screens composed from the generated assets at the game's own positions,
+// scales and layer squash, so the art can be judged as a player sees it without running the game.
+
+#include <filesystem>
+#include <string>
+
+namespace gk::assetgen {
+
+/// Writes "splash.png", "home.png", "select-1.png" .. "select-4.png" and "activity-nav.png" (768 x 1024)
+/// into `previewDir`, composed from the assets in `assetDir`. False with `error` naming a missing asset.
+bool writePreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,
+                   std::string& error);
+
+}  // namespace gk::assetgen
