@@ -105,6 +105,7 @@ TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
     draw(red.get(), rectQuad(0, 0, 20, 64));
     draw(green.get(), rectQuad(22, 0, 20, 64));
     draw(blue.get(), rectQuad(44, 0, 20, 64));
+    renderer->flush();
     EXPECT_EQ(renderer->drawCallCount(), 1u) << "the three pictures share an atlas page";
     auto image = frame();
     for (int y : {0, 32, 63}) {

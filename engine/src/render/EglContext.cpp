@@ -54,7 +54,8 @@ std::unique_ptr<EglContext> EglContext::create()
         logError("headless GL: eglBindAPI(EGL_OPENGL_ES_API) failed (0x%x)", static_cast<unsigned>(eglGetError()));
         return nullptr;
     }
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
+    // The surfaceless platform offers pbuffer configs only (there are no windows).
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
                                     EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
