@@ -2,6 +2,7 @@
 // Delivers the device's back (and menu) key to the layers that enabled the keypad, in the order they
 // registered. A delegate added or removed while a key is being delivered takes effect for the next key.
 
+#include <cstddef>
 #include <vector>
 
 namespace gk {

@@ -23,6 +23,7 @@
 // retains each delegate that is also a `Ref` while it is registered. Dispatch allocates nothing in
 // steady state.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

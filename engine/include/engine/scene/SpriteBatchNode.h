@@ -32,6 +32,7 @@ public:
 
     [[nodiscard]] Texture2D* getTexture() const { return m_texture.get(); }
     [[nodiscard]] size_t getCapacity() const { return m_capacity; }
+    /// Blend factors for every sprite of the batch (their own blend functions are not used).
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     [[nodiscard]] BlendFunc getBlendFunc() const { return m_blend; }
 

@@ -1,0 +1,166 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Transition.h"
+
+namespace gk {
+
+Director* Director::getInstance()
+{
+    // Never destroyed: nodes released during static destruction still reach the scheduler and the
+    // action manager through it.
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : m_scheduler(std::make_unique<Scheduler>()),
+      m_actionManager(std::make_unique<ActionManager>()),
+      m_touchDispatcher(std::make_unique<TouchDispatcher>()),
+      m_keypadDispatcher(std::make_unique<KeypadDispatcher>())
+{
+}
+
+Director::~Director() = default;
+
+void Director::setOpenGLView(GLView* view) { m_view = view; }
+
+Size Director::getWinSize() const { return m_view ? m_view->getDesignResolutionSize() : Size{}; }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const
+{
+    if (!m_view) return {viewPoint.x, -viewPoint.y};
+    return m_view->viewToCanvas(viewPoint);
+}
+
+Vec2 Director::convertToUI(Vec2 canvasPoint) const
+{
+    if (!m_view) return {canvasPoint.x, -canvasPoint.y};
+    return m_view->canvasToView(canvasPoint);
+}
+
+void Director::runWithScene(Scene* scene)
+{
+    if (!scene) {
+        logError("Director: runWithScene called with no scene");
+        return;
+    }
+    if (m_running) {
+        logError("Director: runWithScene called while a scene is running; replacing it");
+    }
+    m_next = scene;
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene) {
+        // A screen whose creation failed must not take the game down: the current scene stays.
+        logError("Director: replaceScene called with no scene; keeping the current one");
+        return;
+    }
+    m_next = scene;
+}
+
+void Director::pause() { m_paused = true; }
+
+void Director::resume() { m_paused = false; }
+
+void Director::setNextScene()
+{
+    RefPtr<Scene> next = std::move(m_next);
+    m_next.reset();
+    RefPtr<Scene> old = m_running;
+
+    auto* oldTransition = dynamic_cast<TransitionScene*>(old.get());
+    auto* newTransition = dynamic_cast<TransitionScene*>(next.get());
+
+    if (oldTransition) {
+        // Leaving a transition: it exits and hands its scenes over. When the next scene is its own
+        // incoming scene, that one is already running and must not enter twice.
+        const bool toInScene = oldTransition->getInScene() == next.get();
+        oldTransition->onExitTransitionDidStart();
+        oldTransition->onExit();
+        oldTransition->handOver(toInScene);
+        oldTransition->cleanup();
+        m_running = next;
+        if (!toInScene && !newTransition) {
+            m_running->onEnter();
+            m_running->onEnterTransitionDidFinish();
+        } else if (newTransition) {
+            m_running->onEnter();
+        }
+    } else if (newTransition) {
+        // The transition takes over the old scene, which keeps running until it ends.
+        newTransition->m_outScene = old;
+        m_running = next;
+        m_running->onEnter();
+    } else {
+        if (old) {
+            old->onExitTransitionDidStart();
+            old->onExit();
+            old->cleanup();
+        }
+        m_running = next;
+        m_running->onEnter();
+        m_running->onEnterTransitionDidFinish();
+    }
+    old.reset();
+    if (m_onSceneChanged && m_running) m_onSceneChanged(m_running.get());
+}
+
+void Director::mainLoop(float dt)
+{
+    drainMainThreadQueue();
+    if (m_next) setNextScene();
+    if (!m_paused) {
+        m_scheduler->update(dt);
+        m_actionManager->update(dt);
+    }
+    if (m_renderer && m_running) {
+        m_renderer->beginFrame(getWinSize());
+        m_running->visit(*m_renderer, AffineTransform::identity());
+        m_renderer->endFrame();
+    }
+    ++m_frames;
+    AutoreleasePool::current().drain();
+}
+
+void Director::handleBackKey() { m_keypadDispatcher->dispatchBackClicked(); }
+
+void Director::handleMenuKey() { m_keypadDispatcher->dispatchMenuClicked(); }
+
+void Director::reset()
+{
+    m_next.reset();
+    if (RefPtr<Scene> old = std::move(m_running)) {
+        m_running.reset();
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (auto* transition = dynamic_cast<TransitionScene*>(old.get())) transition->handOver(false);
+        old->cleanup();
+    }
+    m_actionManager->removeAllActions();
+    m_scheduler->unscheduleAll();
+    m_touchDispatcher->removeAllDelegates();
+    m_touchDispatcher->setDispatchEvents(true);
+    m_keypadDispatcher->removeAllDelegates();
+    if (m_view) m_view->resetTouches();
+    m_view = nullptr;
+    m_renderer = nullptr;
+    m_onSceneChanged = nullptr;
+    m_paused = false;
+    m_animationInterval = 1.0 / 60.0;
+    m_displayStats = false;
+    m_frames = 0;
+    AutoreleasePool::current().drain();
+}
+
+}  // namespace gk

@@ -1,0 +1,89 @@
+#include "engine/scene/SpriteBatchNode.h"
+
+#include <cassert>
+
+#include "engine/resources/Texture2D.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace gk {
+
+SpriteBatchNode::~SpriteBatchNode() = default;
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, size_t capacity)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    return texture ? createWithTexture(texture, capacity) : nullptr;
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t capacity)
+{
+    if (!texture) return nullptr;
+    auto* batch = new SpriteBatchNode();
+    if (!batch->initWithTexture(texture, capacity)) {
+        batch->release();
+        return nullptr;
+    }
+    batch->autorelease();
+    return batch;
+}
+
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity)
+{
+    if (!Node::init()) return false;
+    m_texture = texture;
+    m_capacity = capacity > 0 ? capacity : kDefaultCapacity;
+    m_quads.reserve(m_capacity);
+    return true;
+}
+
+void SpriteBatchNode::addChild(Node* child, int z, int tag)
+{
+    assert(dynamic_cast<Sprite*>(child) && "a sprite batch holds sprites only");
+    assert((!dynamic_cast<Sprite*>(child) || dynamic_cast<Sprite*>(child)->getTexture() == m_texture.get()) &&
+           "a sprite in a batch must show the batch's texture");
+    Node::addChild(child, z, tag);
+}
+
+std::string SpriteBatchNode::textureName() const { return m_texture ? m_texture->name() : std::string(); }
+
+void SpriteBatchNode::flushQuads(Renderer& renderer)
+{
+    if (!m_quads.empty()) renderer.drawQuads(m_runTexture, m_runBlend, m_quads.data(), m_quads.size());
+    m_quads.clear();
+}
+
+void SpriteBatchNode::collect(Renderer& renderer, Sprite* sprite, const AffineTransform& parentToTarget)
+{
+    if (!sprite->isVisible()) return;
+    const AffineTransform nodeToTarget = parentToTarget.concat(sprite->nodeToParentTransform());
+    const std::vector<Node*>& children = sprite->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
+        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(renderer, child, nodeToTarget);
+    }
+    if (Texture2D* texture = sprite->getTexture()) {
+        // Every quad is drawn with the batch's blend; only a stray texture starts another draw call.
+        if (!m_quads.empty() && texture != m_runTexture) flushQuads(renderer);
+        m_runTexture = texture;
+        m_quads.push_back(sprite->makeQuad(nodeToTarget));
+    }
+    for (; i < children.size(); ++i) {
+        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(renderer, child, nodeToTarget);
+    }
+}
+
+void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToTarget)
+{
+    if (!isVisible()) return;
+    const AffineTransform nodeToTarget = parentToTarget.concat(nodeToParentTransform());
+    m_quads.clear();
+    m_runTexture = m_texture.get();
+    m_runBlend = m_blend;
+    for (Node* child : getChildren()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child)) collect(renderer, sprite, nodeToTarget);
+    }
+    flushQuads(renderer);
+}
+
+}  // namespace gk
