@@ -1,0 +1,70 @@
+#include "JavaAudioBackend.h"
+
+#include <cstdint>
+
+#include "engine/platform/JavaBridge.h"
+
+namespace gk::jni {
+
+namespace {
+
+// Looks the method up, calls it with `args` and releases every local reference it made, the Java
+// string of a file name included.
+template <class... Args>
+void callVoid(const char* method, const char* signature, Args... args)
+{
+    const JavaMethod m = JavaBridge::getStaticMethod(JavaAudioBackend::kClassName, method, signature);
+    if (!m.found) {
+        return;
+    }
+    JavaBridge::callStaticVoid(m, args...);
+    JavaBridge::deleteLocalRef(m.classRef);
+}
+
+// The effect ids and the Java side's int: the engine's ids start at 1 and count up.
+int32_t javaId(unsigned id) { return static_cast<int32_t>(id); }
+
+}  // namespace
+
+void JavaAudioBackend::playBackgroundMusic(const std::string& file, bool loop)
+{
+    const JavaMethod m = JavaBridge::getStaticMethod(kClassName, "playBackgroundMusic", "(Ljava/lang/String;Z)V");
+    if (!m.found) {
+        return;
+    }
+    JavaObject name = JavaBridge::newString(file.c_str());
+    JavaBridge::callStaticVoid(m, name, loop);
+    JavaBridge::deleteLocalRef(name);
+    JavaBridge::deleteLocalRef(m.classRef);
+}
+
+void JavaAudioBackend::stopBackgroundMusic() { callVoid("stopBackgroundMusic", "()V"); }
+
+void JavaAudioBackend::pauseBackgroundMusic() { callVoid("pauseBackgroundMusic", "()V"); }
+
+void JavaAudioBackend::resumeBackgroundMusic() { callVoid("resumeBackgroundMusic", "()V"); }
+
+void JavaAudioBackend::setBackgroundMusicVolume(float volume) { callVoid("setBackgroundMusicVolume", "(F)V", volume); }
+
+bool JavaAudioBackend::playEffect(unsigned id, const std::string& file, bool loop, float volume)
+{
+    const JavaMethod m = JavaBridge::getStaticMethod(kClassName, "playEffect", "(ILjava/lang/String;ZF)V");
+    if (!m.found) {
+        return false;
+    }
+    // Fire and forget, like every request to the Java side: the SoundPool loads and plays later on
+    // its own thread, so "started" means "handed over".
+    JavaObject name = JavaBridge::newString(file.c_str());
+    JavaBridge::callStaticVoid(m, javaId(id), name, loop, volume);
+    JavaBridge::deleteLocalRef(name);
+    JavaBridge::deleteLocalRef(m.classRef);
+    return true;
+}
+
+void JavaAudioBackend::stopEffect(unsigned id) { callVoid("stopEffect", "(I)V", javaId(id)); }
+
+void JavaAudioBackend::stopAllEffects() { callVoid("stopAllEffects", "()V"); }
+
+void JavaAudioBackend::setEffectsVolume(float volume) { callVoid("setEffectsVolume", "(F)V", volume); }
+
+}  // namespace gk::jni

@@ -1,0 +1,112 @@
+// The library's exported entry points: JNI_OnLoad and the static natives of the Java side's renderer
+// (com/glimmerkin/engine/EngineRenderer) and bridge class (com/glimmerkin/winter/AndroidJNI). Each
+// is a thin wrapper over the game's entry table.
+//
+// Threads: the renderer's natives run on the GL thread, which is the thread that runs the scenes (the
+// Java side queues touches, keys and app events there with queueEvent). The bridge's natives may
+// arrive on any Java thread; the game queues them for the scene thread's next frame.
+
+#include <jni.h>
+
+#include "AppEntry.h"
+#include "JavaText.h"
+#include "NativeHost.h"
+#include "engine/platform/Log.h"
+
+#if defined(GK_JNI_TEST_HOOKS)
+#include "TestHooks.h"
+#endif
+
+static_assert(JNI_VERSION_1_4 == 0x00010004, "the game reports JNI 1.4");
+
+namespace {
+
+const gk::AppEntryPoints& game() { return glimmerkinEntryPoints(); }
+
+void notify(const char* name, const char* argument = nullptr)
+{
+    if (!game().javaNotification(name, argument)) {
+        gk::logError("java notification %s is unknown to the game", name);
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
+{
+    gk::jni::NativeHost::instance().onLibraryLoaded();
+#if defined(GK_JNI_TEST_HOOKS)
+    gk::jni::installTestHooks();
+#endif
+    return game().libraryLoaded(vm);
+}
+
+// ---- com/glimmerkin/engine/EngineRenderer ----------------------------------------------------
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_setPaths(JNIEnv* env, jclass, jstring assets,
+                                                                          jstring writable)
+{
+    const gk::jni::JavaText assetText(env, assets);
+    const gk::jni::JavaText writableText(env, writable);
+    gk::jni::NativeHost::instance().setPaths(assetText.c_str(), writableText.c_str());
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onSurfaceCreated(JNIEnv*, jclass, jint width,
+                                                                                  jint height)
+{
+    if (width <= 0 || height <= 0) {
+        gk::logError("onSurfaceCreated: a surface of %d x %d pixels cannot show the game; ignored", width, height);
+        return;
+    }
+    gk::jni::NativeHost::instance().prepareSurface(width, height);
+    game().surfaceCreated(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onDrawFrame(JNIEnv*, jclass, jfloat seconds)
+{
+    game().drawFrame(seconds);
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onTouch(JNIEnv*, jclass, jint action, jint id,
+                                                                         jfloat x, jfloat y)
+{
+    game().touch(action, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onBackKey(JNIEnv*, jclass) { game().backKey(); }
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onPause(JNIEnv*, jclass) { game().pause(); }
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onResume(JNIEnv*, jclass) { game().resume(); }
+
+// ---- com/glimmerkin/winter/AndroidJNI --------------------------------------------------------
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring pixels)
+{
+    const gk::jni::JavaText text(env, pixels);
+    if (text.isNull()) {
+        // A null is no text at all, not the empty text: nothing to squeeze by.
+        gk::logError("ScaleMyView: the Java side sent null instead of a number; ignored");
+        return;
+    }
+    notify("ScaleMyView", text.c_str());
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_saveShareCallback(JNIEnv*, jclass)
+{
+    notify("saveShareCallback");
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_isAdColonyAdAvailable(JNIEnv*, jclass)
+{
+    notify("isAdColonyAdAvailable");
+}
+
+JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_AdColonyVideoShown(JNIEnv*, jclass)
+{
+    notify("AdColonyVideoShown");
+}
+
+}  // extern "C"

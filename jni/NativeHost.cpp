@@ -1,0 +1,73 @@
+#include "NativeHost.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/UserDefault.h"
+#include "engine/scene/Director.h"
+
+namespace gk::jni {
+
+namespace {
+
+// The environment variable that picks the renderer (read once, at the first surface).
+constexpr const char* kRendererVariable = "GLIMMERKIN_RENDERER";
+
+}  // namespace
+
+NativeHost& NativeHost::instance()
+{
+    static NativeHost host;
+    return host;
+}
+
+void NativeHost::onLibraryLoaded()
+{
+    setLogSink(&m_log);
+    setMessageBoxSink(&m_messageBox);
+    AudioEngine::getInstance()->setBackend(&m_audio);
+}
+
+void NativeHost::setPaths(const char* assetDirectory, const char* writableDirectory)
+{
+    FileUtils* files = FileUtils::getInstance();
+    if (assetDirectory && *assetDirectory) {
+        files->setAssetRoot(assetDirectory);
+    }
+    if (writableDirectory && *writableDirectory) {
+        files->setWritablePath(writableDirectory);
+        // The store belongs to the writable directory: read it afresh from the new one.
+        UserDefault::purge();
+    }
+}
+
+void NativeHost::prepareSurface(int width, int height)
+{
+    if (m_renderer) {
+        return;
+    }
+    const char* choice = std::getenv(kRendererVariable);
+    const bool wantNull = choice && std::strcmp(choice, "null") == 0;
+    if (choice && !wantNull && std::strcmp(choice, "gles") != 0) {
+        logError("%s=%s is not a renderer (null or gles); using gles", kRendererVariable, choice);
+    }
+    if (!wantNull) {
+        m_renderer = GlesRenderer::createForCurrentContext(width, height);
+        if (!m_renderer) {
+            logError("no GLES 2.0 context on the renderer thread: the game runs but draws nothing");
+        }
+    }
+    if (!m_renderer) {
+        m_renderer = std::make_unique<NullRenderer>();
+    }
+    Director::getInstance()->setRenderer(m_renderer.get());
+}
+
+}  // namespace gk::jni

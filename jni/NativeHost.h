@@ -1,0 +1,53 @@
+#pragma once
+// The Android library as a host of the engine: it picks the backends the game runs on before the
+// game's entry points are called (see AppEntryPoints.h).
+//
+// Backends: the log goes to the system log (PlatformLog), message boxes and audio go to the Java
+// side (JavaMessageBox, JavaAudioBackend), the Java bridge uses the JNI backend (the game hands it
+// the VM). The renderer is chosen at the first surface:
+//   GLIMMERKIN_RENDERER unset or "gles"  GLES 2.0 on the context current on the renderer thread (the
+//                                        Java side's GLSurfaceView); the null renderer, with one
+//                                        error line, when no context is current.
+//   GLIMMERKIN_RENDERER=null             the null renderer (a JVM on a desktop, tests).
+
+#include <memory>
+
+#include "JavaAudioBackend.h"
+#include "JavaMessageBox.h"
+#include "PlatformLog.h"
+
+namespace gk {
+class Renderer;
+}
+
+namespace gk::jni {
+
+class NativeHost {
+public:
+    /// The one host of the process (lives until the library is unloaded).
+    static NativeHost& instance();
+
+    /// At library load, before the game sees the VM: log, message boxes and audio.
+    void onLibraryLoaded();
+    /// The asset root and the writable directory, from the Java side before the first surface.
+    /// Either may be empty to keep the current one.
+    void setPaths(const char* assetDirectory, const char* writableDirectory);
+    /// Before the game's surface event: the first call picks the renderer for a surface of
+    /// `width` x `height` pixels and hands it to the director; later calls change nothing here.
+    void prepareSurface(int width, int height);
+
+    /// The sink that writes to the system log (for a sink that wants to pass lines on).
+    [[nodiscard]] LogSink& platformLog() { return m_log; }
+    /// The renderer in use, or null before the first surface. Owned by the host.
+    [[nodiscard]] Renderer* renderer() const { return m_renderer.get(); }
+
+private:
+    NativeHost() = default;
+
+    PlatformLog m_log;
+    JavaMessageBox m_messageBox;
+    JavaAudioBackend m_audio;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+}  // namespace gk::jni
