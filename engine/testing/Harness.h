@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/AppEntryPoints.h"
@@ -173,11 +174,7 @@ private:
     std::unique_ptr<RecordingAudioBackend> m_audio;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<Observers> m_observers;
-    // The running scene last reported, and a serial the scene change detection uses so that a new
-    // scene allocated where the old one lived is still told apart.
-    const Scene* m_lastScene = nullptr;
-    std::string m_lastSceneName;
-    int64_t m_lastSceneSerial = -1;
+    std::vector<std::pair<std::string, std::string>> m_removedJava;  // (class, method or "" for all)
 };
 
 }  // namespace gk

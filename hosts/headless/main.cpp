@@ -1,0 +1,113 @@
+// glimmerkin-headless: plays a script against the game without a window, records what the game did as
+// a JSON Lines trace and writes screenshots and node dumps on request.
+//
+//   glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]
+//                       [--frame W H] [--seed N] [--no-java]
+//
+// Exit status: 0 when the script ran, 2 when the command line or the script is malformed (the script
+// is checked whole before anything runs; the message is "line N: reason").
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "AppEntry.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/Script.h"
+
+namespace {
+
+constexpr int kExitMalformed = 2;
+// Largest frame the host will make: a generous 8K portrait screen.
+constexpr int kMaxFrameSide = 8192;
+
+const char* const kUsage =
+    "usage: glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]\n"
+    "                           [--frame W H] [--seed N] [--no-java]\n";
+
+int usageError(const std::string& message)
+{
+    std::fprintf(stderr, "glimmerkin-headless: %s\n%s", message.c_str(), kUsage);
+    return kExitMalformed;
+}
+
+template <class T>
+bool parseWhole(std::string_view text, T& out)
+{
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string scriptPath;
+    std::string tracePath;
+    gk::HarnessOptions options;
+    options.renderer = gk::HarnessRenderer::HeadlessGl;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)what;
+            return argv[++i];
+        };
+        if (arg == "--script" || arg == "--trace" || arg == "--assets" || arg == "--writable" || arg == "--seed") {
+            const char* v = value(argv[i]);
+            if (v == nullptr) return usageError(std::string(arg) + " needs a value");
+            if (arg == "--script") scriptPath = v;
+            if (arg == "--trace") tracePath = v;
+            if (arg == "--assets") options.assetDir = v;
+            if (arg == "--writable") options.writableDir = v;
+            if (arg == "--seed" && !parseWhole(v, options.seed)) {
+                return usageError(std::string("bad seed '") + v + "' (a whole number from 0)");
+            }
+        } else if (arg == "--frame") {
+            if (i + 2 >= argc) return usageError("--frame needs a width and a height");
+            const std::string_view w = argv[++i];
+            const std::string_view h = argv[++i];
+            if (!parseWhole(w, options.frameWidth) || !parseWhole(h, options.frameHeight) || options.frameWidth < 1 ||
+                options.frameHeight < 1 || options.frameWidth > kMaxFrameSide || options.frameHeight > kMaxFrameSide) {
+                return usageError("bad frame size '" + std::string(w) + " " + std::string(h) + "' (1 to 8192 pixels each)");
+            }
+        } else if (arg == "--no-java") {
+            options.java = false;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            return usageError("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (scriptPath.empty()) return usageError("--script is required");
+
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
+        return kExitMalformed;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const gk::Script script = gk::parseScript(text.str());
+    if (!script.ok()) {
+        std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), script.error.c_str());
+        return kExitMalformed;
+    }
+
+    int status = 0;
+    {
+        gk::Harness harness(glimmerkinEntryPoints(), options);
+        gk::runScript(harness, script);
+        if (!tracePath.empty() && !harness.writeTrace(tracePath)) {
+            std::fprintf(stderr, "glimmerkin-headless: cannot write trace %s\n", tracePath.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
