@@ -21,6 +21,21 @@ TEST(Random, TheLrand48StreamMatchesTheCLibraryAfterSeedingWithTheSameValue)
     }
 }
 
+bool unseededStreamsAgree()
+{
+    for (int i = 0; i < 1000; ++i)
+        if (gk::randomLrand48() != ::lrand48()) return false;
+    return true;
+}
+
+TEST(Random, BeforeAnySeedTheLrand48StreamMatchesTheCLibrarysUnseededStart)
+{
+    // The threadsafe style runs the check in a freshly started copy of this program, where neither
+    // generator has been seeded yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(unseededStreamsAgree() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
 TEST(Random, TheSameSeedRepeatsEveryStreamAndAnotherSeedDoesNot)
 {
     auto draw = [] {

@@ -8,8 +8,8 @@ namespace {
 constexpr uint64_t kLcgA = 0x5DEECE66DULL;
 constexpr uint64_t kLcgC = 0xBULL;
 constexpr uint64_t kLcgMask = (1ULL << 48) - 1;
-// The C library's state before any srand48 call, so an unseeded run matches too.
-constexpr uint64_t kLcgUnseeded = 0x1234ABCD330EULL;
+// glibc's state before any srand48 call (all zero), so an unseeded run matches the desktop C library.
+constexpr uint64_t kLcgUnseeded = 0;
 
 struct State {
     uint64_t lcg = kLcgUnseeded;
