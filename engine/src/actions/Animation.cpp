@@ -108,15 +108,18 @@ void Animate::update(float t)
         show(count - 1);
         return;
     }
-    // Which round we are in, and how far into it; a new round starts again from the first frame.
-    const float rounds = std::max(0.f, t) * static_cast<float>(m_animation->getLoops());
+    // Which round we are in, and how far into it; a new round starts again from the first frame. A
+    // step landing on a frame boundary (up to rounding) already shows the frame that begins there.
+    constexpr double kBoundarySlack = 1e-5;  // in frames
+    const double rounds = std::max(0.0, static_cast<double>(t) * m_animation->getLoops() +
+                                            kBoundarySlack / static_cast<double>(count));
     const auto round = static_cast<unsigned>(rounds);
     if (round != m_round) {
         m_round = round;
         m_shown = -1;
     }
-    const float within = rounds - static_cast<float>(round);
-    const auto frame = std::min(count - 1, static_cast<size_t>(within * static_cast<float>(count)));
+    const double within = rounds - static_cast<double>(round);
+    const auto frame = std::min(count - 1, static_cast<size_t>(within * static_cast<double>(count)));
     show(frame);
 }
 

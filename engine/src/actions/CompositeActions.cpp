@@ -283,10 +283,13 @@ void RepeatForever::step(float dt)
         m_inner->stop();
         m_inner->startWithTarget(m_target);
         GK_RETURN_IF_STOPPED();
-        // A zero-length round runs once per frame; otherwise the leftover starts the next round now.
-        if (m_inner->getDuration() <= 0.f || leftover <= 0.f) break;
+        // A zero-length round runs once per frame. Otherwise the next round begins at this very
+        // instant: it gets the leftover time, even none, so that it shows its start (an animation's
+        // first frame) rather than the end of the round before.
+        if (m_inner->getDuration() <= 0.f) break;
         m_inner->step(leftover);
         GK_RETURN_IF_STOPPED();
+        if (leftover <= 0.f) break;
     }
 }
 

@@ -1,0 +1,401 @@
+// Particle systems: loading a description, emission, lifetimes, auto-removal, reproducibility,
+// clean failures and the quads they draw.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+
+namespace gk {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;  // seconds
+
+/// Collects error lines.
+class ErrorLines : public LogSink {
+public:
+    ErrorLines() { setLogSink(this); }
+    ~ErrorLines() override { setLogSink(nullptr); }
+    void onLog(LogLevel level, const char*, const char* text) override
+    {
+        if (level == LogLevel::Error) lines.emplace_back(text);
+    }
+    std::vector<std::string> lines;
+};
+
+/// A snow-like description; `overrides` replaces or adds keys (the value is the XML element).
+std::string description(const std::map<std::string, std::string>& overrides = {})
+{
+    std::map<std::string, std::string> keys = {
+        {"maxParticles", "<real>20</real>"},
+        {"duration", "<real>-1</real>"},
+        {"emitterType", "<real>0</real>"},
+        {"angle", "<real>270</real>"},
+        {"angleVariance", "<real>10</real>"},
+        {"speed", "<real>100</real>"},
+        {"speedVariance", "<real>20</real>"},
+        {"gravityx", "<real>0</real>"},
+        {"gravityy", "<real>-50</real>"},
+        {"particleLifespan", "<real>2</real>"},
+        {"particleLifespanVariance", "<real>0</real>"},
+        {"startParticleSize", "<real>16</real>"},
+        {"startParticleSizeVariance", "<real>4</real>"},
+        {"finishParticleSize", "<real>-1</real>"},
+        {"startColorRed", "<real>1</real>"},
+        {"startColorGreen", "<real>0.5</real>"},
+        {"startColorBlue", "<real>0.25</real>"},
+        {"startColorAlpha", "<real>1</real>"},
+        {"finishColorRed", "<real>1</real>"},
+        {"finishColorGreen", "<real>1</real>"},
+        {"finishColorBlue", "<real>1</real>"},
+        {"finishColorAlpha", "<real>0</real>"},
+        {"sourcePositionx", "<real>384</real>"},
+        {"sourcePositiony", "<real>1050</real>"},
+        {"sourcePositionVariancex", "<real>300</real>"},
+        {"sourcePositionVariancey", "<real>0</real>"},
+        {"rotationStart", "<real>0</real>"},
+        {"rotationEnd", "<real>180</real>"},
+        {"blendFuncSource", "<integer>770</integer>"},
+        {"blendFuncDestination", "<integer>1</integer>"},
+        {"textureFileName", "<string>flake.png</string>"},
+    };
+    for (const auto& [k, v] : overrides) {
+        if (v.empty()) keys.erase(k); else keys[k] = v;
+    }
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [k, v] : keys) xml += "  <key>" + k + "</key>" + v + "\n";
+    return xml + "</dict>\n</plist>\n";
+}
+
+class Particles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/gk-particles-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        previousRoot = FileUtils::getInstance()->getAssetRoot();
+        FileUtils::getInstance()->setAssetRoot(dir);
+        Image* flake = Image::createWithPixels(4, 4, std::vector<uint8_t>(64, 255));
+        ASSERT_TRUE(flake->saveToPng(dir + "/flake.png"));
+        Random::seed(1234);
+    }
+    void TearDown() override
+    {
+        Director::getInstance()->reset();
+        TextureCache::getInstance()->removeAllTextures();
+        AutoreleasePool::current().drain();
+        FileUtils::getInstance()->setAssetRoot(previousRoot);
+        std::filesystem::remove_all(dir);
+    }
+
+    /// Writes `text` as `name` in the test's folder and returns its full path.
+    std::string write(const std::string& name, const std::string& text)
+    {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    RefPtr<ParticleSystemQuad> load(const std::map<std::string, std::string>& overrides = {})
+    {
+        return ParticleSystemQuad::create(write("effect.plist", description(overrides)));
+    }
+    static void run(ParticleSystemQuad* system, int frames, float dt = kFrame)
+    {
+        for (int i = 0; i < frames; ++i) system->update(dt);
+    }
+
+    std::string dir;
+    std::string previousRoot;
+};
+
+TEST_F(Particles, ADescriptionSetsUpTheEmitter)
+{
+    RefPtr<ParticleSystemQuad> system = load();
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->getTotalParticles(), 20u);
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 10.f);  // no "emissionRate": maximum / lifespan
+    EXPECT_EQ(system->getDuration(), kParticleDurationInfinity);
+    EXPECT_EQ(system->getEmitterMode(), ParticleEmitterMode::Gravity);
+    EXPECT_EQ(system->getPosition(), (Vec2{384.f, 1050.f}));
+    EXPECT_EQ(system->getPosVar(), (Vec2{300.f, 0.f}));
+    EXPECT_EQ(system->getGravity(), (Vec2{0.f, -50.f}));
+    EXPECT_EQ(system->getStartSize(), 16.f);
+    EXPECT_EQ(system->getEndSize(), kParticleStartSizeEqualToEndSize);
+    EXPECT_EQ(system->getBlendFunc(), (BlendFunc{BlendFactor::SrcAlpha, BlendFactor::One}));
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_NE(system->textureName().find("flake.png"), std::string::npos);
+    EXPECT_TRUE(system->isActive());
+    EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
+TEST_F(Particles, AnExplicitRateAndOrdinaryAlphaBlendingAreTakenAsPremultiplied)
+{
+    RefPtr<ParticleSystemQuad> system =
+        load({{"emissionRate", "<real>33</real>"}, {"blendFuncDestination", "<integer>771</integer>"}});
+    ASSERT_TRUE(system);
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 33.f);
+    EXPECT_EQ(system->getBlendFunc(), BlendFunc::alphaPremultiplied());
+}
+
+TEST_F(Particles, TheCountGrowsWithTheEmissionRateAndNeverPassesTheMaximum)
+{
+    RefPtr<ParticleSystemQuad> system = load({{"particleLifespan", "<real>100</real>"},
+                                              {"emissionRate", "<real>10</real>"}});
+    ASSERT_TRUE(system);
+    run(system.get(), 60);
+    EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 10.0, 1.0);
+    for (int i = 0; i < 600; ++i) {
+        system->update(kFrame);
+        ASSERT_LE(system->getParticleCount(), 20u);
+    }
+    EXPECT_EQ(system->getParticleCount(), 20u);
+    EXPECT_TRUE(system->isFull());
+
+    system->setTotalParticles(5);
+    EXPECT_EQ(system->getParticleCount(), 5u);
+    run(system.get(), 60);
+    EXPECT_EQ(system->getParticleCount(), 5u);
+}
+
+TEST_F(Particles, ParticlesDieAtTheEndOfTheirLives)
+{
+    // Ten a second living two seconds: the population settles at about twenty.
+    RefPtr<ParticleSystemQuad> system = load({{"maxParticles", "<real>100</real>"},
+                                              {"emissionRate", "<real>10</real>"}});
+    ASSERT_TRUE(system);
+    run(system.get(), 600);
+    EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 20.0, 1.0);
+}
+
+TEST_F(Particles, TheDurationEndsEmissionAndTheLastParticlesFade)
+{
+    RefPtr<ParticleSystemQuad> system = load({{"duration", "<real>0.5</real>"},
+                                              {"particleLifespan", "<real>1</real>"},
+                                              {"emissionRate", "<real>20</real>"}});
+    ASSERT_TRUE(system);
+    run(system.get(), 36);  // 0.6 s
+    EXPECT_FALSE(system->isActive());
+    const size_t emitted = system->getParticleCount();
+    EXPECT_NEAR(static_cast<double>(emitted), 10.0, 1.0);
+    run(system.get(), 12);
+    EXPECT_EQ(system->getParticleCount(), emitted);  // nothing new
+    run(system.get(), 60);
+    EXPECT_EQ(system->getParticleCount(), 0u);
+
+    system->resetSystem();
+    EXPECT_TRUE(system->isActive());
+    run(system.get(), 12);
+    EXPECT_GT(system->getParticleCount(), 0u);
+}
+
+TEST_F(Particles, StopSystemEndsEmissionAtOnce)
+{
+    RefPtr<ParticleSystemQuad> system = load();
+    ASSERT_TRUE(system);
+    run(system.get(), 30);
+    const size_t live = system->getParticleCount();
+    system->stopSystem();
+    run(system.get(), 30);
+    EXPECT_FALSE(system->isActive());
+    EXPECT_LE(system->getParticleCount(), live);
+}
+
+TEST_F(Particles, AutoRemovalTakesAFinishedEmitterOutOfTheRunningScene)
+{
+    Director* director = Director::getInstance();
+    director->reset();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(0.f);
+
+    RefPtr<ParticleSystemQuad> removed = load({{"duration", "<real>0.2</real>"}, {"particleLifespan", "<real>0.3</real>"},
+                                               {"emissionRate", "<real>50</real>"}});
+    RefPtr<ParticleSystemQuad> kept = load({{"duration", "<real>0.2</real>"}, {"particleLifespan", "<real>0.3</real>"},
+                                            {"emissionRate", "<real>50</real>"}});
+    ASSERT_TRUE(removed && kept);
+    removed->setAutoRemoveOnFinish(true);
+    scene->addChild(removed.get());
+    scene->addChild(kept.get());
+    for (int i = 0; i < 12; ++i) director->mainLoop(kFrame);
+    EXPECT_GT(removed->getParticleCount(), 0u);  // runs by itself in the scene
+    EXPECT_EQ(removed->getParent(), scene);
+    for (int i = 0; i < 60; ++i) director->mainLoop(kFrame);
+    EXPECT_EQ(removed->getParent(), nullptr);
+    EXPECT_EQ(kept->getParent(), scene);
+    EXPECT_EQ(kept->getParticleCount(), 0u);
+}
+
+TEST_F(Particles, TheSameSeedGivesTheSameParticles)
+{
+    auto snapshot = [this](uint64_t seed) {
+        Random::seed(seed);
+        RefPtr<ParticleSystemQuad> system = load();
+        run(system.get(), 45);
+        std::vector<float> values;
+        for (size_t i = 0; i < system->getParticleCount(); ++i) {
+            const Particle& p = system->getParticle(i);
+            values.insert(values.end(), {p.pos.x, p.pos.y, p.size, p.color.a, p.rotation, p.timeToLive});
+        }
+        return values;
+    };
+    const std::vector<float> first = snapshot(99);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(snapshot(99), first);
+    EXPECT_NE(snapshot(100), first);
+}
+
+TEST_F(Particles, RadiusModeCirclesTheEmitter)
+{
+    RefPtr<ParticleSystemQuad> system = load({{"emitterType", "<real>1</real>"},
+                                              {"maxRadius", "<real>100</real>"},
+                                              {"minRadius", "<real>100</real>"},
+                                              {"rotatePerSecond", "<real>90</real>"},
+                                              {"sourcePositionVariancex", "<real>0</real>"}});
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->getEmitterMode(), ParticleEmitterMode::Radius);
+    run(system.get(), 30);
+    ASSERT_GT(system->getParticleCount(), 0u);
+    for (size_t i = 0; i < system->getParticleCount(); ++i) {
+        EXPECT_NEAR(system->getParticle(i).pos.length(), 100.f, 1e-3f);
+    }
+}
+
+TEST_F(Particles, MissingOrBrokenDescriptionsGiveNullAndOneErrorLineNamingTheFile)
+{
+    struct Bad {
+        const char* what;
+        std::string path;
+    };
+    const Bad cases[] = {
+        {"missing", dir + "/nowhere.plist"},
+        {"malformed XML", write("broken.plist", "<plist><dict><key>maxParticles</key><real>2")},
+        {"not a property list", write("garbage.plist", "snow, lots of it")},
+        {"empty", write("empty.plist", "")},
+        {"no particles", write("none.plist", description({{"maxParticles", ""}}))},
+        {"root is an array", write("array.plist", "<plist version=\"1.0\"><array><real>1</real></array></plist>")},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.what);
+        ErrorLines errors;
+        EXPECT_EQ(ParticleSystemQuad::create(c.path), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        const std::string file = std::filesystem::path(c.path).filename().string();
+        EXPECT_NE(errors.lines[0].find(file), std::string::npos) << errors.lines[0];
+    }
+}
+
+TEST_F(Particles, AMissingPictureStillGivesARunningEmitterThatDrawsNothing)
+{
+    ErrorLines errors;
+    RefPtr<ParticleSystemQuad> system = load({{"textureFileName", "<string>nothing.png</string>"}});
+    ASSERT_TRUE(system);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("nothing.png"), std::string::npos);
+    run(system.get(), 30);
+    EXPECT_GT(system->getParticleCount(), 0u);
+    NullRenderer renderer;
+    renderer.beginFrame({768.f, 1024.f});
+    system->draw(renderer, AffineTransform::identity());
+    EXPECT_EQ(renderer.counts().drawQuadsCalls, 0u);
+}
+
+// --- drawing -------------------------------------------------------------------------------------
+
+class ParticleQuads : public Particles {
+protected:
+    /// One particle at rest: no speed, no gravity, no spread, size 10, half-transparent orange.
+    RefPtr<ParticleSystemQuad> still()
+    {
+        RefPtr<ParticleSystemQuad> system = load({{"speed", "<real>0</real>"}, {"speedVariance", "<real>0</real>"},
+                                                  {"gravityy", "<real>0</real>"},
+                                                  {"sourcePositionVariancex", "<real>0</real>"},
+                                                  {"startParticleSize", "<real>10</real>"},
+                                                  {"startParticleSizeVariance", "<real>0</real>"},
+                                                  {"startColorAlpha", "<real>0.5</real>"},
+                                                  {"finishColorAlpha", "<real>0.5</real>"},
+                                                  {"finishColorRed", "<real>1</real>"},
+                                                  {"finishColorGreen", "<real>0.5</real>"},
+                                                  {"finishColorBlue", "<real>0.25</real>"},
+                                                  {"rotationEnd", "<real>0</real>"},
+                                                  {"particleLifespan", "<real>100</real>"},
+                                                  {"emissionRate", "<real>1</real>"}});
+        system->setPosition(100.f, 200.f);
+        run(system.get(), 70);  // one particle, born at 1 s
+        return system;
+    }
+};
+
+TEST_F(ParticleQuads, EveryLiveParticleGoesOutInOneDrawCall)
+{
+    RefPtr<ParticleSystemQuad> system = load();
+    run(system.get(), 90);
+    ASSERT_GT(system->getParticleCount(), 1u);
+    NullRenderer renderer;
+    renderer.beginFrame({768.f, 1024.f});
+    system->draw(renderer, system->nodeToParentTransform());
+    EXPECT_EQ(renderer.counts().drawQuadsCalls, 1u);
+    EXPECT_EQ(renderer.counts().quads, system->getParticleCount());
+}
+
+TEST_F(ParticleQuads, AQuadIsCentredOnItsParticleWithPremultipliedColourAndTheImageUpright)
+{
+    RefPtr<ParticleSystemQuad> system = still();
+    ASSERT_EQ(system->getParticleCount(), 1u);
+    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    EXPECT_EQ(q.bl.pos, (Vec2{95.f, 195.f}));
+    EXPECT_EQ(q.br.pos, (Vec2{105.f, 195.f}));
+    EXPECT_EQ(q.tl.pos, (Vec2{95.f, 205.f}));
+    EXPECT_EQ(q.tr.pos, (Vec2{105.f, 205.f}));
+    EXPECT_EQ(q.bl.color, (Color4B{128, 64, 32, 128}));
+    EXPECT_EQ(q.tl.v, 0.f);  // v = 0 is the image's top row
+    EXPECT_EQ(q.bl.v, 1.f);
+    EXPECT_EQ(q.bl.u, 0.f);
+    EXPECT_EQ(q.br.u, 1.f);
+}
+
+TEST_F(ParticleQuads, MovingAFreeEmitterLeavesItsLiveParticlesBehind)
+{
+    RefPtr<ParticleSystemQuad> system = still();
+    system->setPosition(10000.f, 10000.f);  // parked
+    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    EXPECT_EQ(q.bl.pos, (Vec2{95.f, 195.f}));
+}
+
+TEST_F(ParticleQuads, ARelativeEmitterTakesItsParticlesAlong)
+{
+    RefPtr<ParticleSystemQuad> system = still();
+    system->setPositionType(ParticlePositionType::Relative);
+    system->setPosition(300.f, 200.f);
+    system->update(kFrame);
+    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    EXPECT_EQ(q.bl.pos, (Vec2{295.f, 195.f}));
+}
+
+TEST_F(ParticleQuads, ScalingTheEmitterScalesItsParticles)
+{
+    RefPtr<ParticleSystemQuad> system = still();
+    system->setScale(2.f);
+    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    EXPECT_EQ(q.bl.pos, (Vec2{90.f, 190.f}));
+    EXPECT_EQ(q.tr.pos, (Vec2{110.f, 210.f}));
+}
+
+}  // namespace
+}  // namespace gk
