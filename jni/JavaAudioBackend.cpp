@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/FileUtils.h"
 
 namespace gk::jni {
 
@@ -26,8 +28,28 @@ int32_t javaId(unsigned id) { return static_cast<int32_t>(id); }
 
 }  // namespace
 
+bool JavaAudioBackend::isSoundFile(const std::string& file)
+{
+    if (m_present.count(file) != 0) {
+        return true;
+    }
+    if (m_missing.count(file) != 0) {
+        return false;
+    }
+    if (FileUtils::getInstance()->isFileExist(file)) {
+        m_present.insert(file);
+        return true;
+    }
+    logError("audio \"%s\": no such sound file in the assets", file.c_str());
+    m_missing.insert(file);
+    return false;
+}
+
 void JavaAudioBackend::playBackgroundMusic(const std::string& file, bool loop)
 {
+    if (!isSoundFile(file)) {
+        return;
+    }
     const JavaMethod m = JavaBridge::getStaticMethod(kClassName, "playBackgroundMusic", "(Ljava/lang/String;Z)V");
     if (!m.found) {
         return;
@@ -48,6 +70,9 @@ void JavaAudioBackend::setBackgroundMusicVolume(float volume) { callVoid("setBac
 
 bool JavaAudioBackend::playEffect(unsigned id, const std::string& file, bool loop, float volume)
 {
+    if (!isSoundFile(file)) {
+        return false;
+    }
     const JavaMethod m = JavaBridge::getStaticMethod(kClassName, "playEffect", "(ILjava/lang/String;ZF)V");
     if (!m.found) {
         return false;

@@ -3,12 +3,16 @@
 // com/glimmerkin/engine/EngineAudio (a MediaPlayer for the background track and a SoundPool for the
 // effects on a device, reading the asset files by name).
 
+#include <string>
+#include <unordered_set>
+
 #include "engine/audio/AudioBackend.h"
 
 namespace gk::jni {
 
 /// Forwards each request to the Java side through the engine's Java bridge, on the calling (scene)
-/// thread. A missing class or method makes the request silent, like every other Java request.
+/// thread. A missing class or method makes the request silent, like every other Java request. A sound
+/// file missing from the assets is refused with one error line naming it (once per name).
 class JavaAudioBackend final : public AudioBackend {
 public:
     /// The Java class the requests go to (slash form).
@@ -23,6 +27,14 @@ public:
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
+
+private:
+    /// True when `file` is an asset; remembers the answer, so a sound played on every touch costs a
+    /// set lookup and no allocation after its first time.
+    bool isSoundFile(const std::string& file);
+
+    std::unordered_set<std::string> m_present;
+    std::unordered_set<std::string> m_missing;
 };
 
 }  // namespace gk::jni

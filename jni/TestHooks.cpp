@@ -4,7 +4,7 @@
 #include <jni.h>
 #include <jvmti.h>
 
-#include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -35,6 +35,9 @@ public:
 
     void onLog(LogLevel level, const char* tag, const char* text) override
     {
+        if (m_quiet.load(std::memory_order_relaxed)) {
+            return;
+        }
         NativeHost::instance().platformLog().onLog(level, tag, text);
         const char* letter = level == LogLevel::Error ? "E" : level == LogLevel::Debug ? "D" : "I";
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -42,6 +45,9 @@ public:
             m_lines.push_back(std::string(letter) + "|" + (tag ? tag : "") + "|" + text);
         }
     }
+
+    /// While quiet, lines are dropped (the 10,000-call loops would otherwise flood the test's output).
+    void setQuiet(bool quiet) { m_quiet.store(quiet, std::memory_order_relaxed); }
 
     std::vector<std::string> take()
     {
@@ -52,6 +58,7 @@ public:
     }
 
 private:
+    std::atomic<bool> m_quiet{false};
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };
@@ -199,9 +206,11 @@ JNIEXPORT jlongArray JNICALL Java_com_glimmerkin_engine_EngineTestHooks_localRef
             before = gk::jni::localReferenceCount(env, jvmti);
             // All calls inside this one native frame: a reference leaked per call piles up here, as it
             // would in one long frame on a device, instead of being freed when the native returns.
+            gk::jni::capture().setQuiet(true);
             for (jint i = 0; i < times; ++i) {
                 gk::jni::makeCall(kind);
             }
+            gk::jni::capture().setQuiet(false);
             after = gk::jni::localReferenceCount(env, jvmti);
         }
         jvmti->DisposeEnvironment();

@@ -572,7 +572,6 @@ public final class JniDriver {
         for (int kind = 0; kind < kinds.length; ++kind) {
             final int k = kind;
             long[] refs = onGl(() -> EngineTestHooks.localRefsAroundCalls(k, 10000));
-            onGl(EngineTestHooks::takeLog);
             if (refs[0] < 0) {
                 check(false, "the VM can count the local references of the GL thread");
                 continue;

@@ -27,6 +27,7 @@ public final class EngineTestHooks {
      * thread's JNI local references counted before and after, or {-1, -1} when the VM cannot count
      * them. Kinds: 0 the "more" button (a method returning an object), 1 the language (a string
      * argument), 2 the analytics screen name (a string argument, through the analytics facade).
+     * What the calls log meanwhile is dropped.
      */
     public static native long[] localRefsAroundCalls(int kind, int times);
 }
