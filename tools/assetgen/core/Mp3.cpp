@@ -113,19 +113,20 @@ bool decodeMp3(const std::vector<std::uint8_t>& bytes, Pcm& out, std::string& er
     hip_set_debugf(decoder.get(), silentLameReports);
     hip_set_msgf(decoder.get(), silentLameReports);
     out.samples.clear();
-    std::vector<short> left(1152 * 8);
-    std::vector<short> right(1152 * 8);
+    // One frame at a time (hip_decode1): the all-frames call writes as many frames as the input holds.
+    std::vector<short> left(1152 * 4);
+    std::vector<short> right(1152 * 4);
     std::vector<unsigned char> input(bytes.begin(), bytes.end());
-    constexpr std::size_t kFeed = 1024;
+    constexpr std::size_t kFeed = 512;
     for (std::size_t start = 0; start < input.size(); start += kFeed) {
         const std::size_t n = std::min(kFeed, input.size() - start);
-        int got = hip_decode(decoder.get(), input.data() + start, n, left.data(), right.data());
-        // Further calls with no input drain frames the decoder already holds.
+        int got = hip_decode1(decoder.get(), input.data() + start, n, left.data(), right.data());
+        // Calls with no new input drain frames the decoder already holds.
         while (got > 0) {
             for (int i = 0; i < got; ++i) {
                 out.samples.push_back(static_cast<float>(left[static_cast<std::size_t>(i)] / 32768.0));
             }
-            got = hip_decode(decoder.get(), input.data(), 0, left.data(), right.data());
+            got = hip_decode1(decoder.get(), input.data(), 0, left.data(), right.data());
         }
         if (got < 0) {
             error = "MP3 stream is damaged";

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -24,24 +25,44 @@ Canvas::~Canvas() {
     cairo_surface_destroy(m_surface);
 }
 
-namespace {
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
-
 bool Canvas::encodePng(std::vector<std::uint8_t>& out, std::string& error) const {
-    out.clear();
+    // Written with libpng rather than cairo's own writer, which drops the alpha channel of a picture that
+    // happens to be opaque: every PNG of the game carries alpha.
     cairo_surface_flush(m_surface);
-    const cairo_status_t status = cairo_surface_write_to_png_stream(m_surface, appendBytes, &out);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        error = std::string("PNG encoding failed: ") + cairo_status_to_string(status);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_width) * m_height * 4);
+    for (int y = 0; y < m_height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < m_width; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            std::uint8_t* dst = &rgba[(static_cast<std::size_t>(y) * m_width + x) * 4];
+            const auto straight = [a](std::uint32_t c) {
+                return a == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+            };
+            dst[0] = straight((p >> 16) & 0xff);
+            dst[1] = straight((p >> 8) & 0xff);
+            dst[2] = straight(p & 0xff);
+            dst[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_width);
+    image.height = static_cast<png_uint_32>(m_height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr) == 0) {
+        error = std::string("PNG encoding failed: ") + image.message;
         return false;
     }
+    out.assign(size, 0);
+    if (png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr) == 0) {
+        error = std::string("PNG encoding failed: ") + image.message;
+        return false;
+    }
+    out.resize(size);
     return true;
 }
 
