@@ -14,11 +14,14 @@ namespace gk {
 
 namespace {
 
-std::string withTrailingSlash(std::string directory)
+std::string withTrailingSlash(const std::string& directory)
 {
-    if (directory.empty()) directory = ".";
-    if (directory.back() != '/') directory.push_back('/');
-    return directory;
+    if (directory.empty()) return "./";
+    if (directory.back() == '/') return directory;
+    std::string withSlash;
+    withSlash.reserve(directory.size() + 1);
+    withSlash.append(directory).append(1, '/');
+    return withSlash;
 }
 
 bool writeAll(int fd, const uint8_t* data, size_t size)
