@@ -1,0 +1,191 @@
+// The common frame of the four activity scenes: platform requests, analytics name, navigation
+// buttons, back key, entry audio rule and the squash.
+
+#include <gtest/gtest.h>
+
+#include "AppGlobals.h"
+#include "GameTestSupport.h"
+#include "HairSalon.h"
+#include "SpaView.h"
+#include "dressup.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "makeup.h"
+
+namespace {
+
+float squashedY(float y) { return 512 + (y - 512) * 0.85f; }
+
+struct Activity {
+    int page;
+    const char* layer;
+    const char* analytics;
+    int popupHides;  // mainScreenFalse calls during creation
+    int moreHides;   // hideMore calls during creation
+    float levelsX, levelsY;
+    float nextY;     // 0: no next button
+    const char* next;
+};
+
+const Activity kActivities[] = {
+    {1, "SpaView", "Glimmerkin_Spaview", 1, 1, 80, 920, 920, "HairSalon"},
+    {2, "HairSalon", "Glimmerkin_HairSalon", 2, 1, 80, 1000, 1000, "makeup"},
+    {3, "makeup", "Glimmerkin_Makeup", 2, 2, 80, 1000, 1000, "dressup"},
+    {4, "dressup", "Glimmerkin_Dressup", 2, 2, 727, 1000, 0, nullptr},
+};
+
+}  // namespace
+
+class ActivityFrames : public gametest::GameTest, public ::testing::WithParamInterface<Activity> {};
+
+TEST_P(ActivityFrames, CreationMakesItsRequestsOnceAndSquashesTheLayer)
+{
+    const Activity& a = GetParam();
+    toSelect();
+    for (int i = 1; i < a.page; ++i) {
+        h->tap(700, squashedY(401));
+    }
+    h->clearTrace();
+    h->tap(384, squashedY(390));
+    h->wait(1.2);
+    ASSERT_EQ(h->runningLayerName(), a.layer);
+    const auto names = javaCalls("sendScreen");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(std::get<std::vector<std::string>>(*names[0].field("args")), std::vector<std::string>{a.analytics});
+    EXPECT_EQ(static_cast<int>(javaCalls("mainScreenFalse").size()), a.popupHides);
+    EXPECT_EQ(static_cast<int>(javaCalls("hideMore").size()), a.moreHides);
+    EXPECT_FLOAT_EQ(h->runningLayer()->getScaleY(), 0.85f);
+    EXPECT_FLOAT_EQ(h->runningLayer()->getScaleX(), 1.0f);
+    EXPECT_TRUE(h->events("error").empty()) << h->events("error").front().text("text");
+}
+
+TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowingActivity)
+{
+    const Activity& a = GetParam();
+    toActivity(a.page);
+    ASSERT_EQ(h->runningLayerName(), a.layer);
+    const auto levels = h->findByTexture("menubtn.png");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]->getParent()->getPosition(), gk::Vec2(a.levelsX, a.levelsY));
+    if (a.next) {
+        h->tap(680, squashedY(a.nextY));
+        h->frames(1);
+        EXPECT_EQ(h->runningLayerName(), a.next);
+        start();
+        toActivity(a.page);
+    } else {
+        EXPECT_TRUE(h->findByTexture("next-button.png").empty());
+    }
+    h->tap(a.levelsX, squashedY(a.levelsY));
+    h->frames(1);
+    EXPECT_EQ(h->runningLayerName(), "viewselect");
+}
+
+TEST_P(ActivityFrames, TheBackKeyReturnsToTheSelectScreen)
+{
+    const Activity& a = GetParam();
+    toActivity(a.page);
+    // The transition took 1 s; the hair salon's back key only works 2 s after its creation.
+    if (a.page == 2) {
+        h->back();
+        h->frames(1);
+        EXPECT_EQ(h->runningLayerName(), "HairSalon") << "the back key rests for the first 2 s";
+        h->wait(1.0);
+    }
+    h->clearTrace();
+    h->back();
+    h->frames(1);
+    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    if (a.page <= 2) {
+        EXPECT_FALSE(audioOps("stopAllEffects").empty()) << a.layer << " silences its effects";
+    }
+    if (a.page == 1) {
+        EXPECT_EQ(logCount("in keybackclicked"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScene, ActivityFrames, ::testing::ValuesIn(kActivities),
+                         [](const auto& info) { return std::string(info.param.layer); });
+
+using EntryAudio = gametest::GameTest;
+
+TEST_F(EntryAudio, WithSoundOffMakeupPausesTheMusicAndMutesEffectsWhileTheSpaLeavesTheTrackRunning)
+{
+    toHome();
+    h->tap(540, 88);  // sound off
+    ASSERT_EQ(music, 0);
+    h->tap(554, 545);
+    h->frames(1);
+    h->tap(700, squashedY(401));
+    h->tap(700, squashedY(401));
+    h->tap(384, squashedY(390));  // makeup
+    h->wait(1.2);
+    ASSERT_EQ(h->runningLayerName(), "makeup");
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    EXPECT_TRUE(audio->isBackgroundMusicPaused());
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
+
+    h->back();
+    h->frames(1);
+    h->tap(384, squashedY(390));  // spa
+    h->wait(1.2);
+    ASSERT_EQ(h->runningLayerName(), "SpaView");
+    EXPECT_TRUE(audio->isBackgroundMusicPaused()) << "the spa applies no entry rule";
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(EntryAudio, WithSoundOnMakeupAndDressupResumeTheMusicAtFullEffects)
+{
+    toActivity(4);
+    ASSERT_EQ(h->runningLayerName(), "dressup");
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    EXPECT_FALSE(audio->isBackgroundMusicPaused());
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f);
+    EXPECT_FALSE(audioOps("resumeBackgroundMusic").empty());
+}
+
+TEST_F(EntryAudio, DressupClicksMakeEffectsAudibleEvenWithTheSwitchOff)
+{
+    toActivity(4);
+    music = 0;
+    h->back();
+    h->frames(1);
+    for (int i = 1; i < 4; ++i) {
+        h->tap(700, squashedY(401));
+    }
+    h->tap(384, squashedY(390));
+    h->wait(1.2);
+    dressup* room = screen<dressup>();
+    ASSERT_NE(room, nullptr);
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    ASSERT_TRUE(audio->isBackgroundMusicPaused());
+    h->clearTrace();
+    room->btn_press_sound();
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.5f);
+    EXPECT_TRUE(audio->isBackgroundMusicPaused()) << "the track itself stays paused";
+    EXPECT_EQ(music, 0);
+    EXPECT_EQ(audioOps("playEffect", "Tap Button.mp3").size(), 1u);
+    room->apply_makeup_sound();
+    EXPECT_EQ(audioOps("playEffect", "DV_vocal_50.mp3").size(), 1u);
+    EXPECT_EQ(audioOps("stopAllEffects").size(), 2u);
+}
+
+TEST_F(EntryAudio, MakeupClicksStopOtherEffectsAndLeaveTheVolumesAlone)
+{
+    toActivity(3);
+    makeup* table = screen<makeup>();
+    ASSERT_NE(table, nullptr);
+    music = 0;
+    gk::AudioEngine::getInstance()->setEffectsVolume(0);
+    h->clearTrace();
+    table->btn_press_sound();
+    table->apply_makeup_sound();
+    EXPECT_EQ(audioOps("stopAllEffects").size(), 2u);
+    EXPECT_EQ(audioOps("playEffect", "Tap Button.mp3").size(), 1u);
+    EXPECT_EQ(audioOps("playEffect", "DV_vocal_50.mp3").size(), 1u);
+    EXPECT_TRUE(audioOps("setEffectsVolume").empty());
+    EXPECT_FLOAT_EQ(gk::AudioEngine::getInstance()->getEffectsVolume(), 0.0f);
+}
