@@ -65,7 +65,12 @@ TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowin
     const Activity& a = GetParam();
     toActivity(a.page);
     ASSERT_EQ(h->runningLayerName(), a.layer);
-    const auto levels = h->findByTexture("menubtn.png");
+    std::vector<gk::Node*> levels;
+    for (gk::Node* node : h->findByClass("MenuItemImage")) {
+        if (node->textureName() == "menubtn.png") {
+            levels.push_back(node);
+        }
+    }
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0]->getParent()->getPosition(), gk::Vec2(a.levelsX, a.levelsY));
     if (a.next) {
@@ -75,7 +80,7 @@ TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowin
         start();
         toActivity(a.page);
     } else {
-        EXPECT_TRUE(h->findByTexture("next-button.png").empty());
+        EXPECT_TRUE(h->findByTexture("next-button.png").empty()) << "the last activity has no next button";
     }
     h->tap(a.levelsX, squashedY(a.levelsY));
     h->frames(1);

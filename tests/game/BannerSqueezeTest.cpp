@@ -106,7 +106,7 @@ TEST_F(Squeeze, WithTheBannerAtTheTopTheSceneShrinksTowardsItsBottomEdge)
 
 TEST_F(Squeeze, TheNextSceneStartsAtFullHeight)
 {
-    h->java("ScaleMyView", "50");
+    h->java("ScaleMyView", "89");
     h->wait(0.6);
     ASSERT_LT(running()->getScaleY(), 1.0f);
     h->tap(554, 545);

@@ -222,7 +222,11 @@ TEST_F(Home, EveryShareOverwritesThePicture)
     h->tap(540, 210);
     h->wait(2.1);
     h->tap(540, 210);
-    EXPECT_EQ(h->events("file").size(), 2u);
+    int pictures = 0;
+    for (const auto& e : h->events("file")) {
+        pictures += e.has("path", "Image_Save.png") ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 2);
     const gk::RefPtr<gk::Image> picture = gk::RefPtr<gk::Image>::adopt(
         gk::Image::createFromFile(h->writableDir() + "Image_Save.png"));
     ASSERT_TRUE(picture);

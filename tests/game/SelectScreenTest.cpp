@@ -130,7 +130,7 @@ TEST_F(Select, TouchingThePictureSlidesItsActivityInWithTheTapSound)
 TEST_F(Select, TouchingTheEmptyCanvasOrTheSparklesDoesNothing)
 {
     h->clearTrace();
-    for (const gk::Vec2 p : {gk::Vec2{30, 700}, gk::Vec2{398, squashedY(646)}, gk::Vec2{384, 1010}}) {
+    for (const gk::Vec2 p : {gk::Vec2{30, 700}, gk::Vec2{535, squashedY(837)}, gk::Vec2{384, 1010}}) {
         h->tap(p.x, p.y);
     }
     h->frames(2);
