@@ -91,6 +91,7 @@ void Director::setNextScene()
         oldTransition->handOver(toInScene);
         oldTransition->cleanup();
         m_running = next;
+        old.reset();
         if (!toInScene && !newTransition) {
             m_running->onEnter();
             m_running->onEnterTransitionDidFinish();
@@ -109,6 +110,7 @@ void Director::setNextScene()
             old->cleanup();
         }
         m_running = next;
+        old.reset();  // released before the new scene enters
         m_running->onEnter();
         m_running->onEnterTransitionDidFinish();
     }

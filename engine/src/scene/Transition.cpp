@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 namespace gk {
 
@@ -38,7 +39,9 @@ void TransitionScene::tick(float dt)
 {
     if (m_finished) return;
     m_elapsed += dt;
-    const float t = m_duration > 0.f ? std::min(1.f, m_elapsed / m_duration) : 1.f;
+    // Sixty frames of 1/60 s end a one-second slide on the sixtieth frame.
+    const bool over = m_elapsed + kTimerTolerance >= m_duration;
+    const float t = over ? 1.f : m_elapsed / m_duration;
     updateTransition(t);
     if (t < 1.f) return;
     m_finished = true;
@@ -65,10 +68,13 @@ void TransitionScene::handOver(bool toInScene)
     if (toInScene) {
         updateTransition(1.f);
         m_inScene->onEnterTransitionDidFinish();
-    } else if (m_inScene->isRunning()) {
-        m_inScene->onExitTransitionDidStart();
-        m_inScene->onExit();
-        m_inScene->cleanup();
+    } else {
+        if (m_inScene->isRunning()) {
+            m_inScene->onExitTransitionDidStart();
+            m_inScene->onExit();
+            m_inScene->cleanup();
+        }
+        m_inScene.reset();
     }
 }
 

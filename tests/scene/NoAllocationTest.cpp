@@ -1,0 +1,101 @@
+// Steady-state frames and touches allocate nothing: the global allocator is replaced by one that
+// counts, and a busy scene (sprites, actions, timers, menus, a touch layer) runs while it counts.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "SceneTestSupport.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Menu.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace gk::test {
+namespace {
+
+using SteadyState = SceneTest;
+
+TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
+{
+    NullRenderer renderer;
+    director()->setRenderer(&renderer);
+    Texture2D* texture = makeTexture("strand.png", 8, 64);
+    RecordingLayer* layer = RecordingLayer::create();
+    int ticks = 0;
+    for (int i = 0; i < 300; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(static_cast<float>(i % 30) * 25.f, static_cast<float>(i / 30) * 90.f);
+        sprite->setRotation(static_cast<float>(i));
+        layer->addChild(sprite, i % 3);
+        if (i % 2 == 0) {
+            sprite->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}),
+                                                                     MoveBy::create(0.5f, {-10, 0}))));
+        }
+        if (i % 30 == 0) sprite->schedule([&ticks](float) { ++ticks; }, 0.1f, "tick");
+    }
+    int presses = 0;
+    for (int m = 0; m < 30; ++m) {
+        MenuItemImage* item = MenuItemImage::create("strand.png", "strand.png", [&presses](MenuItem*) { ++presses; });
+        Menu* menu = Menu::create(item, nullptr);
+        menu->setPosition(20.f + static_cast<float>(m) * 25.f, 980.f);
+        layer->addChild(menu);
+    }
+    runScene(layer);
+
+    auto oneRound = [&] {
+        touch("down", {20, 980});      // lands on the first menu's item
+        touch("move", {300, 500});
+        touch("up", {300, 500});
+        touch("down", {400, 400});     // misses every menu: the layer gets it
+        touch("move", {410, 410});
+        touch("up", {410, 410});
+        frames(10);
+    };
+    // Warm up: every list reaches its working size.
+    for (int i = 0; i < 5; ++i) oneRound();
+    layer->events.clear();
+    layer->events.reserve(64);
+    const int pressesBefore = presses;
+    const int ticksBefore = ticks;
+
+    // The counter itself works: a direct call of the allocator cannot be optimised away.
+    g_allocations = 0;
+    g_counting = true;
+    ::operator delete(::operator new(8));
+    g_counting = false;
+    ASSERT_EQ(g_allocations.load(), 1);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 5; ++i) oneRound();
+    g_counting = false;
+
+    EXPECT_EQ(g_allocations.load(), 0);
+    // The work really happened while counting.
+    EXPECT_EQ(presses - pressesBefore, 5);
+    EXPECT_GT(ticks, ticksBefore);
+    EXPECT_GT(renderer.counts().quads, 300u);
+    EXPECT_EQ(layer->events.size(), 15u);
+}
+
+}  // namespace
+}  // namespace gk::test
