@@ -36,7 +36,11 @@ ActionManager::Element* ActionManager::find(const Node* target) const
 
 ActionManager::Element* ActionManager::acquire(Node* target, bool paused)
 {
-    if (Element* e = find(target)) return e;
+    if (Element* e = find(target)) {
+        // A record emptied during this frame's steps is still listed; it starts over as asked.
+        if (e->live == 0) e->paused = paused;
+        return e;
+    }
     Element* e = nullptr;
     if (!m_free.empty()) {
         e = m_free.back();
