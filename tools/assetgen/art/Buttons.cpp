@@ -155,24 +155,26 @@ void arrowIcon(cairo_t* cr, double cx, double cy, double size, int dir) {
 }
 
 void backIcon(cairo_t* cr, double cx, double cy, double size) {
+    // A U-turn arrow: out to the right along the top, round, and back to the left underneath, with the
+    // head on the upper left pointing the way back.
     const double s = size / 2;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     setColor(cr, kSnow);
-    cairo_set_line_width(cr, s * 0.24);
+    cairo_set_line_width(cr, s * 0.26);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    cairo_arc(cr, s * 0.05, s * 0.08, s * 0.5, -kPi * 0.95, kPi * 0.55);
-    cairo_stroke(cr);
-    // Arrow head at the start of the arc, pointing left and up.
-    const double hx = s * 0.05 + s * 0.5 * std::cos(-kPi * 0.95);
-    const double hy = s * 0.08 + s * 0.5 * std::sin(-kPi * 0.95);
-    cairo_new_path(cr);
-    cairo_move_to(cr, hx - s * 0.36, hy - s * 0.05);
-    cairo_line_to(cr, hx + s * 0.2, hy - s * 0.42);
-    cairo_line_to(cr, hx + s * 0.18, hy + s * 0.3);
-    cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -s * 0.25, -s * 0.28);
+    cairo_line_to(cr, s * 0.12, -s * 0.28);
+    cairo_arc(cr, s * 0.12, s * 0.06, s * 0.34, -kPi / 2, kPi / 2);
+    cairo_line_to(cr, -s * 0.3, s * 0.4);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -s * 0.7, -s * 0.28);
+    cairo_line_to(cr, -s * 0.22, -s * 0.64);
+    cairo_line_to(cr, -s * 0.22, s * 0.08);
+    cairo_close_path(cr);
     cairo_set_line_width(cr, s * 0.1);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);

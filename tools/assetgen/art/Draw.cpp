@@ -52,7 +52,7 @@ void softGlow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double al
 void twinkle(cairo_t* cr, double cx, double cy, double size, Rgb core, double alpha) {
     softGlow(cr, cx, cy, size * 0.45, kGold, 0.55 * alpha);
     const double r = size / 2;
-    const double w = size * 0.09;
+    const double w = size * 0.12;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_new_path(cr);
@@ -74,7 +74,16 @@ void twinkle(cairo_t* cr, double cx, double cy, double size, Rgb core, double al
     cairo_close_path(cr);
     setColor(cr, core, alpha);
     cairo_fill(cr);
-    softGlow(cr, 0, 0, size * 0.16, kSnow, alpha);
+    // Short diagonal glints between the long rays.
+    cairo_set_line_width(cr, size * 0.035);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 4; ++i) {
+        const double a = kPi / 4 + i * kPi / 2;
+        cairo_move_to(cr, r * 0.12 * std::cos(a), r * 0.12 * std::sin(a));
+        cairo_line_to(cr, r * 0.42 * std::cos(a), r * 0.42 * std::sin(a));
+    }
+    cairo_stroke(cr);
+    softGlow(cr, 0, 0, size * 0.18, kSnow, alpha);
     cairo_restore(cr);
 }
 
@@ -178,6 +187,30 @@ void snowHills(cairo_t* cr, double width, double height, double top, std::uint32
     setColor(cr, kIceBlue, 0.6);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+}
+
+void snowDrift(cairo_t* cr, double x0, double x1, double crest, double bottom) {
+    const double w = x1 - x0;
+    cairo_new_path(cr);
+    // The ends slope down into the ground so the drift never shows a wall.
+    cairo_move_to(cr, x0, bottom);
+    cairo_curve_to(cr, x0 + w * 0.04, crest + 40, x0 + w * 0.2, crest, x0 + w * 0.5, crest);
+    cairo_curve_to(cr, x0 + w * 0.8, crest, x0 + w * 0.96, crest + 40, x1, bottom);
+    cairo_close_path(cr);
+    cairo_pattern_t* body = verticalGradient(crest, bottom, {{0, kSnow}, {0.6, kFrost}, {1, kIceBlue}});
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    setColor(cr, kIceBlue, 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Glints on the crest.
+    std::uint32_t seed = 77u;
+    for (int i = 0; i < 7; ++i) {
+        const double x = x0 + w * (0.1 + 0.8 * random01(seed));
+        const double y = crest + 14 + 30 * random01(seed);
+        twinkle(cr, x, y, 12 + 8 * random01(seed), kSnow, 0.8);
+    }
 }
 
 void pineTree(cairo_t* cr, double x, double baseY, double height, Rgb body) {

@@ -47,6 +47,10 @@ void snowDots(cairo_t* cr, double x, double y, double w, double h, int count, st
 /// Rolling snow hills across the width: a shaded back ridge and a bright front ridge from `top` down.
 void snowHills(cairo_t* cr, double width, double height, double top, std::uint32_t seed);
 
+/// A soft bank of snow in front of everything else, from x0 to x1, its crest at `crest` (highest in the
+/// middle), reaching down to `bottom`. Hides where a figure's body is cut off.
+void snowDrift(cairo_t* cr, double x0, double x1, double crest, double bottom);
+
 /// A rounded cartoon pine with snow on its tiers; `baseY` is where the trunk meets the snow.
 void pineTree(cairo_t* cr, double x, double baseY, double height, Rgb body = kPine);
 

@@ -234,23 +234,41 @@ void face(cairo_t* cr, const GirlLook& look) {
 
 void fringe(cairo_t* cr, const GirlLook& look) {
     if (look.towel) {
-        // A fluffy towel wrapped over the hair, knotted on top.
+        // A fluffy towel wound round the hair like a turban: a dome, a rolled band across the forehead,
+        // and the twisted end tucked in on top.
+        const Rgb towel = kBlushPink;
+        const Rgb fold = mix(kBlushPink, kCandyPink, 0.6);
         cairo_new_path(cr);
-        cairo_move_to(cr, -100, -20);
-        cairo_curve_to(cr, -118, -110, -50, -150, 0, -148);
-        cairo_curve_to(cr, 50, -150, 118, -110, 100, -20);
-        cairo_curve_to(cr, 70, -58, -70, -58, -100, -20);
+        cairo_move_to(cr, -108, -18);
+        cairo_curve_to(cr, -130, -120, -60, -178, 0, -176);
+        cairo_curve_to(cr, 60, -178, 130, -120, 108, -18);
+        cairo_curve_to(cr, 80, -50, -80, -50, -108, -18);
         cairo_close_path(cr);
-        fillInk(cr, kBlushPink);
-        ellipse(cr, 0, -150, 40, 26);
-        fillInk(cr, kBlushPink);
-        setColor(cr, kSnow, 0.6);
-        cairo_set_line_width(cr, 4);
-        for (double x : {-60.0, -20.0, 20.0, 60.0}) {
-            cairo_move_to(cr, x, -120 + std::fabs(x) * 0.5);
-            cairo_line_to(cr, x * 1.05, -70 + std::fabs(x) * 0.3);
+        fillInk(cr, towel);
+        // Soft folds sweeping up from the band.
+        setColor(cr, fold, 0.8);
+        cairo_set_line_width(cr, 5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (double x : {-70.0, -30.0, 15.0, 55.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - 10, -62);
+            cairo_curve_to(cr, x, -100, x + 25, -130, x + 45, -150 + std::fabs(x) * 0.3);
+            cairo_stroke(cr);
         }
-        cairo_stroke(cr);
+        // The rolled band.
+        cairo_new_path(cr);
+        cairo_move_to(cr, -112, -20);
+        cairo_curve_to(cr, -80, -70, 80, -70, 112, -20);
+        cairo_curve_to(cr, 116, -40, 110, -60, 100, -70);
+        cairo_curve_to(cr, 60, -96, -60, -96, -100, -70);
+        cairo_curve_to(cr, -110, -60, -116, -40, -112, -20);
+        cairo_close_path(cr);
+        fillInk(cr, mix(towel, kSnow, 0.4));
+        // The twist on top.
+        for (int i = 0; i < 3; ++i) {
+            ellipse(cr, 22 - i * 18, -170 - i * 8, 30 - i * 5, 18 - i * 2);
+            fillInk(cr, i % 2 == 0 ? towel : mix(towel, kSnow, 0.4));
+        }
         return;
     }
     cairo_new_path(cr);

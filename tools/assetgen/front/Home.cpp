@@ -56,6 +56,7 @@ void drawMainBackground(cairo_t* cr, double w, double h) {
     look.scarfColor = kCandyPink;
     look.coatColor = kLilac;
     drawGirl(cr, 205, 500, 1.12, look);
+    snowDrift(cr, -120, 520, 815, h + 60);
     // Presents in the snow at her feet.
     for (auto [x, y, s, c] : {std::tuple{300.0, 930.0, 70.0, kCandyPink}, {370.0, 950.0, 50.0, kIceBlue}}) {
         setColor(cr, c);

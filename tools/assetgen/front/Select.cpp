@@ -58,6 +58,8 @@ void drawLevelBackground(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     snowHills(cr, cw, ch, ch * 0.84, 5u);
+    // The heading sits between the lights and the top of the picture (which reaches 382 on screen).
+    titleText(cr, "Pick Your Fun!", cw / 2, 318, 70, kSnow, kBlushPink, 0.14);
 }
 
 // A picture card: a white frame around a gradient panel, the illustration, and the title on a ribbon.
@@ -107,7 +109,7 @@ void drawSpaCard(cairo_t* cr, double w, double h) {
         look.faceMask = true;
         look.cucumbers = true;
         look.coatColor = kSnow;
-        drawGirl(c, sw / 2, 190, 0.95, look);
+        drawGirl(c, sw / 2, 215, 1.02, look);
         creamJar(c, 96, 330, 70, kCandyPink);
         bubble(c, 410, 320, 20);
     });
@@ -148,8 +150,8 @@ void drawDressUpCard(cairo_t* cr, double w, double h) {
         dressOnHanger(c, 120, 44, 190, kIceBlue);
         dressOnHanger(c, sw - 120, 44, 190, kLilac);
         dressOnHanger(c, sw / 2, 40, 300, kCandyPink);
-        shoe(c, 110, 370, 90, kBerry);
-        shoe(c, 390, 370, 90, kBerry);
+        shoe(c, 100, 330, 80, kBerry);
+        shoe(c, 400, 330, 80, kBerry);
     });
 }
 

@@ -30,13 +30,15 @@ void drawSplash(cairo_t* cr, double w, double h) {
     look.beanie = true;
     look.scarf = true;
     look.coatColor = kCandyPink;
-    drawGirl(cr, w * 0.5, h * 0.47, 1.25, look);
-    titleText(cr, "Glimmerkin", w * 0.5, 215, 112, kBlushPink, kBerry);
+    drawGirl(cr, w * 0.5, h * 0.49, 1.22, look);
+    // A drift in front hides where her coat ends; the play button sits on it.
+    snowDrift(cr, -160, w + 160, h * 0.8, h + 80);
+    titleText(cr, "Glimmerkin", w * 0.5, 200, 100, kBlushPink, kBerry);
     for (auto [x, y, s] : {std::tuple{96.0, 110.0, 60.0}, {690.0, 120.0, 74.0}, {640.0, 236.0, 40.0},
                            {150.0, 250.0, 44.0}}) {
         twinkle(cr, x, y, s);
     }
-    labelText(cr, "Winter Beauty Party", w * 0.5, 290, 38, kSnow, 0.12);
+    labelText(cr, "Winter Beauty Party", w * 0.5, 268, 36, kSnow, 0.12);
     labelText(cr, "a Nimbletoe game", w * 0.5, h - 34, 26, kPlumInk, 0.0);
 }
 

@@ -68,17 +68,17 @@ void addButtonAssets(Registry& registry) {
                              __FILE__));
     registry.add(imageRecipe("soundon.png", kRoundSize, kRoundSize,
                              roundIconButton(kSkyBlue, [](cairo_t* cr, double x, double y, double r) {
-                                 speakerIcon(cr, x + r * 0.1, y, r * 1.1, true);
+                                 speakerIcon(cr, x + r * 0.12, y, r * 1.45, true);
                              }),
                              __FILE__));
     registry.add(imageRecipe("soundoff.png", kRoundSize, kRoundSize,
                              roundIconButton({0.62, 0.66, 0.78}, [](cairo_t* cr, double x, double y, double r) {
-                                 speakerIcon(cr, x + r * 0.1, y, r * 1.1, false);
+                                 speakerIcon(cr, x + r * 0.12, y, r * 1.45, false);
                              }),
                              __FILE__));
     registry.add(imageRecipe("sharebtn.png", kRoundSize, kRoundSize,
                              roundIconButton(kCandyPink, [](cairo_t* cr, double x, double y, double r) {
-                                 shareIcon(cr, x - r * 0.04, y, r * 0.95);
+                                 shareIcon(cr, x - r * 0.04, y, r * 1.1);
                              }),
                              __FILE__));
 }

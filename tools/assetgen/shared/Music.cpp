@@ -90,8 +90,9 @@ bool renderJingle(Pcm& out, std::string& error) {
             bells.samples[first + k] += static_cast<float>(noise.next() * std::exp(-tt / 0.018) * 0.5);
         }
     }
-    highPass(bells, 6000);
-    mixInto(out, bells, 0.0, 0.35);
+    highPass(bells, 5000);
+    lowPass(bells, 11000);   // a jingle, not a hiss
+    mixInto(out, bells, 0.0, 0.22);
 
     // Everything that rings past the loop's end (long notes and the room) comes round to its start.
     const auto loopSamples = static_cast<std::size_t>(std::llround(loopSeconds * kSampleRate));
