@@ -259,14 +259,14 @@ struct Harness::Observers final : LogSink,
             e.fields.emplace_back("file", op.file);
             e.fields.emplace_back("loop", op.loop);
             e.fields.emplace_back("id", static_cast<int64_t>(op.id));
-            e.fields.emplace_back("volume", static_cast<double>(op.volume));
+            e.fields.emplace_back("volume", json::widen(op.volume));
             break;
         case K::StopEffect:
             e.fields.emplace_back("id", static_cast<int64_t>(op.id));
             break;
         case K::SetBackgroundMusicVolume:
         case K::SetEffectsVolume:
-            e.fields.emplace_back("volume", static_cast<double>(op.volume));
+            e.fields.emplace_back("volume", json::widen(op.volume));
             break;
         case K::StopBackgroundMusic:
         case K::PauseBackgroundMusic:
@@ -286,7 +286,7 @@ struct Harness::Observers final : LogSink,
             switch (value.getType()) {
             case Value::Type::Bool: e.fields.emplace_back("value", value.asBool()); break;
             case Value::Type::Integer: e.fields.emplace_back("value", static_cast<int64_t>(value.asInt())); break;
-            case Value::Type::Real: e.fields.emplace_back("value", value.asDouble()); break;
+            case Value::Type::Real: e.fields.emplace_back("value", json::widen(value.asFloat())); break;
             default: e.fields.emplace_back("value", value.asString()); break;
             }
         }

@@ -55,6 +55,16 @@ static void appendReal(std::string& out, T value)
 void appendNumber(std::string& out, float value) { appendReal(out, value); }
 void appendNumber(std::string& out, double value) { appendReal(out, value); }
 
+double widen(float value)
+{
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double result = 0;
+    std::from_chars(buffer, written.ptr, result);
+    return result;
+}
+
 void appendNumber(std::string& out, int64_t value)
 {
     char buffer[32];

@@ -14,6 +14,9 @@ void appendString(std::string& out, std::string_view text);
 void appendNumber(std::string& out, float value);
 /// Appends a double in its shortest exact form; NaN and infinities as 0.
 void appendNumber(std::string& out, double value);
+/// The double nearest to the float's shortest decimal form: 0.91f becomes 0.91 rather than
+/// 0.9100000262260437, so values the app keeps as floats read in the trace as the app wrote them.
+[[nodiscard]] double widen(float value);
 /// Appends an integer.
 void appendNumber(std::string& out, int64_t value);
 
