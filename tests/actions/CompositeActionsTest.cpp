@@ -1,5 +1,6 @@
 // Sequences, spawns, repeats and easing: timing across frame boundaries and what each child sees.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ TEST_F(Composites, EachChildStartsFromWhereTheLastLeftTheNode)
 TEST_F(Composites, SequenceListsEndAtTheFirstNull)
 {
     EXPECT_EQ(Sequence::create(DelayTime::create(1.f), nullptr, DelayTime::create(2.f))->size(), 1u);
+    EXPECT_EQ(Sequence::create(DelayTime::create(1.f), Show::create(), NULL)->size(), 2u);
+    EXPECT_EQ(Spawn::create(DelayTime::create(1.f), Show::create(), nullptr)->getDuration(), 1.f);
     EXPECT_FLOAT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{DelayTime::create(1.f), nullptr,
                                                                       DelayTime::create(2.f)})
                         ->getDuration(),

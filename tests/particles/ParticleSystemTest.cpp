@@ -15,6 +15,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -299,6 +300,19 @@ TEST_F(Particles, MissingOrBrokenDescriptionsGiveNullAndOneErrorLineNamingTheFil
         const std::string file = std::filesystem::path(c.path).filename().string();
         EXPECT_NE(errors.lines[0].find(file), std::string::npos) << errors.lines[0];
     }
+}
+
+TEST_F(Particles, ThePictureIsLookedForNextToTheDescriptionFirst)
+{
+    std::filesystem::create_directories(dir + "/fx");
+    Image* star = Image::createWithPixels(2, 3, std::vector<uint8_t>(24, 255));
+    ASSERT_TRUE(star->saveToPng(dir + "/fx/star.png"));
+    const std::string path = dir + "/fx/star.plist";
+    std::ofstream(path) << description({{"textureFileName", "<string>star.png</string>"}});
+    RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(path);
+    ASSERT_TRUE(system);
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_EQ(system->getTexture()->contentSize(), (Size{2.f, 3.f}));
 }
 
 TEST_F(Particles, AMissingPictureStillGivesARunningEmitterThatDrawsNothing)

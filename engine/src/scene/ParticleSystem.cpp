@@ -191,13 +191,16 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
 
     const std::string textureFile = valueForKey(d, "textureFileName").asString();
     if (!textureFile.empty()) {
-        // Next to the description first, then as an asset name of its own.
+        // Next to the description first, then as an asset name of its own. A missing picture is
+        // reported by the texture cache; the emitter still runs, drawing nothing.
         FileUtils* files = FileUtils::getInstance();
-        const std::string besideDescription = textureDir + textureFile;
-        const bool beside = !textureDir.empty() && FileUtils::isSafeRelativeName(besideDescription) &&
-                            files->isFileExist(besideDescription);
-        // A missing picture is reported by the texture cache; the emitter still runs, drawing nothing.
-        setTexture(TextureCache::getInstance()->addImage(beside ? besideDescription : textureFile));
+        std::string source = textureFile;
+        if (!textureDir.empty() && FileUtils::isSafeRelativeName(textureFile)) {
+            const std::string beside = textureDir + textureFile;
+            const bool usable = beside.front() == '/' || FileUtils::isSafeRelativeName(beside);
+            if (usable && files->isFileExist(beside)) source = beside;
+        }
+        setTexture(TextureCache::getInstance()->addImage(source));
     }
     return true;
 }

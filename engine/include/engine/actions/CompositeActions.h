@@ -8,13 +8,27 @@
 // children already ended never run again.
 
 #include <cstddef>
-#include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 
 namespace gk {
+
+namespace detail {
+/// One entry of a null-terminated action list: an action pointer, or the terminator (nullptr, or the
+/// integer constant some code still writes as NULL).
+template <class T>
+FiniteTimeAction* listEntry(T entry)
+{
+    if constexpr (std::is_integral_v<T>) {
+        return nullptr;
+    } else {
+        return static_cast<FiniteTimeAction*>(entry);
+    }
+}
+}  // namespace detail
 
 /// Runs its actions one after another; lasts the sum of their durations.
 class Sequence : public ActionInterval {
@@ -23,7 +37,7 @@ public:
     template <class... More>
     static Sequence* create(FiniteTimeAction* first, More... more)
     {
-        FiniteTimeAction* const list[] = {first, static_cast<FiniteTimeAction*>(more)...};
+        FiniteTimeAction* const list[] = {first, detail::listEntry(more)...};
         size_t count = 0;
         while (count < sizeof...(More) + 1 && list[count]) ++count;
         return createFromArray(list, count);
@@ -56,7 +70,7 @@ public:
     template <class... More>
     static Spawn* create(FiniteTimeAction* first, More... more)
     {
-        FiniteTimeAction* const list[] = {first, static_cast<FiniteTimeAction*>(more)...};
+        FiniteTimeAction* const list[] = {first, detail::listEntry(more)...};
         size_t count = 0;
         while (count < sizeof...(More) + 1 && list[count]) ++count;
         return createFromArray(list, count);
