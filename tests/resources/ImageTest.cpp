@@ -24,20 +24,22 @@ using gk::test::TempDir;
 /// Writes a PNG straight through libpng: rows top-down as given, in the file's own pixel format.
 void writePng(const std::string& path, int width, int height, int colorType, int bitDepth,
               const std::vector<std::vector<uint8_t>>& rows, const std::vector<png_color>& palette = {},
-              const std::vector<uint8_t>& paletteAlpha = {})
+              const std::vector<uint8_t>& paletteAlpha = {}, bool interlaced = false)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     if (!paletteAlpha.empty())
         png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
     png_write_info(png, info);
-    for (const auto& row : rows) png_write_row(png, const_cast<png_bytep>(row.data()));
+    const int passes = interlaced ? png_set_interlace_handling(png) : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (const auto& row : rows) png_write_row(png, const_cast<png_bytep>(row.data()));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
@@ -126,6 +128,8 @@ TEST_F(ImageTest, EveryPngPixelFormatDecodesToStraightRgbaWithTheTopRowFirst)
          {{0, 0, 0, 255}, {100, 100, 100, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}}},
         {"grayalpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{50, 0, 60, 255}, {70, 128, 80, 1}},
          {{50, 50, 50, 0}, {60, 60, 60, 255}, {70, 70, 70, 128}, {80, 80, 80, 1}}},
+        {"gray1", PNG_COLOR_TYPE_GRAY, 1, {{0x80}, {0x40}},
+         {{255, 255, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
         {"rgb16", PNG_COLOR_TYPE_RGB, 16,
          {{0xAB, 0x01, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0x12, 0x34}, {0, 0, 0, 0, 0, 0, 0x80, 0, 0x80, 0, 0x80, 0}},
          {{0xAB, 0, 0xFF, 255}, {0, 0, 0x12, 255}, {0, 0, 0, 255}, {0x80, 0x80, 0x80, 255}}},
@@ -156,6 +160,21 @@ TEST_F(ImageTest, APalettePngWithTransparencyGetsItsAlpha)
     EXPECT_EQ(pixelAt(*image, 0, 0), (Rgba{255, 0, 0, 0}));
     EXPECT_EQ(pixelAt(*image, 1, 0), (Rgba{0, 0, 255, 200}));
     EXPECT_EQ(pixelAt(*image, 0, 1), (Rgba{0, 0, 255, 200}));
+}
+
+TEST_F(ImageTest, AnInterlacedPngDecodesLikeAPlainOne)
+{
+    // 5 x 3 so every Adam7 pass holds some pixels; each pixel distinct.
+    std::vector<std::vector<uint8_t>> rows(3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) rows[y].insert(rows[y].end(), {uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(200 + x)});
+    writePng(dir.file("interlaced.png"), 5, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, rows, {}, {}, true);
+    Image* image = Image::createFromFile(dir.file("interlaced.png"));
+    ASSERT_NE(image, nullptr);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(pixelAt(*image, x, y), (Rgba{uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(200 + x)}))
+                << x << "," << y;
 }
 
 TEST_F(ImageTest, SavingAsPngKeepsAlphaAndOrientationAsAnotherDecoderSeesIt)
