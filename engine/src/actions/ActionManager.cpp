@@ -18,6 +18,7 @@ ActionManager::ActionManager()
     m_elements.reserve(kExpectedTargets);
     m_free.reserve(kExpectedTargets);
     m_byTarget.reserve(kExpectedTargets);
+    m_releasing.reserve(kExpectedTargets);
 }
 
 ActionManager::~ActionManager()
@@ -198,8 +199,9 @@ void ActionManager::compact()
 {
     m_needsCompact = false;
     // Records whose target lost every action are unhooked first and their targets released last, so
-    // a node destroyed by that release (and any cleanup it runs here) finds the manager consistent.
-    const size_t firstRecycled = m_free.size();
+    // a node destroyed by that release (and any cleanup it runs here, even a nested compact) finds
+    // the manager consistent.
+    const size_t firstReleased = m_releasing.size();
     size_t out = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
         Element* e = m_elements[i];
@@ -209,15 +211,15 @@ void ActionManager::compact()
         }
         if (e->live == 0) {
             m_byTarget.erase(e->target);
+            m_releasing.push_back(std::exchange(e->target, nullptr));
             m_free.push_back(e);
             continue;
         }
         m_elements[out++] = e;
     }
     m_elements.resize(out);
-    for (size_t i = firstRecycled; i < m_free.size(); ++i) {
-        if (Node* target = std::exchange(m_free[i]->target, nullptr)) target->release();
-    }
+    for (size_t i = firstReleased; i < m_releasing.size(); ++i) m_releasing[i]->release();
+    m_releasing.resize(firstReleased);
 }
 
 }  // namespace gk

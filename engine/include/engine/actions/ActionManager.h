@@ -72,6 +72,7 @@ private:
     std::vector<Element*> m_elements;  // owning; in the order targets got their first action
     std::vector<Element*> m_free;      // owning; reusable records
     std::unordered_map<const Node*, Element*> m_byTarget;
+    std::vector<Node*> m_releasing;  // targets unhooked by compact, released at its end
     bool m_updating = false;
     bool m_needsCompact = false;
 };
