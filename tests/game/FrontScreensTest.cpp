@@ -227,7 +227,7 @@ TEST_F(Home, EveryShareOverwritesThePicture)
         pictures += e.has("path", "Image_Save.png") ? 1 : 0;
     }
     EXPECT_EQ(pictures, 2);
-    const gk::RefPtr<gk::Image> picture = gk::RefPtr<gk::Image>::adopt(
+    const gk::RefPtr<gk::Image> picture = gk::RefPtr<gk::Image>(
         gk::Image::createFromFile(h->writableDir() + "Image_Save.png"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 768);

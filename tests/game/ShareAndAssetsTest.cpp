@@ -71,7 +71,7 @@ TEST_F(SharePicture, ThePictureShowsTheScreenWithoutItsThreeButtons)
     h->down(540, 210);
     h->up(540, 210);
     const gk::RefPtr<gk::Image> picture =
-        gk::RefPtr<gk::Image>::adopt(gk::Image::createFromFile(h->writableDir() + "Image_Save.png"));
+        gk::RefPtr<gk::Image>(gk::Image::createFromFile(h->writableDir() + "Image_Save.png"));
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 768);
     ASSERT_EQ(picture->height(), 1024);
