@@ -61,7 +61,8 @@ void NativeHost::prepareSurface(int width, int height)
     if (!wantNull) {
         m_renderer = GlesRenderer::createForCurrentContext(width, height);
         if (!m_renderer) {
-            logError("no GLES 2.0 context on the renderer thread: the game runs but draws nothing");
+            // The renderer has said why in its one error line; the game carries on undrawn.
+            log("renderer: falling back to the null renderer, nothing will be drawn");
         }
     }
     if (!m_renderer) {

@@ -6,8 +6,8 @@
 // side (JavaMessageBox, JavaAudioBackend), the Java bridge uses the JNI backend (the game hands it
 // the VM). The renderer is chosen at the first surface:
 //   GLIMMERKIN_RENDERER unset or "gles"  GLES 2.0 on the context current on the renderer thread (the
-//                                        Java side's GLSurfaceView); the null renderer, with one
-//                                        error line, when no context is current.
+//                                        Java side's GLSurfaceView); the null renderer when no
+//                                        context is current (the renderer logs one error line).
 //   GLIMMERKIN_RENDERER=null             the null renderer (a JVM on a desktop, tests).
 
 #include <memory>

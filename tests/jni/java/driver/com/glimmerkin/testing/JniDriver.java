@@ -27,7 +27,7 @@ import java.util.function.Predicate;
  * the bridge notifications while the GL thread is idle, so a run is repeatable frame for frame.
  *
  * Arguments: --library FILE --assets DIR --writable DIR --tracking-id ID [--variant full |
- * no-analytics | no-show-more] [--record FILE] [--baseline FILE]. The full run writes its record (the
+ * no-analytics | no-show-more | no-gl-context] [--record FILE] [--baseline FILE]. The full run writes its record (the
  * scenes, calls and log lines of every step); the variants compare theirs with it, less what the
  * variant removed, to show that nothing else changed.
  */
@@ -260,7 +260,7 @@ public final class JniDriver {
         }
         if (library == null || assets == null || writable == null || trackingId == null) {
             System.out.println("usage: JniDriver --library FILE --assets DIR --writable DIR --tracking-id ID"
-                               + " [--variant full|no-analytics|no-show-more] [--record FILE] [--baseline FILE]");
+                               + " [--variant full|no-analytics|no-show-more|no-gl-context] [--record FILE] [--baseline FILE]");
             System.exit(2);
         }
         noAnalytics = variant.equals("no-analytics");
@@ -278,7 +278,11 @@ public final class JniDriver {
         final String assetDir = assets;
         final String writableDirName = writable;
 
-        playThrough(assetDir, writableDirName, trackingId, writableDir);
+        if (variant.equals("no-gl-context")) {
+            withoutGlContext(assetDir, writableDirName);
+        } else {
+            playThrough(assetDir, writableDirName, trackingId, writableDir);
+        }
 
         if (recordFile != null) {
             Files.write(Paths.get(recordFile), record, StandardCharsets.UTF_8);
@@ -396,6 +400,24 @@ public final class JniDriver {
         notifications();
         lifecycle();
         javaText();
+    }
+
+    /**
+     * Run with the GLES renderer asked for (GLIMMERKIN_RENDERER unset) on a thread without a GL context,
+     * as a broken device set-up would: the library says so once and the game runs without drawing.
+     */
+    static void withoutGlContext(String assetDir, String writableDirName) {
+        Step launch = step("launch without a GL context", () -> {
+            gl(() -> EngineRenderer.setPaths(assetDir, writableDirName));
+            gl(() -> EngineRenderer.onSurfaceCreated(WIDTH, HEIGHT));
+            frames(2);
+        });
+        checkEqual(List.of("E||renderer: no OpenGL ES context is current on this thread"),
+                   launch.log.stream().filter(l -> l.startsWith("E|")).toList(),
+                   "without a GL context the launch logs one error line, about the context");
+        checkEqual("SplashActivity", launch.scene, "without a GL context the game still launches");
+        Step home = step("play button", () -> tap(398, 177));
+        checkEqual("HelloWorld", home.scene, "without a GL context the game still answers taps");
     }
 
     /** The screen name went to analytics (or, without the analytics class, only the failure lines were logged). */
