@@ -1,0 +1,323 @@
+// Runs build/bin/glimmerkin-headless as a separate program and checks what it leaves behind against
+// the host contract: exit status, the JSON Lines trace, the node dump and the screenshots.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string quoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct HostRun {
+    int status = -1;
+    std::string stderrText;
+};
+
+class HeadlessHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("gk-headless-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        const char* assets = std::getenv("GK_ASSET_DIR");
+        m_assets = assets != nullptr ? assets : "build/assets";
+        ASSERT_TRUE(fs::exists(fs::path(m_assets) / "splash_nimbletoe_portarit.png"))
+            << "the generated assets are missing in " << m_assets << " (build the 'assets' target)";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    // Writes `script` and runs the host on it with `args` appended; the working folder is the test's.
+    HostRun run(const std::string& script, const std::string& args)
+    {
+        std::ofstream(m_dir / "script.gks") << script;
+        const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) +
+                                " --script script.gks " + args + " 2> stderr.txt > /dev/null";
+        HostRun r;
+        const int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.stderrText = readText(m_dir / "stderr.txt");
+        return r;
+    }
+
+    std::vector<json> traceLines(const std::string& name = "trace.jsonl")
+    {
+        std::vector<json> lines;
+        std::istringstream in(readText(m_dir / name));
+        std::string line;
+        while (std::getline(in, line)) {
+            EXPECT_TRUE(json::accept(line)) << line;
+            if (json::accept(line)) lines.push_back(json::parse(line));
+        }
+        return lines;
+    }
+
+    std::string assetArg() const { return "--assets " + quoted(m_assets); }
+
+    fs::path m_dir;
+    std::string m_assets;
+};
+
+// Width and height from a PNG's header.
+std::pair<uint32_t, uint32_t> pngSize(const fs::path& path)
+{
+    const std::string bytes = readText(path);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    return {be32(16), be32(20)};
+}
+
+void checkNode(const json& node, int& count)
+{
+    ++count;
+    for (const char* key : {"type", "tag", "z", "pos", "anchor", "size", "scale", "rot", "visible", "opacity", "color",
+                            "flipX", "actions", "bbox", "world", "children"}) {
+        ASSERT_TRUE(node.contains(key)) << key << " missing in " << node.dump().substr(0, 200);
+    }
+    EXPECT_TRUE(node["type"].is_string());
+    if (node.contains("class")) {
+        EXPECT_TRUE(node["class"].is_string());
+    }
+    if (node.contains("texture")) {
+        EXPECT_TRUE(node["texture"].is_string());
+    }
+    EXPECT_TRUE(node["tag"].is_number_integer());
+    EXPECT_TRUE(node["z"].is_number_integer());
+    for (const char* key : {"pos", "anchor", "size", "scale"}) {
+        EXPECT_TRUE(node[key].is_array() && node[key].size() == 2 && node[key][0].is_number()) << key;
+    }
+    EXPECT_TRUE(node["rot"].is_number());
+    EXPECT_TRUE(node["visible"].is_boolean());
+    EXPECT_TRUE(node["opacity"].is_number_integer());
+    EXPECT_TRUE(node["color"].is_array() && node["color"].size() == 3);
+    EXPECT_TRUE(node["flipX"].is_boolean());
+    EXPECT_TRUE(node["actions"].is_number_integer());
+    EXPECT_TRUE(node["bbox"].is_array() && node["bbox"].size() == 4);
+    EXPECT_TRUE(node["world"].is_array() && node["world"].size() == 4);
+    ASSERT_TRUE(node["children"].is_array());
+    for (const json& child : node["children"]) checkNode(child, count);
+}
+
+bool anyNode(const json& node, const std::function<bool(const json&)>& pred)
+{
+    if (pred(node)) return true;
+    for (const json& child : node["children"]) {
+        if (anyNode(child, pred)) return true;
+    }
+    return false;
+}
+
+TEST_F(HeadlessHostTest, ASmallScriptLeavesATraceADumpAndAScreenshotThatFollowTheContract)
+{
+    const HostRun r = run("# splash, home, a squeeze and a video-ad notification\n"
+                      "launch\nwait 1\nshot shots/splash.png\n"
+                      "tap 398 177\nwait 1\ndump home.json\n"
+                      "java ScaleMyView 89\nwait 1\n"
+                      "java isAdColonyAdAvailable\nframes 1\n"
+                      "background\nforeground\nback\nframes 1\n",
+                      "--trace trace.jsonl --frame 384 512 --seed 3 --writable data " + assetArg());
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+
+    const std::vector<json> trace = traceLines();
+    ASSERT_FALSE(trace.empty());
+    const std::set<std::string> kinds = {"scene", "java", "audio", "store", "log", "messagebox", "file", "error"};
+    const std::set<std::string> audioOps = {"playBackgroundMusic", "pauseBackgroundMusic", "resumeBackgroundMusic",
+                                            "stopBackgroundMusic", "setBackgroundMusicVolume", "playEffect",
+                                            "stopEffect", "stopAllEffects", "setEffectsVolume"};
+    int64_t lastFrame = 0;
+    std::vector<std::string> scenes;
+    std::set<std::string> seen;
+    for (const json& e : trace) {
+        ASSERT_TRUE(e.contains("frame") && e["frame"].is_number_integer()) << e.dump();
+        ASSERT_TRUE(e.contains("ev") && e["ev"].is_string()) << e.dump();
+        EXPECT_GE(e["frame"].get<int64_t>(), lastFrame) << "events are in the order they happened";
+        lastFrame = e["frame"].get<int64_t>();
+        const std::string ev = e["ev"];
+        EXPECT_TRUE(kinds.count(ev)) << ev;
+        seen.insert(ev);
+        if (ev == "scene") {
+            ASSERT_TRUE(e["name"].is_string());
+            scenes.push_back(e["name"]);
+        } else if (ev == "java") {
+            EXPECT_TRUE(e["class"].is_string() && e["method"].is_string() && e["sig"].is_string()) << e.dump();
+            EXPECT_TRUE(e["found"].is_boolean()) << e.dump();
+            ASSERT_TRUE(e["args"].is_array()) << e.dump();
+            for (const json& a : e["args"]) EXPECT_TRUE(a.is_string());
+            EXPECT_EQ(std::string(e["class"]).find('.'), std::string::npos) << "slash form";
+        } else if (ev == "audio") {
+            EXPECT_TRUE(audioOps.count(e["op"].get<std::string>())) << e.dump();
+            if (e["op"] == "playBackgroundMusic" || e["op"] == "playEffect") {
+                EXPECT_TRUE(e["file"].is_string() && e["loop"].is_boolean()) << e.dump();
+            }
+            if (e["op"] == "setBackgroundMusicVolume" || e["op"] == "setEffectsVolume") {
+                EXPECT_TRUE(e["volume"].is_number()) << e.dump();
+            }
+        } else if (ev == "store") {
+            EXPECT_TRUE(e["op"] == "setBool" || e["op"] == "setInt" || e["op"] == "setFloat" || e["op"] == "flush");
+            if (e["op"] != "flush") {
+                EXPECT_TRUE(e["key"].is_string() && e.contains("value")) << e.dump();
+            }
+        } else if (ev == "log" || ev == "error") {
+            EXPECT_TRUE(e["text"].is_string());
+        } else if (ev == "messagebox") {
+            EXPECT_TRUE(e["title"].is_string() && e["text"].is_string());
+        } else if (ev == "file") {
+            EXPECT_TRUE(e["path"].is_string() && e["bytes"].is_number_integer());
+            EXPECT_NE(e["path"].get<std::string>().front(), '/') << "relative to the writable directory";
+        }
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SplashActivity", "HelloWorld"}));
+    for (const char* ev : {"scene", "java", "audio", "store", "log", "messagebox", "file"}) EXPECT_TRUE(seen.count(ev)) << ev;
+    EXPECT_FALSE(seen.count("error")) << "the generated assets cover the front screens";
+
+    bool squeezed = false, adBox = false, homeScreenName = false;
+    for (const json& e : trace) {
+        squeezed |= e["ev"] == "store" && e.value("key", "") == "Scale_Ratio" &&
+                    std::abs(e["value"].get<double>() - 0.91) < 1e-6;
+        adBox |= e["ev"] == "messagebox" && e["title"] == "AdColony ad Available";
+        homeScreenName |= e["ev"] == "java" && e["method"] == "sendScreen" && e["args"] == json::array({"Glimmerkin_MainScreen"});
+    }
+    EXPECT_TRUE(squeezed) << "ScaleMyView 89 stores a squeeze of 0.91";
+    EXPECT_TRUE(adBox);
+    EXPECT_TRUE(homeScreenName);
+    EXPECT_TRUE(fs::exists(m_dir / "data" / "UserDefault.xml")) << "--writable is the app's writable directory";
+
+    const json dump = json::parse(readText(m_dir / "home.json"));
+    EXPECT_EQ(dump.at("scene"), "HelloWorld");
+    EXPECT_TRUE(dump.at("frame").is_number_integer());
+    int nodes = 0;
+    checkNode(dump.at("root"), nodes);
+    EXPECT_GT(nodes, 5);
+    EXPECT_EQ(dump["root"]["type"], "Scene");
+    EXPECT_TRUE(anyNode(dump["root"], [](const json& n) { return n.value("texture", "") == "startbtn.png"; }));
+    EXPECT_TRUE(anyNode(dump["root"], [](const json& n) { return n.value("class", "") == "HelloWorld"; }));
+
+    EXPECT_EQ(pngSize(m_dir / "shots" / "splash.png"), (std::pair<uint32_t, uint32_t>{384, 512}))
+        << "a screenshot is a PNG of the frame size";
+}
+
+TEST_F(HeadlessHostTest, AMalformedScriptExitsTwoWithItsLineAndReasonBeforeAnythingRuns)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"launch\nshot early.png\nfly 1 2\n", "line 3: unknown command 'fly'"},
+        {"launch\nshot early.png\ntap 1\n", "line 3: tap takes 2 arguments (tap X Y)"},
+        {"launch\nshot early.png\nwait x\n", "line 3: bad number 'x'"},
+        {"launch\nshot early.png\nframes 1.5\n", "line 3: bad number '1.5' (a whole number of frames)"},
+        {"launch\nshot early.png\njava Nope\n", "line 3: unknown notification 'Nope'"},
+        {"shot early.png\nlaunch\n", "line 1: shot before launch"},
+    };
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::remove(m_dir / "early.png", ec);
+        fs::remove(m_dir / "trace.jsonl", ec);
+        const HostRun r = run(c.script, "--trace trace.jsonl " + assetArg());
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << r.stderrText;
+        EXPECT_FALSE(fs::exists(m_dir / "early.png")) << "nothing ran: " << c.script;
+        EXPECT_FALSE(fs::exists(m_dir / "trace.jsonl")) << "nothing ran: " << c.script;
+    }
+}
+
+TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithAReason)
+{
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--frame 0 100", "bad frame size '0 100'"},
+        {"--frame 100", "--frame needs a width and a height"},
+        {"--seed minus", "bad seed 'minus'"},
+        {"--speed 2", "unknown option '--speed'"},
+        {"--trace", "--trace needs a value"},
+    };
+    for (const Case& c : cases) {
+        const HostRun r = run("launch\n", c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << r.stderrText;
+    }
+    const std::string cmd = quoted(GK_HEADLESS_BIN) + " --script " + quoted((m_dir / "none.gks").string()) + " 2>/dev/null";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << "a script that cannot be read";
+}
+
+TEST_F(HeadlessHostTest, WithoutJavaEveryLookupFailsAndTheGameStillRuns)
+{
+    const HostRun r = run("launch\nwait 0.5\ntap 398 177\nwait 0.5\n", "--no-java --trace trace.jsonl " + assetArg());
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    int java = 0;
+    bool home = false, analyticsFailure = false;
+    for (const json& e : traceLines()) {
+        if (e["ev"] == "java") {
+            ++java;
+            EXPECT_EQ(e["found"], false) << e.dump();
+            EXPECT_TRUE(e["args"].empty());
+        }
+        home |= e["ev"] == "scene" && e["name"] == "HelloWorld";
+        analyticsFailure |= e["ev"] == "log" && e["text"] == "Failed to find static method of sendScreen";
+    }
+    EXPECT_GT(java, 3);
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(analyticsFailure);
+}
+
+TEST_F(HeadlessHostTest, AMissingAssetIsAnErrorEventNotACrash)
+{
+    // Every asset but the home screen's start button.
+    const fs::path partial = m_dir / "assets";
+    fs::create_directories(partial);
+    for (const auto& entry : fs::directory_iterator(m_assets)) {
+        if (entry.path().filename() != "startbtn.png") fs::copy(entry.path(), partial / entry.path().filename());
+    }
+    const HostRun r = run("launch\nwait 0.5\ntap 398 177\nwait 0.5\ndump after.json\n",
+                      "--trace trace.jsonl --assets " + quoted(partial.string()));
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    bool named = false;
+    for (const json& e : traceLines()) named |= e["ev"] == "error" && e["text"].get<std::string>().find("startbtn.png") != std::string::npos;
+    EXPECT_TRUE(named) << "an error event names the missing file";
+    EXPECT_EQ(json::parse(readText(m_dir / "after.json"))["scene"], "SplashActivity")
+        << "a screen that cannot be built is never shown";
+}
+
+}  // namespace
