@@ -184,7 +184,7 @@ TEST_F(NodeHierarchy, ATimerCallbackMayRemoveItsOwnNodeAndSiblings)
 TEST_F(NodeHierarchy, AChildThatRemovesASiblingWhileEnteringDoesNotDerailTheWalk)
 {
     Node* root = Node::create();
-    Probe* second = Probe::create();
+    RefPtr<Probe> second = Probe::create();  // kept: it leaves the tree before the frame's drain
     class Remover : public Node {
     public:
         Node* victim = nullptr;
@@ -196,10 +196,10 @@ TEST_F(NodeHierarchy, AChildThatRemovesASiblingWhileEnteringDoesNotDerailTheWalk
     };
     auto* first = new Remover();
     first->init();
-    first->victim = second;
+    first->victim = second.get();
     root->addChild(first);
     first->release();
-    root->addChild(second);
+    root->addChild(second.get());
     Probe* third = Probe::create();
     root->addChild(third);
     runScene(root);
