@@ -211,6 +211,21 @@ TEST(ActionManagerKeeping, ARunningNodeStaysAliveWithNoOtherOwnerUntilItsActions
     EXPECT_TRUE(destroyed);
 }
 
+TEST(ActionManagerKeeping, RemovingEveryActionLetsGoOfEveryTarget)
+{
+    ActionManager manager;
+    bool destroyed[4] = {};
+    for (bool& flag : destroyed) {
+        Node* node = ProbeNode::create(&flag);
+        manager.addAction(RepeatForever::create(RotateBy::create(1.f, 90.f)), node, false);
+        manager.addAction(MoveBy::create(5.f, {1.f, 0.f}), node, false);
+    }
+    AutoreleasePool::current().drain();
+    manager.update(kFrame);
+    manager.removeAllActions();
+    for (bool flag : destroyed) EXPECT_TRUE(flag);
+}
+
 TEST(ActionManagerKeeping, PausedTargetsKeepTheirActionsUntilResumed)
 {
     ActionManager manager;

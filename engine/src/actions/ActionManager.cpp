@@ -94,25 +94,24 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 {
     Element* e = find(target);
     if (!e) return;
-    // Removing from the back keeps the earlier slots valid when not updating (erase shifts the tail).
-    for (size_t i = e->actions.size(); i-- > 0;) {
-        if (e->actions[i]) {
-            const bool wasUpdating = m_updating;
-            m_updating = true;  // defer compaction until every action of the target is gone
-            removeAt(*e, i);
-            m_updating = wasUpdating;
-        }
-    }
+    // Compaction waits until every action of the target is gone, so the slots stay where they are.
+    const bool wasUpdating = std::exchange(m_updating, true);
+    for (size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
+    m_updating = wasUpdating;
     if (!m_updating) compact();
 }
 
 void ActionManager::removeAllActions()
 {
-    // Snapshot the targets: stopping an action may run code that adds or removes others.
-    const size_t count = m_elements.size();
-    for (size_t i = 0; i < count && i < m_elements.size(); ++i) {
-        removeAllActionsFromTarget(m_elements[i]->target);
+    // As above, for every target; stopping an action may run code that adds actions (appended records
+    // are covered, as the loop reads the size each time) or removes others (slots only go null).
+    const bool wasUpdating = std::exchange(m_updating, true);
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        Element* e = m_elements[i];
+        for (size_t j = 0; j < e->actions.size(); ++j) removeAt(*e, j);
     }
+    m_updating = wasUpdating;
+    if (!m_updating) compact();
 }
 
 void ActionManager::removeAction(Action* action)
