@@ -13,7 +13,9 @@ public:
 
     /// Starts `file` as the background track, replacing any track playing.
     virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
+    /// Stops the background track (nothing happens without one).
     virtual void stopBackgroundMusic() = 0;
+    /// Pauses the track where it is; `resumeBackgroundMusic` continues from there.
     virtual void pauseBackgroundMusic() = 0;
     virtual void resumeBackgroundMusic() = 0;
     /// `volume` already clamped to 0..1.
@@ -23,6 +25,7 @@ public:
     virtual bool playEffect(unsigned id, const std::string& file, bool loop, float volume) = 0;
     /// Stops the effect started under `id` (an id that is not playing is ignored).
     virtual void stopEffect(unsigned id) = 0;
+    /// Stops every playing effect, looping or not.
     virtual void stopAllEffects() = 0;
     /// `volume` already clamped to 0..1; applies to playing and later effects.
     virtual void setEffectsVolume(float volume) = 0;

@@ -18,15 +18,19 @@ public:
 
     /// Chooses the backend (not owned; null for silence). Volumes set so far are handed to it.
     void setBackend(AudioBackend* backend);
+    /// The backend in use, or null.
     [[nodiscard]] AudioBackend* backend() const { return m_backend; }
 
     /// Starts `file` as the background track (replacing the current one).
     void playBackgroundMusic(const std::string& file, bool loop = false);
+    /// Stops the background track.
     void stopBackgroundMusic();
+    /// Pauses the background track; resuming continues it.
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     /// Clamped to 0..1.
     void setBackgroundMusicVolume(float volume);
+    /// The last volume set, after clamping (1 at start).
     [[nodiscard]] float getBackgroundMusicVolume() const { return m_musicVolume; }
     /// True from play until stop (also while paused).
     [[nodiscard]] bool isBackgroundMusicPlaying() const { return m_musicPlaying; }
@@ -36,9 +40,11 @@ public:
     unsigned playEffect(const std::string& file, bool loop = false);
     /// Stops the effect with `id` (0 and unknown ids are ignored by the backend).
     void stopEffect(unsigned id);
+    /// Stops every playing effect.
     void stopAllEffects();
-    /// Clamped to 0..1.
+    /// Clamped to 0..1 (the game's 100 means full volume).
     void setEffectsVolume(float volume);
+    /// The last effects volume set, after clamping (1 at start).
     [[nodiscard]] float getEffectsVolume() const { return m_effectsVolume; }
 
     /// Back to the start state: full volumes, no track, ids from 1, no backend (for tests and hosts).

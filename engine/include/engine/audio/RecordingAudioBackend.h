@@ -45,6 +45,7 @@ class RecordingAudioBackend final : public AudioBackend {
 public:
     /// Every request since construction or the last `clear`, oldest first.
     [[nodiscard]] const std::vector<AudioOp>& ops() const { return m_ops; }
+    /// Forgets the recorded ops (the track and looping effects are kept).
     void clear() { m_ops.clear(); }
     /// Observer of requests (not owned; null for none).
     void setObserver(AudioOpObserver* observer) { m_observer = observer; }
@@ -55,6 +56,7 @@ public:
     [[nodiscard]] const std::string& backgroundTrack() const { return m_track; }
     [[nodiscard]] bool backgroundPaused() const { return m_paused; }
 
+    // The AudioBackend operations: each records one op; the play ops check that the file exists.
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;

@@ -70,6 +70,7 @@ class JavaBridge {
 public:
     /// Chooses the backend (not owned; null means no Java side: every lookup fails).
     static void setBackend(JavaBackend* backend);
+    /// The backend in use, or null.
     [[nodiscard]] static JavaBackend* backend();
 
     /// JNI builds: hands over the Java VM (a `JavaVM*`) and selects the JNI backend, which attaches the
@@ -95,6 +96,7 @@ public:
         const std::array<JavaArg, sizeof...(Args)> list{JavaArg(args)...};
         return callStaticObjectA(method, list.data(), list.size());
     }
+    /// Array forms of the two calls above (`count` arguments at `args`); a not-found method does nothing.
     static void callStaticVoidA(const JavaMethod& method, const JavaArg* args, size_t count);
     static JavaObject callStaticObjectA(const JavaMethod& method, const JavaArg* args, size_t count);
 

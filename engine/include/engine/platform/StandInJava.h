@@ -39,6 +39,7 @@ public:
     /// (nullopt for null or for void methods).
     using Handler = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
 
+    /// An empty Java side: no methods, no events, no references.
     StandInJava();
     ~StandInJava() override;
 
@@ -53,6 +54,7 @@ public:
 
     /// Every event since construction or the last `clearEvents`, oldest first.
     [[nodiscard]] const std::vector<JavaEvent>& events() const { return m_events; }
+    /// Forgets the recorded events.
     void clearEvents() { m_events.clear(); }
 
     /// Local references handed out and not yet released (class references, strings, results).
@@ -60,6 +62,7 @@ public:
     /// The text of an object handle handed out by this stand-in ("" for null or unknown handles).
     [[nodiscard]] std::string textOf(JavaObject object) const;
 
+    // The JavaBackend operations; each lookup and call is recorded and reported to the observer.
     JavaMethod getStaticMethod(const char* className, const char* methodName, const char* signature) override;
     void callStaticVoid(const JavaMethod& method, const JavaArg* args, size_t count) override;
     JavaObject callStaticObject(const JavaMethod& method, const JavaArg* args, size_t count) override;

@@ -28,6 +28,7 @@ public:
 
     /// Directory asset names are resolved against; a trailing slash is added when missing.
     void setAssetRoot(const std::string& directory);
+    /// The asset root, always ending in '/'.
     [[nodiscard]] const std::string& getAssetRoot() const { return m_assetRoot; }
 
     /// The app's writable directory; a trailing slash is added when missing.

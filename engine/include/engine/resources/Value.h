@@ -23,6 +23,7 @@ class Value {
 public:
     enum class Type : uint8_t { None, Bool, Integer, Real, String, Vector, Map };
 
+    /// The empty value; the others hold what they are given (containers by value, deep-copied on copy).
     Value();
     Value(bool v);
     Value(int v);
@@ -39,7 +40,9 @@ public:
     Value& operator=(Value&& other) noexcept;
     ~Value();
 
+    /// What the value holds.
     [[nodiscard]] Type getType() const { return m_type; }
+    /// True for the empty value (what a missing key reads as).
     [[nodiscard]] bool isNull() const { return m_type == Type::None; }
 
     /// Numbers as they are; strings like atof; bools as 1/0; anything else 0.
@@ -62,6 +65,7 @@ public:
     /// The value under `key` of a dictionary; the empty value when missing or when this is no dictionary.
     const Value& operator[](const std::string& key) const;
 
+    /// Same type and same contents (containers compared deeply).
     bool operator==(const Value& other) const;
 
     /// The shared empty value (what a missing key reads as).
