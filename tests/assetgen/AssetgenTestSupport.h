@@ -1,6 +1,5 @@
 #pragma once
-// Shared helpers of the generator's tests: a fresh temporary directory, and the whole generated set,
-// made once per test process.
+// Shared helpers of the generator's tests: a fresh temporary directory, and the whole generated set.
 
 #include "Catalog.h"
 #include "core/Runner.h"
@@ -9,7 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace assetgentest {
@@ -45,21 +43,24 @@ inline const gk::assetgen::Registry& catalog() {
     return registry;
 }
 
-/// The whole set, generated into a temporary directory the first time it is asked for.
+/// The whole set, generated into the test build's own folder (GK_ASSETGEN_TEST_SET). Every test process
+/// runs the generator there once; the stamps make all but the first run cheap, and parallel processes
+/// only ever replace a file whole with identical bytes.
 struct GeneratedSet {
-    TempDir dir;
-    gk::assetgen::RunReport firstRun;
+    std::filesystem::path dir;
+    gk::assetgen::RunReport firstRun;   ///< this process's run
 };
 
 inline const GeneratedSet& generatedSet() {
-    static const std::unique_ptr<GeneratedSet> set = [] {
-        auto s = std::make_unique<GeneratedSet>();
+    static const GeneratedSet set = [] {
+        GeneratedSet s;
+        s.dir = GK_ASSETGEN_TEST_SET;
         gk::assetgen::RunOptions options;
-        options.outDir = s->dir.path();
-        s->firstRun = gk::assetgen::runRecipes(catalog(), options);
+        options.outDir = s.dir;
+        s.firstRun = gk::assetgen::runRecipes(catalog(), options);
         return s;
     }();
-    return *set;
+    return set;
 }
 
 }  // namespace assetgentest

@@ -25,7 +25,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class AssetgenScreens : public ::testing::Test {
 protected:
-    void SetUp() override { start(assetgentest::generatedSet().dir.path()); }
+    void SetUp() override { start(assetgentest::generatedSet().dir); }
     // (Re)starts the game on the assets in `dir`; the previous Harness goes first (one at a time).
     void start(const std::filesystem::path& dir) {
         h.reset();
@@ -69,7 +69,7 @@ TEST_F(AssetgenScreens, TheSplashHomeAndSelectScreensFindEveryAsset) {
 TEST_F(AssetgenScreens, AMissingPictureWouldShowAsAnErrorNamingIt) {
     // The check above can fail: the same walk over a copy of the set without the sparkle reports it.
     assetgentest::TempDir copy;
-    std::filesystem::copy(assetgentest::generatedSet().dir.path(), copy.path(),
+    std::filesystem::copy(assetgentest::generatedSet().dir, copy.path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(copy.path() / "spark.png");
     start(copy.path());
@@ -85,7 +85,7 @@ TEST_F(AssetgenScreens, EachActivitySceneOpensFromTheSelectScreenWithoutAMissing
     // this set provides (buttons, sounds) on the way in and out.
     std::vector<std::string> missingOfOurs;
     for (int page = 1; page <= 4; ++page) {
-        start(assetgentest::generatedSet().dir.path());
+        start(assetgentest::generatedSet().dir);
         toSelect();
         for (int i = 1; i < page; ++i) {
             h->tap(700, 401);

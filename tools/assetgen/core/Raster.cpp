@@ -2,10 +2,12 @@
 
 #include "core/FileIo.h"
 
+#include <fontconfig/fontconfig.h>
 #include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +16,21 @@
 
 namespace gk::assetgen {
 
+namespace {
+
+// cairo and fontconfig keep font caches for the life of the process; handing them back at exit keeps the
+// leak checker's report about our own memory.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+std::once_flag g_releaseAtExit;
+
+}  // namespace
+
 Canvas::Canvas(int width, int height) : m_width(width < 1 ? 1 : width), m_height(height < 1 ? 1 : height) {
+    std::call_once(g_releaseAtExit, [] { std::atexit(releaseFontCaches); });
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
     m_cr = cairo_create(m_surface);
     cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_BEST);
