@@ -12,6 +12,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 
 namespace gk::jni {
 
@@ -51,6 +52,13 @@ void NativeHost::setPaths(const char* assetDirectory, const char* writableDirect
 void NativeHost::prepareSurface(int width, int height)
 {
     if (m_renderer) {
+        // A later surface may differ in size (a resized window, another display): touches arrive
+        // in its pixels, so the view must map from them. The first surface's size the game sets.
+        GLView* view = Director::getInstance()->getOpenGLView();
+        const Size frame{static_cast<float>(width), static_cast<float>(height)};
+        if (view && (view->getFrameSize().width != frame.width || view->getFrameSize().height != frame.height)) {
+            view->setFrameSize(frame.width, frame.height);
+        }
         return;
     }
     const char* choice = std::getenv(kRendererVariable);

@@ -33,7 +33,8 @@ public:
     /// Either may be empty to keep the current one.
     void setPaths(const char* assetDirectory, const char* writableDirectory);
     /// Before the game's surface event: the first call picks the renderer for a surface of
-    /// `width` x `height` pixels and hands it to the director; later calls change nothing here.
+    /// `width` x `height` pixels and hands it to the director; a later call with another size gives
+    /// the view the new frame size, so that touches in the new surface's pixels land right.
     void prepareSurface(int width, int height);
 
     /// The sink that writes to the system log (for a sink that wants to pass lines on).

@@ -44,6 +44,9 @@ public final class JniDriver {
     // exact-fit conversion.
     static final int WIDTH = 540;
     static final int HEIGHT = 1280;
+    // The surface touches are given in: the launch's, until a re-created surface changes it.
+    static volatile int surfaceWidth = WIDTH;
+    static volatile int surfaceHeight = HEIGHT;
     static final float FRAME_SECONDS = 1f / 60f;
 
     private static final ExecutorService glThread = Executors.newSingleThreadExecutor(r -> {
@@ -185,11 +188,11 @@ public final class JniDriver {
 
     /** Canvas design units (origin bottom-left, y up) to view pixels (origin top-left, y down). */
     static float viewX(double x) {
-        return (float) (x * WIDTH / 768.0);
+        return (float) (x * surfaceWidth / 768.0);
     }
 
     static float viewY(double y) {
-        return (float) ((1024.0 - y) * HEIGHT / 1024.0);
+        return (float) ((1024.0 - y) * surfaceHeight / 1024.0);
     }
 
     /** A canvas y inside a layer squashed to 0.85 about the canvas centre. */
@@ -537,6 +540,16 @@ public final class JniDriver {
         checkEqual(List.of(), surface.bridgeCalls(), "a re-created surface does not run the launch again");
         Step back = step("back key on the select screen after the surface came back", JniDriver::backKey);
         checkEqual("HelloWorld", back.scene, "the game still answers the back key after the surface came back");
+        // The select screen was squeezed by ScaleMyView; the fresh home screen is not, so a tap on its
+        // start button shows whether the view maps the new surface's pixels.
+        Step resized = step("surface re-created at another size", () -> {
+            surfaceWidth = 1080;
+            surfaceHeight = 1920;
+            gl(() -> EngineRenderer.onSurfaceCreated(surfaceWidth, surfaceHeight));
+            frames(2);
+            tap(554, 545);
+        });
+        checkEqual("viewselect", resized.scene, "after a surface of another size, taps land where the player touched");
     }
 
     // ---------------------------------------------------------------------------------------------
