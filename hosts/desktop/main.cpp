@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "AppEntry.h"
@@ -350,6 +351,11 @@ int main(int argc, char** argv)
             }
         }
         SDL_GL_SwapWindow(window);
+        // Without a vsync'd swap (a virtual display), pace the frames to the game's interval.
+        const double interval = gk::Director::getInstance()->getAnimationInterval();
+        const auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(interval));
+        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
         if (options.quitAfter >= 0 && frame >= options.quitAfter) running = false;
     }
 
