@@ -16,6 +16,8 @@ T* createLayer(T* layer)
         layer->autorelease();
         return layer;
     }
+    // Actions and timers started before the failure would otherwise keep the half-built nodes alive.
+    layer->cleanup();
     layer->release();
     return nullptr;
 }

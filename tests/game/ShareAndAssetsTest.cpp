@@ -11,6 +11,7 @@
 
 #include "GameTestSupport.h"
 #include "HelloWorld.h"
+#include "SceneChange.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Menu.h"
@@ -42,6 +43,18 @@ double meanDifference(const gk::Image& a, const gk::Image& b, const gk::Rect& ca
     }
     return count ? sum / static_cast<double>(count) : 0;
 }
+
+// A home layer that keeps hold of its start button, to see what a failed creation leaves behind.
+class ProbedHome : public HelloWorld {
+public:
+    bool init() override
+    {
+        const bool ok = HelloWorld::init();
+        kept = startButton;
+        return ok;
+    }
+    gk::RefPtr<gk::Sprite> kept;
+};
 
 // The node's box on the canvas.
 gk::Rect canvasBox(const gk::Node& node)
@@ -157,4 +170,19 @@ TEST_F(MissingPicture, AScreenThatCannotBeBuiltLeavesThePlayerWhereTheyWere)
         EXPECT_NE(errors.front().text("text").find(c.missing), std::string::npos) << errors.front().text("text");
         TearDown();
     }
+}
+
+TEST_F(MissingPicture, AFailedCreationStopsWhatItStartedAndFreesItsNodes)
+{
+    startWithout("snow_particle.plist");  // the home screen fails after its start button began pulsing
+    ProbedHome* probe = new ProbedHome();
+    probe->retain();  // createLayer drops its own reference on failure; the test keeps this one
+    EXPECT_EQ(createLayer(probe), nullptr);
+    ASSERT_TRUE(probe->kept);
+    const gk::RefPtr<gk::Sprite> button = probe->kept;
+    probe->kept.reset();
+    probe->release();
+    h->frames(1);  // the frame's end lets the autoreleased nodes go
+    EXPECT_EQ(button->numberOfRunningActions(), 0u);
+    EXPECT_EQ(button->referenceCount(), 1u) << "only the test still holds the start button";
 }
