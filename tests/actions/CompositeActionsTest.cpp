@@ -188,6 +188,20 @@ TEST_F(Composites, BackOutOvershootsByAboutATenthAndSettlesExactly)
     EXPECT_EQ(node->getPosition().x, 100.f);
 }
 
+TEST_F(Composites, BackOutPastFullOpacityHoldsAtFullInsteadOfWrappingAround)
+{
+    RefPtr<Node> node = Node::create();
+    node->setOpacity(0);
+    run(EaseBackOut::create(FadeIn::create(1.f)), node.get());
+    uint8_t previous = 0;
+    for (int i = 0; i < 20; ++i) {
+        frames(1, 0.05f);
+        EXPECT_GE(node->getOpacity(), previous) << "frame " << i;
+        previous = node->getOpacity();
+    }
+    EXPECT_EQ(node->getOpacity(), 255);
+}
+
 TEST_F(Composites, ClonesRunLikeTheirOriginals)
 {
     RefPtr<Node> a = Node::create();

@@ -243,6 +243,28 @@ TEST_F(Particles, AutoRemovalTakesAFinishedEmitterOutOfTheRunningScene)
     EXPECT_EQ(kept->getParticleCount(), 0u);
 }
 
+TEST_F(Particles, AnEmitterInTheRunningSceneStandsStillWhileTheDirectorIsPaused)
+{
+    Director* director = Director::getInstance();
+    director->reset();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(0.f);
+    RefPtr<ParticleSystemQuad> system = load();
+    scene->addChild(system.get());
+    for (int i = 0; i < 30; ++i) director->mainLoop(kFrame);
+    const size_t live = system->getParticleCount();
+    ASSERT_GT(live, 0u);
+    const Vec2 first = system->getParticle(0).pos;
+    director->pause();
+    for (int i = 0; i < 30; ++i) director->mainLoop(kFrame);
+    EXPECT_EQ(system->getParticleCount(), live);
+    EXPECT_EQ(system->getParticle(0).pos, first);
+    director->resume();
+    for (int i = 0; i < 30; ++i) director->mainLoop(kFrame);
+    EXPECT_GT(system->getParticleCount(), live);
+}
+
 TEST_F(Particles, TheSameSeedGivesTheSameParticles)
 {
     auto snapshot = [this](uint64_t seed) {
