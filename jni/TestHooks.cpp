@@ -17,7 +17,9 @@
 #include "JavaText.h"
 #include "NativeHost.h"
 #include "demoClass.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -120,6 +122,9 @@ void makeCall(int kind)
     case 0: demoClass::VIDIduruvudu_ShowMoreButton(); break;
     case 1: demoClass::My_LanguageCodeIs(13); break;
     case 2: GoogleAnalytics::sendScreen("Glimmerkin_MainScreen"); break;
+    case 3: demoClass::ShowFullScreenAd(); break;
+    case 4: messageBox("AdColony ad Available", "AdColony ad Available"); break;
+    case 5: AudioEngine::getInstance()->playEffect("Tap Button.mp3", false); break;
     default: break;
     }
 }

@@ -603,7 +603,8 @@ public final class JniDriver {
     // Local references
 
     static void localReferences() {
-        String[] kinds = {"the more button", "the language", "the analytics screen name"};
+        String[] kinds = {"the more button", "the language", "the analytics screen name",
+                          "the full-screen advertisement", "a message box", "a sound effect"};
         for (int kind = 0; kind < kinds.length; ++kind) {
             final int k = kind;
             long[] refs = onGl(() -> EngineTestHooks.localRefsAroundCalls(k, 10000));

@@ -26,7 +26,9 @@ public final class EngineTestHooks {
      * Makes `times` outgoing calls of one kind inside this one native frame and returns the calling
      * thread's JNI local references counted before and after, or {-1, -1} when the VM cannot count
      * them. Kinds: 0 the "more" button (a method returning an object), 1 the language (a string
-     * argument), 2 the analytics screen name (a string argument, through the analytics facade).
+     * argument), 2 the analytics screen name (a string argument, through the analytics facade), 3 the
+     * full-screen advertisement (no argument), 4 a message box (two strings), 5 a sound effect (the
+     * audio backend, the busiest caller on a device).
      * What the calls log meanwhile is dropped.
      */
     public static native long[] localRefsAroundCalls(int kind, int times);
