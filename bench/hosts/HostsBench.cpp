@@ -1,0 +1,125 @@
+// How fast the game starts and changes screens, as the hosts run it: headless GLES 2.0, the generated
+// assets on disk.
+//
+//   ProcessStartToFirstFrame  a fresh glimmerkin-headless process: start, launch, one frame drawn, exit
+//   LaunchToFirstFrame        in-process: backends set up, launch, first frame drawn (textures cold)
+//   SceneChange/...           a warm screen change: the input that asks for it (the new screen is
+//                             created there), then the frame in which it takes over and is drawn
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "AppEntry.h"
+#include "engine/scene/Director.h"
+#include "engine/testing/Harness.h"
+
+extern char** environ;
+
+namespace {
+
+std::string assetDir()
+{
+    const char* env = std::getenv("GK_ASSET_DIR");
+    return (env != nullptr && *env != '\0') ? env : GK_DEFAULT_ASSET_DIR;
+}
+
+gk::HarnessOptions glOptions()
+{
+    gk::HarnessOptions o;
+    o.assetDir = assetDir();
+    o.renderer = gk::HarnessRenderer::HeadlessGl;
+    return o;
+}
+
+void ProcessStartToFirstFrame(benchmark::State& state)
+{
+    const std::string script = (std::filesystem::temp_directory_path() / "gk-bench-first-frame.gks").string();
+    std::ofstream(script) << "launch\nframes 1\n";
+    const std::string assets = assetDir();
+    const char* argv[] = {GK_HEADLESS_BIN, "--script", script.c_str(), "--assets", assets.c_str(), nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, GK_HEADLESS_BIN, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+            state.SkipWithError("cannot start the headless host");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the headless host failed");
+            break;
+        }
+    }
+    std::filesystem::remove(script);
+}
+BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void LaunchToFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto harness = std::make_unique<gk::Harness>(glimmerkinEntryPoints(), glOptions());
+        harness->launch();
+        harness->frames(1);
+        benchmark::DoNotOptimize(harness->runningScene());
+        state.PauseTiming();
+        harness.reset();  // tearing down is not part of the start
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// From the home screen, the start button opens the select screen; its back key returns home. Both
+// screens have been built once before timing starts, so textures are warm.
+void SceneChange(benchmark::State& state, bool toSelect)
+{
+    gk::Harness harness(glimmerkinEntryPoints(), glOptions());
+    harness.launch();
+    harness.wait(0.5);
+    harness.tap(398, 177);  // splash -> home
+    harness.wait(2.1);      // past the home screen's first pulses
+    harness.tap(554, 545);  // warm the select screen
+    harness.wait(0.2);
+    harness.back();
+    harness.wait(0.2);
+    const std::string expected = toSelect ? "viewselect" : "HelloWorld";
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!toSelect) {
+            harness.tap(554, 545);
+            harness.frames(2);
+        }
+        state.ResumeTiming();
+        if (toSelect) {
+            harness.down(554, 545);
+        } else {
+            harness.back();
+        }
+        harness.frames(1);
+        state.PauseTiming();
+        if (harness.runningLayerName() != expected) {
+            state.SkipWithError(("expected " + expected + ", running " + harness.runningLayerName()).c_str());
+            break;
+        }
+        if (toSelect) {
+            harness.up(554, 545);
+            harness.frames(1);
+            harness.back();
+            harness.frames(2);
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(SceneChange, HomeToSelect, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK_CAPTURE(SceneChange, SelectToHome, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+}  // namespace
+
+BENCHMARK_MAIN();
