@@ -29,5 +29,7 @@ function(gk_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE gk_warnings ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "GK_ASSET_DIR=${GK_ASSET_DIR};GK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "GK_ASSET_DIR=${GK_ASSET_DIR}")
+  # The source tree for fixtures, as a compile-time constant (an ENVIRONMENT list would be split).
+  target_compile_definitions(${name} PRIVATE GK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
