@@ -308,6 +308,8 @@ TEST_F(Particles, MissingOrBrokenDescriptionsGiveNullAndOneErrorLineNamingTheFil
     };
     const Bad cases[] = {
         {"missing", dir + "/nowhere.plist"},
+        {"missing asset", "fx/nowhere-either.plist"},
+        {"outside the assets", "../escape.plist"},
         {"malformed XML", write("broken.plist", "<plist><dict><key>maxParticles</key><real>2")},
         {"not a property list", write("garbage.plist", "snow, lots of it")},
         {"empty", write("empty.plist", "")},
