@@ -211,5 +211,18 @@ TEST_F(NodeTransform, ConversionsRoundTripThroughRotatedScaledAncestors)
     expectNear(child->convertToWorldSpaceAR({0, 0}), root->convertToWorldSpace({-20, 40}), 2e-3f);
 }
 
+TEST_F(NodeTransform, ANodeScaledToNothingContainsNoPoint)
+{
+    Node* strand = Node::create();
+    strand->setContentSize({12, 120});
+    strand->setPosition(0, 0);
+    strand->setScaleX(0.f);  // shaved away
+    for (Vec2 p : {Vec2{0, 0}, Vec2{5, 60}, Vec2{300, 300}}) {
+        EXPECT_FALSE((Rect{0, 0, 12, 120}).containsPoint(strand->convertToNodeSpace(p)));
+    }
+    strand->setScaleX(0.05f);  // thin but still there
+    EXPECT_TRUE((Rect{0, 0, 12, 120}).containsPoint(strand->convertToNodeSpace({0.2f, 60})));
+}
+
 }  // namespace
 }  // namespace gk::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/render/Renderer.h"
@@ -172,7 +173,14 @@ const AffineTransform& Node::worldInverseRef() const
 {
     const AffineTransform& world = worldTransformRef();
     if (m_inverseDirty) {
-        m_worldInverse = world.inverse();
+        if (world.a * world.d - world.b * world.c == 0.f) {
+            // A node squashed to nothing (a zero scale) has no inside: every point maps to NaN, so no
+            // hit test against its content can pass.
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            m_worldInverse = {nan, nan, nan, nan, nan, nan};
+        } else {
+            m_worldInverse = world.inverse();
+        }
         m_inverseDirty = false;
     }
     return m_worldInverse;

@@ -96,7 +96,8 @@ public:
     /// Node space to canvas (through every ancestor).
     [[nodiscard]] AffineTransform nodeToWorldTransform() const;
     [[nodiscard]] AffineTransform worldToNodeTransform() const;
-    /// A canvas point into this node's space (origin at the bottom-left of its content).
+    /// A canvas point into this node's space (origin at the bottom-left of its content). A node with a
+    /// zero scale has no space: the result is NaN and lies inside no rectangle.
     [[nodiscard]] Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     [[nodiscard]] Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     /// Like convertToNodeSpace, measured from the anchor point.
