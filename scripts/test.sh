@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Runs the whole test suite: once as built (default preset) and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (asan preset).
+# UndefinedBehaviorSanitizer (asan preset, which skips the benchmarks and shares the default build's
+# generated assets). Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+start=$SECONDS
+
+echo "== default build"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+echo "== asan build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+echo "== all tests passed in both builds ($((SECONDS - start)) s)"
