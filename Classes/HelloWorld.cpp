@@ -149,7 +149,7 @@ void HelloWorld::gosharescreen()
     gk::TextureCache::getInstance()->removeAllTextures();
 
     gk::RenderTexture* picture = gk::RenderTexture::create(768, 1024);
-    if (!picture) {
+    if (!picture || !picture->renderer()) {
         return;
     }
     picture->setPosition(384, 512);

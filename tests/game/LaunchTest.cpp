@@ -10,6 +10,7 @@
 #include "SplashActivity.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NotificationCenter.h"
 
 using Launch = gametest::GameTest;
 
@@ -115,8 +116,13 @@ TEST_F(Launch, ARecreatedSurfaceKeepsTheSceneAndTheGlobals)
     const gk::Layer* before = h->runningLayer();
     music = 0;
     ScalePixels = 42;
+    int comeToForeground = 0;
+    gk::NotificationCenter::getInstance()->addObserver(this, "event_come_to_foreground",
+                                                       [&comeToForeground](gk::Ref*) { ++comeToForeground; });
     h->clearTrace();
     h->surface();
+    gk::NotificationCenter::getInstance()->removeAllObservers(this);
+    EXPECT_EQ(comeToForeground, 1);
     h->frames(2);
     EXPECT_EQ(h->runningLayer(), before);
     EXPECT_EQ(music, 0);
