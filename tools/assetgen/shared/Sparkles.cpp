@@ -18,8 +18,9 @@ void drawSnowFlake(cairo_t* cr, double w, double h) {
 }
 
 // Falling snow over the whole width. The game puts the emitter at (384, 1050), just above the canvas,
-// so the flakes start across x = 384 +- 400 and fall the full 1074 units; the slowest flake (60 units/s
-// plus gravity 8) still covers 1140 units in its shortest life of 11 s.
+// so the flakes start across x = 384 +- 400 and fall the full 1074 units; the slowest flake (70 units/s
+// plus gravity 8) still covers 1254 units in its shortest life of 11 s, and the first flakes reach the
+// middle of the screen within about five seconds of the screen opening.
 ParticleDesc snowfall() {
     ParticleDesc d;
     d.textureFileName = "snow_flake.png";
@@ -28,12 +29,12 @@ ParticleDesc snowfall() {
     d.emitterType = 0;
     d.angle = 270;
     d.angleVariance = 12;
-    d.speed = 80;
-    d.speedVariance = 20;
+    d.speed = 95;
+    d.speedVariance = 25;
     d.gravityx = 3;
     d.gravityy = -8;
-    d.particleLifespan = 14;
-    d.particleLifespanVariance = 3;
+    d.particleLifespan = 13;
+    d.particleLifespanVariance = 2;
     d.startParticleSize = 22;
     d.startParticleSizeVariance = 12;
     d.finishParticleSize = 16;
@@ -52,7 +53,7 @@ ParticleDesc snowfall() {
     d.sourcePositionVariancey = 10;
     d.blendFuncSource = GlBlend::SrcAlpha;
     d.blendFuncDestination = GlBlend::OneMinusSrcAlpha;
-    d.emissionRate = 12;   // maxParticles / lifespan, so the snow never runs out
+    d.emissionRate = 13.5;   // just under maxParticles / lifespan, so the snow never runs out
     return d;
 }
 
