@@ -3,10 +3,14 @@
 // is a thin wrapper over the game's entry table.
 //
 // Threads: the renderer's natives run on the GL thread, which is the thread that runs the scenes (the
-// Java side queues touches, keys and app events there with queueEvent). The bridge's natives may
-// arrive on any Java thread; the game queues them for the scene thread's next frame.
+// Java side queues touches, keys and app events there with queueEvent); the first call from any other
+// thread logs one error line. The bridge's natives may arrive on any Java thread; the game queues them
+// for the scene thread's next frame.
 
 #include <jni.h>
+
+#include <atomic>
+#include <thread>
 
 #include "AppEntry.h"
 #include "JavaText.h"
@@ -22,6 +26,19 @@ static_assert(JNI_VERSION_1_4 == 0x00010004, "the game reports JNI 1.4");
 namespace {
 
 const gk::AppEntryPoints& game() { return glimmerkinEntryPoints(); }
+
+// The thread of the first surface runs the scenes. A renderer native from any other thread would race
+// with the frame loop: that is a fault of the Java side's glue, reported once.
+std::atomic<std::thread::id> g_sceneThread{};
+std::atomic<bool> g_reportedOffThread{false};
+
+void checkSceneThread(const char* entry)
+{
+    const std::thread::id scene = g_sceneThread.load(std::memory_order_relaxed);
+    if (scene != std::thread::id{} && scene != std::this_thread::get_id() && !g_reportedOffThread.exchange(true)) {
+        gk::logError("%s: called off the GL thread; the Java side must queue it there (queueEvent)", entry);
+    }
+}
 
 void notify(const char* name, const char* argument = nullptr)
 {
@@ -60,26 +77,43 @@ JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onSurfaceCreate
         gk::logError("onSurfaceCreated: a surface of %d x %d pixels cannot show the game; ignored", width, height);
         return;
     }
+    std::thread::id expected{};
+    g_sceneThread.compare_exchange_strong(expected, std::this_thread::get_id());
+    checkSceneThread("onSurfaceCreated");
     gk::jni::NativeHost::instance().prepareSurface(width, height);
     game().surfaceCreated(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onDrawFrame(JNIEnv*, jclass, jfloat seconds)
 {
+    checkSceneThread("onDrawFrame");
     game().drawFrame(seconds);
 }
 
 JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onTouch(JNIEnv*, jclass, jint action, jint id,
                                                                          jfloat x, jfloat y)
 {
+    checkSceneThread("onTouch");
     game().touch(action, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onBackKey(JNIEnv*, jclass) { game().backKey(); }
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onBackKey(JNIEnv*, jclass)
+{
+    checkSceneThread("onBackKey");
+    game().backKey();
+}
 
-JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onPause(JNIEnv*, jclass) { game().pause(); }
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onPause(JNIEnv*, jclass)
+{
+    checkSceneThread("onPause");
+    game().pause();
+}
 
-JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onResume(JNIEnv*, jclass) { game().resume(); }
+JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onResume(JNIEnv*, jclass)
+{
+    checkSceneThread("onResume");
+    game().resume();
+}
 
 // ---- com/glimmerkin/winter/AndroidJNI --------------------------------------------------------
 

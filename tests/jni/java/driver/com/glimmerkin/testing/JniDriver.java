@@ -550,6 +550,15 @@ public final class JniDriver {
             tap(554, 545);
         });
         checkEqual("viewselect", resized.scene, "after a surface of another size, taps land where the player touched");
+
+        // Glue that forgets queueEvent: a renderer native from the UI thread. A move of a pointer that
+        // is not down changes nothing in the game, so only the report shows.
+        Step offThread = step("renderer natives off the GL thread", () -> {
+            EngineRenderer.onTouch(1, 7, 10f, 10f);
+            EngineRenderer.onTouch(1, 7, 10f, 10f);
+        });
+        checkEqual(List.of("E||onTouch: called off the GL thread; the Java side must queue it there (queueEvent)"),
+                   offThread.log, "a renderer native off the GL thread is reported once");
     }
 
     // ---------------------------------------------------------------------------------------------
