@@ -101,6 +101,29 @@ TEST_F(Home, CreationSendsItsNameOnceAndAsksForThePopupAndTheMoreButton)
               std::vector<std::string>{"Glimmerkin_MainScreen"});
     EXPECT_EQ(javaCalls("mainScreenTrue").size(), 1u);
     EXPECT_EQ(javaCalls("showMore").size(), 1u);
+
+    // The creation's outside effects in their order: name, audio restart, switch volume, popup, more.
+    struct Step {
+        const char* ev;
+        const char* key;
+        const char* value;
+    };
+    const Step steps[] = {
+        {"java", "method", "sendScreen"},
+        {"audio", "op", "stopAllEffects"},
+        {"audio", "op", "playBackgroundMusic"},
+        {"audio", "op", "setBackgroundMusicVolume"},
+        {"java", "method", "mainScreenTrue"},
+        {"java", "method", "showMore"},
+        {"scene", "name", "HelloWorld"},
+    };
+    size_t next = 0;
+    for (const gk::TraceEvent& e : h->trace()) {
+        if (next < std::size(steps) && e.ev == steps[next].ev && e.has(steps[next].key, steps[next].value)) {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, std::size(steps)) << "step " << next << " missing or out of order";
 }
 
 TEST_F(Home, TheStartButtonStillOpensTheSelectScreenAtItsLargestPulse)
