@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderTestSupport.h"
 #include "engine/render/RenderTarget.h"
 
@@ -106,7 +108,8 @@ TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
     draw(green.get(), rectQuad(22, 0, 20, 64));
     draw(blue.get(), rectQuad(44, 0, 20, 64));
     renderer->flush();
-    EXPECT_EQ(renderer->drawCallCount(), 1u) << "the three pictures share an atlas page";
+    EXPECT_EQ(renderer->drawCallCount(), 2u) << "the three pictures share an atlas page: one call for the "
+                                                "opaque interiors, one for the quads";
     auto image = frame();
     for (int y : {0, 32, 63}) {
         EXPECT_TRUE(near(canvasPixel(*image, 0, y), kRed, 1));
@@ -319,6 +322,7 @@ TEST(GlesRendererBatching, consecutiveQuadsSharingTextureBlendAndMaskGoOutInOneC
     for (const BatchCase& c : cases) {
         GlesOptions options;
         options.atlas = c.atlas;
+        options.occlusion = false;  // counted here: batching alone
         auto renderer = test::makeHeadless(16, 16, options);
         ASSERT_NE(renderer, nullptr);
         auto a = makeSolidTexture(4, 4, kRed);
@@ -334,6 +338,7 @@ TEST(GlesRendererBatching, withBatchingOffEveryQuadIsItsOwnCall)
 {
     GlesOptions options;
     options.batching = false;
+    options.occlusion = false;
     auto renderer = test::makeHeadless(16, 16, options);
     ASSERT_NE(renderer, nullptr);
     auto a = makeSolidTexture(4, 4, kRed);
@@ -342,6 +347,91 @@ TEST(GlesRendererBatching, withBatchingOffEveryQuadIsItsOwnCall)
     renderer->drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 3);
     renderer->endFrame();
     EXPECT_EQ(renderer->drawCallCount(), 3u);
+}
+
+TEST(GlesRendererBatching, theOpaquePassAddsOneCallPerPictureGroupNotPerQuad)
+{
+    auto renderer = test::makeHeadless(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    auto opaque = makeSolidTexture(4, 4, kRed);
+    auto soft = makeSolidTexture(4, 4, {0, 255, 0, 100});
+    renderer->beginFrame({16, 16});
+    for (int i = 0; i < 20; ++i) {
+        const Quad q = rectQuad(static_cast<float>(i % 8), 2, 6, 6);
+        renderer->drawQuads(i % 3 ? opaque.get() : soft.get(), BlendFunc::alphaPremultiplied(), &q, 1);
+    }
+    renderer->endFrame();
+    EXPECT_EQ(renderer->drawCallCount(), 2u) << "interiors of the opaque picture, then all quads from the atlas";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Drawing less: trimmed quads and the opaque pass must not change a pixel
+
+TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFrontDrawing)
+{
+    // Pictures with transparent margins, soft edges, a hole, and one fully opaque; quads rotated,
+    // flipped, tinted, faded and blended in every way the game uses, overlapping in z order.
+    auto framed = [](int w, int h, Rgba inside) {
+        std::vector<Rgba> px(static_cast<size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool margin = x < w / 4 || x >= w - w / 4 || y < 2 || y >= h - 2;
+                const bool soft = x == w / 4 || x == w - w / 4 - 1;
+                px[static_cast<size_t>(y * w + x)] = margin ? Rgba{0, 0, 0, 0} : soft ? Rgba{inside.r, inside.g, inside.b, 128} : inside;
+            }
+        return makeTexture(w, h, px);
+    };
+    std::vector<RefPtr<Texture2D>> pictures = {framed(16, 40, {200, 120, 40, 255}), framed(12, 12, {30, 200, 90, 255}),
+                                               makeSolidTexture(8, 8, {90, 90, 250, 255}),
+                                               makeSolidTexture(8, 8, {250, 250, 0, 160})};
+    const BlendFunc blends[] = {BlendFunc::alphaPremultiplied(), BlendFunc::alphaPremultiplied(),
+                                BlendFunc::alphaNonPremultiplied(), BlendFunc::additive(),
+                                {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha},
+                                {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, BlendFunc::disable()};
+    std::vector<Quad> quads;
+    std::vector<std::pair<size_t, BlendFunc>> looks;
+    for (int i = 0; i < 60; ++i) {
+        const float cx = static_cast<float>((i * 37) % 64), cy = static_cast<float>((i * 23) % 64);
+        const float angle = static_cast<float>(i * 29 % 360) * 3.14159265f / 180.f;
+        const float w = 10.f + static_cast<float>(i % 5) * 6.f, h = 14.f + static_cast<float>(i % 7) * 5.f;
+        const Vec2 ex{std::cos(angle) * w, -std::sin(angle) * w}, ey{std::sin(angle) * h, std::cos(angle) * h};
+        const uint8_t opacity = i % 4 == 0 ? 180 : 255;
+        const Color4B c{static_cast<uint8_t>((200 + i * 7) % 256 * opacity / 255), static_cast<uint8_t>(255 * opacity / 255),
+                        static_cast<uint8_t>((100 + i * 11) % 256 * opacity / 255), opacity};
+        const bool flip = i % 6 == 0;
+        Quad q;
+        const Vec2 bl{cx - ex.x * 0.5f - ey.x * 0.5f, cy - ex.y * 0.5f - ey.y * 0.5f};
+        q.bl = {bl, c, flip ? 1.f : 0.f, 1.f};
+        q.br = {bl + ex, c, flip ? 0.f : 1.f, 1.f};
+        q.tl = {bl + ey, c, flip ? 1.f : 0.f, 0.f};
+        q.tr = {bl + ex + ey, c, flip ? 0.f : 1.f, 0.f};
+        quads.push_back(q);
+        looks.emplace_back(static_cast<size_t>(i) % pictures.size(), blends[i % 7 == 6 ? 6 : (i % 5 == 4 ? i % 6 : 0)]);
+    }
+    auto render = [&](bool clever) {
+        GlesOptions options;
+        options.trim = clever;
+        options.occlusion = clever;
+        auto renderer = test::makeHeadless(64, 64, options);
+        renderer->beginFrame({64, 64});
+        auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
+        const Quad full = rectQuad(0, 0, 64, 64);
+        renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
+        for (size_t i = 0; i < quads.size(); ++i)
+            renderer->drawQuads(pictures[looks[i].first].get(), looks[i].second, &quads[i], 1);
+        renderer->endFrame();
+        return renderer->readFramebuffer();
+    };
+    auto plain = render(false);
+    auto clever = render(true);
+    ASSERT_TRUE(plain && clever);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (!near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1)) {
+                if (++differing <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1).message();
+            }
+    EXPECT_EQ(differing, 0);
 }
 
 // ---------------------------------------------------------------------------------------------------

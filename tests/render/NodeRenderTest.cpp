@@ -146,7 +146,8 @@ TEST_F(NodeRenderTest, aSpriteBatchDrawsAllItsChildrenInOneCall)
     }
     scene->addChild(batch);
     auto image = drawScene();
-    EXPECT_EQ(renderer->drawCallCount(), 1u);
+    EXPECT_EQ(renderer->stats().quads, 5u);
+    EXPECT_EQ(renderer->drawCallCount(), 2u) << "one call for the opaque interiors, one for the sprites";
     EXPECT_TRUE(near(canvasPixel(*image, 65, 500), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 135, 500), kGreen));
     EXPECT_TRUE(near(canvasPixel(*image, 545, 500), kGreen)) << "the flipped child";

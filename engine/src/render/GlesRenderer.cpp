@@ -19,12 +19,84 @@
 namespace gk {
 namespace {
 
-static_assert(sizeof(QuadVertex) == 20, "QuadVertex is uploaded as it is: 2 floats, 4 bytes, 2 floats");
+/// What goes up to GL per corner: canvas position, depth (order in the opaque pass), colour, uv.
+struct GlVertex {
+    float x, y, z;
+    Color4B color;
+    float u, v;
+};
+static_assert(sizeof(GlVertex) == 24, "GlVertex is uploaded as it is");
+
+/// A quad held back until the frame is resolved: its whole (trimmed) quad, and the opaque interior
+/// drawn first when `hasInner`.
+struct DeferredQuad {
+    GlVertex outer[4];
+    GlVertex inner[4];
+    GLuint texture;
+    BlendFunc blend;
+    bool hasInner;
+};
+
+// Frames with more quads than this are resolved in parts (each part clears the depth buffer).
+constexpr size_t kMaxDeferredQuads = 8192;
+
+/// True when a fully transparent source texel leaves the destination as it was, so the transparent
+/// margin of a picture may be left out of its quad.
+bool transparentChangesNothing(BlendFunc blend)
+{
+    return blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
+/// True when a source of alpha 1 simply replaces the destination.
+bool opaqueReplaces(BlendFunc blend)
+{
+    return blend == BlendFunc::alphaPremultiplied() || blend == BlendFunc::alphaNonPremultiplied() ||
+           blend == BlendFunc::disable();
+}
+
+/// A quad whose u runs along bl->br, v along bl->tl, drawn as a parallelogram in one colour: the shape
+/// every sprite and particle emits, which can be cut into sub-rectangles of its picture.
+bool isRegular(const Quad& q)
+{
+    auto close = [](float a, float b) { return a - b < 0.01f && b - a < 0.01f; };
+    return q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v && q.bl.u != q.br.u &&
+           q.bl.v != q.tl.v && close(q.tr.pos.x, q.br.pos.x + q.tl.pos.x - q.bl.pos.x) &&
+           close(q.tr.pos.y, q.br.pos.y + q.tl.pos.y - q.bl.pos.y) && q.bl.color == q.br.color &&
+           q.bl.color == q.tl.color && q.bl.color == q.tr.color;
+}
+
+enum class Clip { Empty, Whole, Part };
+
+/// The part of regular quad `q` that shows texture rectangle `box` (u0, v0, u1, v1) into `out`.
+Clip clipToBox(const Quad& q, const float box[4], Quad& out)
+{
+    const float du = q.br.u - q.bl.u, dv = q.tl.v - q.bl.v;
+    float s0 = (box[0] - q.bl.u) / du, s1 = (box[2] - q.bl.u) / du;
+    float t0 = (box[1] - q.bl.v) / dv, t1 = (box[3] - q.bl.v) / dv;
+    if (s0 > s1) std::swap(s0, s1);
+    if (t0 > t1) std::swap(t0, t1);
+    s0 = std::max(s0, 0.f);
+    t0 = std::max(t0, 0.f);
+    s1 = std::min(s1, 1.f);
+    t1 = std::min(t1, 1.f);
+    if (s0 >= s1 || t0 >= t1) return Clip::Empty;
+    if (s0 == 0.f && t0 == 0.f && s1 == 1.f && t1 == 1.f) return Clip::Whole;
+    const Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos;
+    auto corner = [&](float s, float t) {
+        return QuadVertex{q.bl.pos + e * s + f * t, q.bl.color, q.bl.u + du * s, q.bl.v + dv * t};
+    };
+    out.bl = corner(s0, t0);
+    out.br = corner(s1, t0);
+    out.tl = corner(s0, t1);
+    out.tr = corner(s1, t1);
+    return Clip::Part;
+}
 
 // One persistent vertex buffer holds this many quads per draw call; a longer run is split.
 constexpr size_t kMaxQuadsPerCall = 8192;  // 32768 vertices: indices still fit in 16 bits
 // The vertex buffer holds several calls' worth before it is orphaned and refilled from the start.
-constexpr size_t kVertexBufferBytes = kMaxQuadsPerCall * 4 * sizeof(QuadVertex) * 4;
+constexpr size_t kVertexBufferBytes = kMaxQuadsPerCall * 4 * sizeof(GlVertex) * 4;
 
 // Generations are unique across every renderer and context of the process, so a texture uploaded by
 // a renderer that has since gone never passes for one of the current context.
@@ -75,10 +147,13 @@ struct GlesRenderer::Impl {
     TextureStore textures;
     GLuint vbo = 0, ibo = 0;
     size_t vboCursor = 0;
-    GLuint frameFbo = 0, frameTexture = 0;  // the headless frame
+    GLuint frameFbo = 0, frameTexture = 0, frameDepth = 0;  // the headless frame
+    bool frameHasDepth = false;
 
     // The open batch: quads waiting in `staging` for one draw call.
-    std::vector<QuadVertex> staging;
+    std::vector<GlVertex> staging;
+    // Quads of the frame held back for the opaque pass (reserved once, reused every frame).
+    std::vector<DeferredQuad> deferred;
     size_t pendingQuads = 0;
     GLuint pendingTexture = 0;
     BlendFunc pendingBlend;
@@ -103,6 +178,10 @@ struct GlesRenderer::Impl {
     void bindCurrent();
     void setProjection(float sx, float sy, float tx, float ty);
     void flush();
+    void flushBatch();
+    void resolveDeferred();
+    void append(GLuint texture, BlendFunc blend, const GlVertex* corners, float z);
+    bool deferring() const { return options.occlusion && frameHasDepth && stack.empty() && mask == ColorMask::all(); }
     void applyBlend(BlendFunc blend);
     void forgetTarget(GlesRenderTarget* target);
     GLuint frameFramebuffer() const { return offscreenFrame ? frameFbo : 0; }
@@ -163,7 +242,16 @@ bool GlesRenderer::Impl::setUp()
     projectionSent = false;
     pendingQuads = 0;
 
-    if (offscreenFrame && !makeFrameBuffer()) return false;
+    if (offscreenFrame) {
+        if (!makeFrameBuffer()) return false;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint depthBits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        frameHasDepth = depthBits > 0;
+    }
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     for (GlesRenderTarget* target : targets) {
         std::vector<uint8_t>& saved = target->saved();
         const bool restore = saved.size() == static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()) * 4u;
@@ -186,6 +274,11 @@ bool GlesRenderer::Impl::makeFrameBuffer()
     glGenFramebuffers(1, &frameFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+    glGenRenderbuffers(1, &frameDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, surfaceWidth, surfaceHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+    frameHasDepth = true;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         logError("renderer: the offscreen frame of %d x %d is not a complete framebuffer", surfaceWidth, surfaceHeight);
         return false;
@@ -236,7 +329,8 @@ void GlesRenderer::Impl::tearDown()
     }
     if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
     if (frameTexture) glDeleteTextures(1, &frameTexture);
-    frameFbo = frameTexture = 0;
+    if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
+    frameFbo = frameTexture = frameDepth = 0;
     if (vbo) glDeleteBuffers(1, &vbo);
     if (ibo) glDeleteBuffers(1, &ibo);
     vbo = ibo = 0;
@@ -319,10 +413,16 @@ void GlesRenderer::Impl::applyBlend(BlendFunc blend)
 
 void GlesRenderer::Impl::flush()
 {
+    resolveDeferred();
+    flushBatch();
+}
+
+void GlesRenderer::Impl::flushBatch()
+{
     if (pendingQuads == 0) return;
     textures.bind(pendingTexture);
     applyBlend(pendingBlend);
-    const size_t bytes = pendingQuads * 4 * sizeof(QuadVertex);
+    const size_t bytes = pendingQuads * 4 * sizeof(GlVertex);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     if (vboCursor + bytes > kVertexBufferBytes) {
         // Orphan the store so the driver need not wait for draws still reading the old one.
@@ -331,18 +431,64 @@ void GlesRenderer::Impl::flush()
     }
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboCursor), static_cast<GLsizeiptr>(bytes), staging.data());
     const auto base = static_cast<uintptr_t>(vboCursor);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    glVertexAttribPointer(QuadProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, pos)));
+    constexpr auto stride = static_cast<GLsizei>(sizeof(GlVertex));
+    glVertexAttribPointer(QuadProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(GlVertex, x)));
     glVertexAttribPointer(QuadProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
+                          reinterpret_cast<const void*>(base + offsetof(GlVertex, color)));
     glVertexAttribPointer(QuadProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, u)));
+                          reinterpret_cast<const void*>(base + offsetof(GlVertex, u)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pendingQuads * 6), GL_UNSIGNED_SHORT, nullptr);
     GK_GL_CHECK("GlesRenderer::flush");
     vboCursor += bytes;
     ++stats.drawCalls;
     pendingQuads = 0;
+}
+
+void GlesRenderer::Impl::append(GLuint texture, BlendFunc blend, const GlVertex* corners, float z)
+{
+    const size_t perCall = options.batching ? kMaxQuadsPerCall : 1;
+    if (pendingQuads > 0 && (texture != pendingTexture || !(blend == pendingBlend) || pendingQuads == perCall))
+        flushBatch();
+    pendingTexture = texture;
+    pendingBlend = blend;
+    GlVertex* out = staging.data() + pendingQuads * 4;
+    for (int k = 0; k < 4; ++k) {
+        out[k] = corners[k];
+        out[k].z = z;
+    }
+    ++pendingQuads;
+}
+
+// The frame's held-back quads, in two passes. Quad i of n gets depth 1 - 2 (i + 1) / (n + 1), so a
+// later quad is nearer. First the opaque interiors, nearest first, writing depth: each visible pixel
+// of them is shaded once and whatever they hide is never shaded. Then every quad in its own order,
+// blended as asked, testing depth without writing it: a pixel hidden by a nearer opaque interior is
+// skipped, and a quad's own interior (equal depth) is not drawn twice. The result is that of drawing
+// the quads back to front, because an opaque interior replaces what lies below it.
+void GlesRenderer::Impl::resolveDeferred()
+{
+    if (deferred.empty()) return;
+    flushBatch();
+    const size_t n = deferred.size();
+    const float step = 2.f / static_cast<float>(n + 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    for (size_t i = n; i-- > 0;) {
+        const DeferredQuad& q = deferred[i];
+        if (q.hasInner) append(q.texture, BlendFunc::disable(), q.inner, 1.f - step * static_cast<float>(i + 1));
+    }
+    flushBatch();
+    glDepthMask(GL_FALSE);
+    for (size_t i = 0; i < n; ++i) {
+        const DeferredQuad& q = deferred[i];
+        append(q.texture, q.blend, q.outer, 1.f - step * static_cast<float>(i + 1));
+    }
+    flushBatch();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    deferred.clear();
 }
 
 void GlesRenderer::Impl::readPixels(GLuint fbo, int width, int height, uint8_t* out)
@@ -374,6 +520,7 @@ static std::unique_ptr<GlesRenderer::Impl> makeImpl(int width, int height, GlesO
     impl->surfaceHeight = std::max(1, height);
     impl->frameCanvas = {static_cast<float>(impl->surfaceWidth), static_cast<float>(impl->surfaceHeight)};
     impl->staging.resize(kMaxQuadsPerCall * 4);
+    impl->deferred.reserve(kMaxDeferredQuads);
     impl->targets.reserve(8);
     impl->stack.reserve(8);
     return impl;
@@ -429,25 +576,47 @@ void GlesRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* qu
 {
     Impl& m = *m_impl;
     if (count == 0 || !quads) return;
-    const TextureSlot& slot = m.textures.resolve(texture);
-    const GLuint name = slot.name;
-    if (m.pendingQuads > 0 && (name != m.pendingTexture || !(blend == m.pendingBlend))) m.flush();
-    m.pendingTexture = name;
-    m.pendingBlend = blend;
-    const float u0 = slot.u0, v0 = slot.v0, su = slot.su, sv = slot.sv;
-    const size_t perCall = m.options.batching ? kMaxQuadsPerCall : 1;
+    // The slot is copied: nothing below uploads, but the table may grow on the next call.
+    const TextureSlot slot = m.textures.resolve(texture);
+    const bool trim = m.options.trim && slot.hasMargin && transparentChangesNothing(blend);
+    const bool deferring = m.deferring();
+    const bool opaquePass = deferring && slot.hasOpaque && opaqueReplaces(blend);
+    if (!deferring) m.resolveDeferred();
+    auto toGl = [&slot](const Quad& q, GlVertex* out) {
+        const QuadVertex* in = &q.bl;
+        for (int k = 0; k < 4; ++k)
+            out[k] = {in[k].pos.x, in[k].pos.y, 0.f, in[k].color, slot.u0 + in[k].u * slot.su, slot.v0 + in[k].v * slot.sv};
+    };
     m.stats.quads += static_cast<uint32_t>(count);
     for (size_t i = 0; i < count; ++i) {
-        if (m.pendingQuads == perCall) m.flush();
-        const QuadVertex* in = &quads[i].bl;
-        QuadVertex* out = m.staging.data() + m.pendingQuads * 4;
-        for (int k = 0; k < 4; ++k) {
-            out[k].pos = in[k].pos;
-            out[k].color = in[k].color;
-            out[k].u = u0 + in[k].u * su;
-            out[k].v = v0 + in[k].v * sv;
+        const Quad* quad = &quads[i];
+        Quad trimmed;
+        const bool regular = (trim || opaquePass) && isRegular(*quad);
+        if (trim && regular) {
+            const Clip clip = clipToBox(*quad, slot.visible, trimmed);
+            if (clip == Clip::Empty) continue;  // nothing of it would show
+            if (clip == Clip::Part) quad = &trimmed;
         }
-        ++m.pendingQuads;
+        if (!deferring) {
+            GlVertex corners[4];
+            toGl(*quad, corners);
+            m.append(slot.name, blend, corners, 0.f);
+            continue;
+        }
+        if (m.deferred.size() == kMaxDeferredQuads) m.resolveDeferred();
+        DeferredQuad& d = m.deferred.emplace_back();
+        toGl(*quad, d.outer);
+        d.texture = slot.name;
+        d.blend = blend;
+        d.hasInner = false;
+        if (opaquePass && regular && quad->bl.color.a == 255) {
+            Quad inner;
+            const Clip clip = clipToBox(*quad, slot.opaque, inner);
+            if (clip != Clip::Empty) {
+                toGl(clip == Clip::Whole ? *quad : inner, d.inner);
+                d.hasInner = true;
+            }
+        }
     }
     if (!m.options.batching) m.flush();
 }
@@ -573,6 +742,7 @@ void GlesRenderer::setSurfaceSize(int width, int height)
     if (m.offscreenFrame) {
         if (m.frameFbo) glDeleteFramebuffers(1, &m.frameFbo);
         if (m.frameTexture) glDeleteTextures(1, &m.frameTexture);
+        if (m.frameDepth) glDeleteRenderbuffers(1, &m.frameDepth);
         m.makeFrameBuffer();
     }
     m.bindCurrent();
@@ -601,7 +771,8 @@ void GlesRenderer::recreateContext()
     m.program.abandon();
     m.textures.abandon();
     m.vbo = m.ibo = 0;
-    m.frameFbo = m.frameTexture = 0;
+    m.frameFbo = m.frameTexture = m.frameDepth = 0;
+    m.deferred.clear();
     for (GlesRenderTarget* target : m.targets) target->fbo = 0;
     if (!m.setUp()) logError("renderer: the re-created GL context could not be set up");
 }

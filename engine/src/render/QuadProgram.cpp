@@ -7,14 +7,14 @@ namespace gk {
 namespace {
 
 constexpr const char* kVertexSource = R"(
-attribute vec2 a_position;
+attribute vec3 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 uniform vec4 u_projection;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;
 void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    gl_Position = vec4(a_position.xy * u_projection.xy + u_projection.zw, a_position.z, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
 }

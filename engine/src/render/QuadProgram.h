@@ -1,6 +1,6 @@
 #pragma once
-// The one shader pair every quad is drawn with: position mapped by a scale-and-offset projection,
-// texture sample times the (premultiplied) vertex colour.
+// The one shader pair every quad is drawn with: position mapped by a scale-and-offset projection (z
+// passed through for the opaque pass's depth test), texture sample times the premultiplied vertex colour.
 
 #include <GLES2/gl2.h>
 

@@ -22,6 +22,13 @@ struct TextureSlot {
     int page = -1;        // atlas page, or -1 for a texture of its own
     bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
     bool live = false;
+    /// The part of the picture that is not fully transparent, grown by one texel for filtering, as
+    /// (u0, v0, u1, v1) of the texture; the whole texture when it has no transparent margin.
+    float visible[4] = {0.f, 0.f, 1.f, 1.f};
+    bool hasMargin = false;
+    /// A rectangle whose filtered samples are all fully opaque, (u0, v0, u1, v1); valid if `hasOpaque`.
+    float opaque[4] = {0.f, 0.f, 0.f, 0.f};
+    bool hasOpaque = false;
 };
 
 class TextureStore {
@@ -63,6 +70,8 @@ private:
     };
 
     uint32_t newSlot();
+    /// Finds the visible bounds and the largest opaque rectangle of straight-alpha `rgba`.
+    void analyse(const uint8_t* rgba, int width, int height, TextureSlot& slot);
     bool placeInAtlas(int width, int height, int& page, int& x, int& y);
     /// Makes a clamped, linearly filtered RGBA texture and leaves it bound.
     GLuint makeTexture(int width, int height, const void* pixels);
@@ -71,6 +80,7 @@ private:
     std::vector<uint32_t> m_freeSlots;
     std::vector<Page> m_pages;
     std::vector<uint8_t> m_scratch;  // premultiplied (and padded) pixels on their way up; kept for reuse
+    std::vector<int> m_heights, m_stack;  // scratch for the opaque-rectangle search
     Settings m_settings;
     RenderStats* m_stats = nullptr;
     uint32_t m_generation = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL ES 2.0 backend. It batches quads into one persistent vertex buffer (a new draw call only
 // when texture, blend function, colour mask or target change), packs small textures into shared atlas
-// pages so that sprites of different pictures still batch, and brings every GL object back after a
-// lost context. The header stays free of GL types.
+// pages so that sprites of different pictures still batch, keeps software rasterisers from shading
+// pixels nobody sees (trimmed quads, an opaque pass with a depth test), and brings every GL object
+// back after a lost context. The header stays free of GL types.
 
 #include <memory>
 
@@ -19,6 +20,12 @@ struct GlesOptions {
     /// Pack textures up to `atlasMaxSide` pixels on each side into shared atlas pages.
     bool atlas = true;
     int atlasMaxSide = 512;
+    /// Shrink quads to the visible part of their picture where transparent texels would change nothing.
+    bool trim = true;
+    /// In the frame (when it has a depth buffer): draw the fully opaque interiors of sprites front to
+    /// back first and everything else back to front behind a depth test, so hidden pixels are never
+    /// shaded. The pixels are those of plain back-to-front drawing.
+    bool occlusion = true;
 };
 
 class GlesRenderer final : public Renderer {
