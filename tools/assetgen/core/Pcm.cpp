@@ -34,8 +34,10 @@ void addStruckTone(Pcm& pcm, double start, double frequency, double gain, const 
     const double twoPi = 2.0 * std::numbers::pi;
     for (const Partial& p : partials) {
         const double f = frequency * p.ratio;
-        if (f >= kSampleRate * 0.45) {
-            continue;  // above what the sample rate carries: it would only alias
+        // Overtones above 12 kHz add only a thin whistle on a phone speaker (and near half the sample rate
+        // they would alias), so they are left out.
+        if (f >= 12000.0) {
+            continue;
         }
         const double perSample = std::pow(10.0, -3.0 / (p.decay * kSampleRate));  // -60 dB over decay
         double level = p.amplitude * gain;

@@ -59,7 +59,7 @@ void drawLevelBackground(cairo_t* cr, double w, double h) {
     }
     snowHills(cr, cw, ch, ch * 0.84, 5u);
     // The heading sits between the lights and the top of the picture (which reaches 382 on screen).
-    titleText(cr, "Pick Your Fun!", cw / 2, 318, 70, kSnow, kBlushPink, 0.14);
+    titleText(cr, "Pick Your Fun!", cw / 2, 318, 70, kCandyPink, kBerry, 0.13);
 }
 
 // A picture card: a white frame around a gradient panel, the illustration, and the title on a ribbon.
