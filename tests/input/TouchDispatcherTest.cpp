@@ -163,5 +163,20 @@ TEST_F(Dispatch, NoEventsWhileDispatchIsOffAndRemovalEndsClaims)
     EXPECT_EQ(log, (std::vector<std::string>{"spy:began:0+"})) << "a new registration has no old claims";
 }
 
+TEST_F(Dispatch, AClaimWhoseEndWasDroppedDoesNotCarryOverToTheNextTouchInThatSlot)
+{
+    bool claimNext = true;
+    Spy spy("spy", &log, [&claimNext](const Touch*) { return claimNext; });
+    dispatcher.addTargetedDelegate(&spy, 0, false);
+    dispatcher.touchesBegan(set({0}));
+    dispatcher.setDispatchEvents(false);  // a transition starts; the end is dropped
+    dispatcher.touchesEnded(set({0}));
+    dispatcher.setDispatchEvents(true);
+    claimNext = false;
+    dispatcher.touchesBegan(set({0}));
+    dispatcher.touchesMoved(set({0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"spy:began:0+", "spy:began:0-"}));
+}
+
 }  // namespace
 }  // namespace gk::test

@@ -127,5 +127,36 @@ TEST_F(ViewInput, TouchesStopAndResumeWithTheLayersSwitch)
     EXPECT_EQ(layer->seen.size(), 2u);
 }
 
+TEST_F(ViewInput, ALayerThatRemovesItselfInItsHandlerGetsNoMoreOfTheTouch)
+{
+    class Quitter : public PointLayer {
+    public:
+        void onTouchesBegan(const std::vector<Touch*>& ts) override
+        {
+            PointLayer::onTouchesBegan(ts);
+            removeFromParent();
+            // Still alive here: the dispatcher holds it for the call.
+            stillHere = !isRunning() && getParent() == nullptr;
+        }
+        bool stillHere = false;
+    };
+    auto* quitter = new Quitter();
+    quitter->init();
+    quitter->setTouchEnabled(true);
+    RefPtr<Quitter> watch = quitter;
+    quitter->release();
+    PointLayer* other = PointLayer::create();
+    Node* root = Node::create();
+    root->addChild(quitter);
+    root->addChild(other);
+    runScene(root);
+    touch("down", {50, 50});
+    touch("move", {60, 60});
+    touch("up", {60, 60});
+    EXPECT_TRUE(quitter->stillHere);
+    EXPECT_EQ(quitter->seen.size(), 1u);
+    EXPECT_EQ(other->seen.size(), 3u);
+}
+
 }  // namespace
 }  // namespace gk::test

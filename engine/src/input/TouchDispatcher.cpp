@@ -176,6 +176,9 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
             KeepAlive keep(m_targeted[i].ref);
             bool claimed = false;
             if (phase == Phase::Began) {
+                // A touch starting in this slot is a new finger: an old claim whose end never came
+                // (dropped during a transition) must not carry over.
+                m_targeted[i].claimed &= ~bit;
                 if (delegate->onTouchBegan(touch)) {
                     claimed = true;
                     m_targeted[i].claimed |= bit;

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] BlendFunc getBlendFunc() const { return m_blend; }
 
     /// The quad this sprite draws when its node space maps onto the target by `nodeToTarget`: corners
-    /// in target units, colour = tint * opacity / 255 with alpha = opacity, v = 0 at the image's top row.
+    /// in target units, colour = tint * opacity / 255 (truncated) with alpha = opacity, v = 0 at the image's top row.
     [[nodiscard]] Quad makeQuad(const AffineTransform& nodeToTarget) const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToTarget) override;
