@@ -16,6 +16,7 @@ struct PropertyCase {
     std::function<Action*()> make;  // every action lasts 0.35 s
     std::function<float(Node*)> read;
     std::function<void(Node*)> expectEnd;
+    bool passesBetween = true;  // false where the read value does not lie between start and end midway
 };
 
 std::vector<PropertyCase> propertyCases()
@@ -30,7 +31,8 @@ std::vector<PropertyCase> propertyCases()
         {"rotate by more than a turn", [](Node* n) { n->setRotation(30.f); }, [] { return RotateBy::create(0.35f, 725.f); },
          [](Node* n) { return n->getRotation(); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 755.f); }},
         {"rotate to the short way", [](Node* n) { n->setRotation(350.f); }, [] { return RotateTo::create(0.35f, 10.f); },
-         [](Node* n) { return n->getRotation(); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 10.f); }},
+         [](Node* n) { return n->getRotation(); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 10.f); },
+         false},  // passes 360 on its way to 10
         {"scale to x and y", [](Node* n) { n->setScaleX(2.f); n->setScaleY(3.f); },
          [] { return ScaleTo::create(0.35f, 1.f, 0.85f); }, [](Node* n) { return n->getScaleY(); },
          [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.f); EXPECT_EQ(n->getScaleY(), 0.85f); }},
@@ -80,9 +82,8 @@ TEST_F(PropertyActions, PassBetweenTheirEndsAndStopExactlyOnTheTarget)
         EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
         c.expectEnd(node.get());
         const float end = c.read(node.get());
-        if (std::string(c.name).find("jump") == std::string::npos) {
-            EXPECT_TRUE((middle > std::min(start, end) && middle < std::max(start, end)) ||
-                        std::string(c.name).find("short way") != std::string::npos)
+        if (c.passesBetween) {
+            EXPECT_TRUE(middle > std::min(start, end) && middle < std::max(start, end))
                 << "start " << start << " middle " << middle << " end " << end;
         }
 
