@@ -278,3 +278,22 @@ TEST(AssetgenSet, ASecondRunOverTheSetRegeneratesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetgenSet, EveryAssetComesOutByteForByteTheSameOnAnyNumberOfWorkers) {
+    // Parallel builds and test processes may all write the same asset; that is only safe because a
+    // recipe's bytes depend on nothing but its inputs.
+    assetgentest::TempDir dir;
+    RunOptions options;
+    options.outDir = dir.path();
+    options.jobs = 1;
+    const RunReport report = runRecipes(assetgentest::catalog(), options);
+    ASSERT_TRUE(report.errors.empty());
+    for (const auto& recipe : assetgentest::catalog().recipes()) {
+        EXPECT_EQ(readFileBytes(dir.path() / recipe.name), readFileBytes(generatedSet().dir / recipe.name))
+            << recipe.name;
+    }
+}
+
+}  // namespace
