@@ -41,11 +41,11 @@ std::uint8_t alphaAt(const DecodedImage& image, int x, int y) {
 }
 
 // The front screens' pictures: name, and the size range a screen needs (pixels, inclusive).
-struct ImageSpec {
+struct ImageRange {
     const char* name;
     int minW, maxW, minH, maxH;
 };
-constexpr ImageSpec kImages[] = {
+constexpr ImageRange kImages[] = {
     {"splash_nimbletoe_portarit.png", 768, 768, 1024, 1024},   // (384, 512) scale 1: the whole canvas
     {"mainbg.jpg", 768, 768, 1024, 1024},
     {"levelbg.png", 768, 768, 500, 560},                        // stretched 2.3 inside the 0.85 squash
@@ -76,14 +76,14 @@ TEST(AssetgenSet, GeneratingTheSetCoversEveryRecipeWithoutAnError) {
 
 TEST(AssetgenSet, TheManifestListsEveryFrontScreenAssetAtAPlausibleSize) {
     const auto rows = manifest();
-    for (const ImageSpec& spec : kImages) {
-        ASSERT_TRUE(rows.count(spec.name)) << spec.name;
-        const ManifestRow& r = rows.at(spec.name);
-        EXPECT_EQ(r.kind, "image") << spec.name;
-        EXPECT_GE(r.width, spec.minW) << spec.name;
-        EXPECT_LE(r.width, spec.maxW) << spec.name;
-        EXPECT_GE(r.height, spec.minH) << spec.name;
-        EXPECT_LE(r.height, spec.maxH) << spec.name;
+    for (const ImageRange& want : kImages) {
+        ASSERT_TRUE(rows.count(want.name)) << want.name;
+        const ManifestRow& r = rows.at(want.name);
+        EXPECT_EQ(r.kind, "image") << want.name;
+        EXPECT_GE(r.width, want.minW) << want.name;
+        EXPECT_LE(r.width, want.maxW) << want.name;
+        EXPECT_GE(r.height, want.minH) << want.name;
+        EXPECT_LE(r.height, want.maxH) << want.name;
     }
     for (const char* name : kSounds) {
         ASSERT_TRUE(rows.count(name)) << name;
