@@ -158,5 +158,34 @@ TEST_F(ViewInput, ALayerThatRemovesItselfInItsHandlerGetsNoMoreOfTheTouch)
     EXPECT_EQ(other->seen.size(), 3u);
 }
 
+TEST_F(ViewInput, AOneByOneLayerClaimsTouchesAheadOfTheAllAtOnceLayers)
+{
+    class Grabber : public Layer {
+    public:
+        bool onTouchBegan(Touch* t) override { return t->getLocation().x < 100.f; }
+        void onTouchMoved(Touch*) override { ++moved; }
+        int moved = 0;
+    };
+    auto* grabber = new Grabber();
+    grabber->init();
+    grabber->setTouchMode(TouchMode::OneByOne);  // swallows by default
+    grabber->setTouchEnabled(true);
+    RefPtr<Grabber> keep = grabber;
+    grabber->release();
+    PointLayer* behind = PointLayer::create();
+    Node* root = Node::create();
+    root->addChild(behind);
+    root->addChild(grabber);
+    runScene(root);
+    touch("down", {50, 50}, 0);
+    touch("down", {500, 50}, 1);
+    touch("move", {60, 60}, 0);
+    touch("move", {510, 60}, 1);
+    EXPECT_EQ(grabber->moved, 1);
+    ASSERT_EQ(behind->seen.size(), 2u);
+    EXPECT_EQ(behind->seen[0].id, 1);
+    EXPECT_EQ(behind->seen[1].id, 1);
+}
+
 }  // namespace
 }  // namespace gk::test

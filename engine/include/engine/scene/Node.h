@@ -79,7 +79,8 @@ public:
     /// Moves `child` to z order `z`, after every sibling that already has that z.
     void reorderChild(Node* child, int z);
     [[nodiscard]] Node* getChildByTag(int tag) const;
-    /// Non-owning view of the children, sorted by z order then arrival.
+    /// Non-owning view of the children, sorted by z order then arrival. It changes as children come and
+    /// go: loop over a copy to remove children while looping.
     [[nodiscard]] const std::vector<Node*>& getChildren() const;
     [[nodiscard]] size_t getChildrenCount() const { return m_children.size(); }
     [[nodiscard]] Node* getParent() const { return m_parent; }
