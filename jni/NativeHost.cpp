@@ -25,8 +25,10 @@ constexpr const char* kRendererVariable = "GLIMMERKIN_RENDERER";
 
 NativeHost& NativeHost::instance()
 {
-    static NativeHost host;
-    return host;
+    // Never destroyed: the engine may still log or draw while the process exits, after static
+    // destructors have run.
+    static NativeHost* host = new NativeHost();
+    return *host;
 }
 
 void NativeHost::onLibraryLoaded()

@@ -24,7 +24,7 @@ namespace gk::jni {
 
 class NativeHost {
 public:
-    /// The one host of the process (lives until the library is unloaded).
+    /// The one host of the process (lives as long as the process).
     static NativeHost& instance();
 
     /// At library load, before the game sees the VM: log, message boxes and audio.

@@ -67,8 +67,8 @@ private:
 
 CapturingLog& capture()
 {
-    static CapturingLog sink;
-    return sink;
+    static CapturingLog* sink = new CapturingLog();  // never destroyed: lines may come during exit
+    return *sink;
 }
 
 // The game class of a layer, from its dynamic type ("HelloWorld").
