@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace gk::assetgen::art {
 
@@ -263,6 +264,52 @@ void bubble(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_arc(cr, cx, cy, r * 0.65, kPi * 1.1, kPi * 1.45);
     cairo_stroke(cr);
+}
+
+void present(cairo_t* cr, double cx, double baseY, double size, Rgb paper, Rgb ribbon) {
+    const double s = size / 100.0;
+    cairo_save(cr);
+    cairo_translate(cr, cx, baseY);
+    cairo_scale(cr, s, s);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Box and lid, lit from the top left.
+    cairo_new_path(cr);
+    roundedRectPath(cr, -44, -78, 88, 78, 8);
+    cairo_pattern_t* box = cairo_pattern_create_linear(-44, -78, 44, 0);
+    const Rgb light = mix(paper, kSnow, 0.3);
+    const Rgb dark = mix(paper, kPlumInk, 0.15);
+    cairo_pattern_add_color_stop_rgb(box, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(box, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, box);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(box);
+    setColor(cr, mix(paper, kPlumInk, 0.55));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    roundedRectPath(cr, -50, -96, 100, 24, 7);
+    inked(cr, light, 3);
+    // Polka dots on the paper.
+    setColor(cr, kSnow, 0.6);
+    for (auto [x, y] : {std::pair{-28.0, -50.0}, {26.0, -24.0}, {-24.0, -16.0}, {30.0, -58.0}}) {
+        cairo_arc(cr, x, y, 5, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    // Ribbon and bow.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -8, -96, 16, 96);
+    inked(cr, ribbon, 2);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, -98);
+        cairo_curve_to(cr, side * 20, -130, side * 48, -120, side * 36, -100);
+        cairo_curve_to(cr, side * 28, -92, side * 12, -96, 0, -98);
+        cairo_close_path(cr);
+        inked(cr, ribbon, 2.5);
+    }
+    ellipsePath(cr, 0, -99, 9, 8);
+    inked(cr, ribbon, 2.5);
+    cairo_restore(cr);
 }
 
 void creamJar(cairo_t* cr, double cx, double cy, double size, Rgb lid) {

@@ -23,6 +23,8 @@ void dressOnHanger(cairo_t* cr, double cx, double top, double size, Rgb color);
 void shoe(cairo_t* cr, double cx, double cy, double size, Rgb color);
 /// A glossy soap bubble.
 void bubble(cairo_t* cr, double cx, double cy, double r);
+/// A wrapped present with a ribbon and a bow, `size` its width; its base on `baseY`.
+void present(cairo_t* cr, double cx, double baseY, double size, Rgb paper, Rgb ribbon);
 /// A round cream jar with a lid.
 void creamJar(cairo_t* cr, double cx, double cy, double size, Rgb lid);
 

@@ -6,6 +6,7 @@
 #include "art/Buttons.h"
 #include "art/Draw.h"
 #include "art/Girl.h"
+#include "art/Props.h"
 
 #include <cmath>
 #include <numbers>
@@ -58,15 +59,8 @@ void drawMainBackground(cairo_t* cr, double w, double h) {
     drawGirl(cr, 205, 500, 1.12, look);
     snowDrift(cr, -120, 520, 815, h + 60);
     // Presents in the snow at her feet.
-    for (auto [x, y, s, c] : {std::tuple{300.0, 930.0, 70.0, kCandyPink}, {370.0, 950.0, 50.0, kIceBlue}}) {
-        setColor(cr, c);
-        roundedRectPath(cr, x - s / 2, y - s / 2, s, s, 8);
-        cairo_fill(cr);
-        setColor(cr, kGold);
-        cairo_rectangle(cr, x - 5, y - s / 2, 10, s);
-        cairo_rectangle(cr, x - s / 2, y - 5, s, 10);
-        cairo_fill(cr);
-    }
+    present(cr, 300, 965, 86, kCandyPink, kGold);
+    present(cr, 392, 980, 62, kIceBlue, kBerry);
 }
 
 void drawStartButton(cairo_t* cr, double w, double h) {

@@ -14,6 +14,24 @@ using namespace art;
 
 namespace {
 
+// The studio's mark at the foot of the splash: a small rounded badge with a star and its name.
+void studioBadge(cairo_t* cr, double cx, double cy) {
+    const double width = textWidth(cr, "a Nimbletoe game", 26) + 74;
+    setColor(cr, kPlumInk, 0.18);
+    roundedRectPath(cr, cx - width / 2 + 3, cy - 24 + 4, width, 48, 24);
+    cairo_fill(cr);
+    setColor(cr, kSnow, 0.9);
+    roundedRectPath(cr, cx - width / 2, cy - 24, width, 48, 24);
+    cairo_fill(cr);
+    setColor(cr, kGold);
+    starPath(cr, cx - width / 2 + 30, cy, 15, 7);
+    cairo_fill_preserve(cr);
+    setColor(cr, mix(kGold, kPlumInk, 0.5));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    labelText(cr, "a Nimbletoe game", cx + 18, cy + 9, 26, kPlumInk, 0.0);
+}
+
 void drawSplash(cairo_t* cr, double w, double h) {
     paintVertical(cr, 0, h, {{0, kDeepSky}, {0.4, kSkyBlue}, {0.72, kBlushPink}, {1, kBlushPink}});
     softGlow(cr, w * 0.5, h * 0.42, 420, kSnow, 0.45);
@@ -39,7 +57,7 @@ void drawSplash(cairo_t* cr, double w, double h) {
         twinkle(cr, x, y, s);
     }
     labelText(cr, "Winter Beauty Party", w * 0.5, 268, 36, kSnow, 0.12);
-    labelText(cr, "a Nimbletoe game", w * 0.5, h - 34, 26, kPlumInk, 0.0);
+    studioBadge(cr, w * 0.5, h - 46);
 }
 
 void drawPlayButton(cairo_t* cr, double w, double h) {
