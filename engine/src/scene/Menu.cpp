@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/input/Touch.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 
 namespace gk {
@@ -58,6 +59,11 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items)
 void Menu::addChild(Node* child, int z, int tag)
 {
     assert(dynamic_cast<MenuItem*>(child) && "a menu holds menu items only");
+    // Release builds refuse the stranger rather than mistake it for an item when hit-testing.
+    if (!dynamic_cast<MenuItem*>(child)) {
+        logError("Menu: refused a child that is not a menu item");
+        return;
+    }
     Layer::addChild(child, z, tag);
 }
 

@@ -42,7 +42,7 @@ public:
     /// Second construction step: a window-sized menu at the window centre holding `items`.
     virtual bool initWithArray(const std::vector<MenuItem*>& items);
 
-    /// Menus hold menu items only (asserted).
+    /// Menus hold menu items only (asserted; release builds refuse anything else with an error line).
     void addChild(Node* child, int z, int tag) override;
     using Node::addChild;
 
