@@ -155,3 +155,23 @@ TEST(AssetgenParticles, ADescriptionEscapesItsTextureName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetgenVoice, AVoiceRecipeSpeaksItsFileNameIntoAnMp3AtTheSharedLoudness) {
+    const Recipe recipe = voiceRecipe("NICE SHAMPOO .mp3", __FILE__);
+    EXPECT_EQ(recipe.kind, AssetKind::Sound);
+    Product product;
+    std::string error;
+    ASSERT_TRUE(recipe.make(product, error)) << error;
+    EXPECT_GT(product.seconds, 0.4);
+    Pcm decoded;
+    ASSERT_TRUE(decodeMp3(product.bytes, decoded, error)) << error;
+    const Levels levels = measureLevels(decoded);
+    EXPECT_NEAR(levels.rmsDb, -20.0, 3.0);
+    EXPECT_LT(levels.peakDb, -0.5);
+    // Another line is another recipe: its digest differs.
+    EXPECT_NE(voiceRecipe("WOW .mp3", __FILE__).inputsDigest, recipe.inputsDigest);
+}
+
+}  // namespace
