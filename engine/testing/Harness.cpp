@@ -333,6 +333,15 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
         std::error_code ec;
         std::filesystem::create_directories(m_writableDir, ec);
     }
+    // The engine resolves names against these roots and hands the results around as paths, so keep
+    // both absolute: a relative root would be prefixed a second time.
+    {
+        std::error_code ec;
+        const std::filesystem::path assets = std::filesystem::absolute(m_assetDir, ec);
+        if (!ec) m_assetDir = assets.lexically_normal().string();
+        const std::filesystem::path writable = std::filesystem::absolute(m_writableDir, ec);
+        if (!ec) m_writableDir = writable.lexically_normal().string();
+    }
     if (m_writableDir.back() != '/') m_writableDir += '/';
 
     FileUtils* files = FileUtils::getInstance();

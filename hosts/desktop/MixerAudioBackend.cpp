@@ -166,6 +166,18 @@ void MixerAudioBackend::stopAllEffects()
     m_channelOfEffect.clear();
 }
 
+bool MixerAudioBackend::isEffectPlaying(unsigned id) const
+{
+    if (!m_open) return false;
+    const auto found = m_channelOfEffect.find(id);
+    if (found == m_channelOfEffect.end()) return false;
+    const auto index = static_cast<size_t>(found->second);
+    return index < m_channelOwner.size() && m_channelOwner[index] == id && Mix_Playing(found->second) != 0;
+}
+
+bool MixerAudioBackend::isMusicPlaying() const { return m_open && Mix_PlayingMusic() != 0; }
+bool MixerAudioBackend::isMusicPaused() const { return m_open && Mix_PausedMusic() != 0; }
+
 void MixerAudioBackend::setEffectsVolume(float volume)
 {
     m_effectsVolume = volume;

@@ -35,6 +35,14 @@ public:
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
 
+    /// True while the effect started under `id` is still sounding on its channel.
+    [[nodiscard]] bool isEffectPlaying(unsigned id) const;
+    /// True while the background track plays (also while paused) / is paused.
+    [[nodiscard]] bool isMusicPlaying() const;
+    [[nodiscard]] bool isMusicPaused() const;
+    /// Mixer channels allocated so far.
+    [[nodiscard]] int channelCount() const { return static_cast<int>(m_channelOwner.size()); }
+
     /// Mixer volume (0..128) for an engine volume (0..1).
     [[nodiscard]] static int mixerVolume(float volume);
 

@@ -176,7 +176,10 @@ int main(int argc, char** argv)
     if (options.assetDir.empty()) options.assetDir = defaultAssetDir(argv[0]);
     if (options.writableDir.empty()) options.writableDir = defaultWritableDir();
     {
+        // Absolute roots: the engine passes resolved names around as paths.
         std::error_code ec;
+        options.assetDir = std::filesystem::absolute(options.assetDir, ec).lexically_normal().string();
+        options.writableDir = std::filesystem::absolute(options.writableDir, ec).lexically_normal().string();
         std::filesystem::create_directories(options.writableDir, ec);
         if (!std::filesystem::is_directory(options.assetDir, ec)) {
             std::fprintf(stderr, "glimmerkin: no assets in %s (build them first: cmake --build build)\n",
