@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -134,6 +136,32 @@ TEST_F(TextureCacheTest, AMadeUpTextureIsCachedUnderItsKey)
     cache->removeTextureForKey("snapshot");
     EXPECT_EQ(cache->textureForKey("snapshot"), nullptr);
     EXPECT_EQ(gk::Texture2D::createWithImage(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextureCacheRoots, AnAssetRootGivenRelativeToTheWorkingDirectoryStillLoads)
+{
+    // Hosts pass "build/assets" as typed on the command line; the full path made from it must not be
+    // taken for an asset name and prefixed a second time.
+    gk::test::TempDir assets;
+    writeRgbPng(assets.file("menubtn.png"), 12, 6);
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    // A relative spelling of the temp dir: up to the root from here, then down again.
+    std::string relative;
+    for (const char c : std::string(cwd)) if (c == '/') relative += "../";
+    relative += assets.path().substr(1);
+    auto* files = gk::FileUtils::getInstance();
+    files->setAssetRoot(relative);
+    gk::Texture2D* texture = TextureCache::getInstance()->addImage("menubtn.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->pixelsWide(), 12);
+    EXPECT_EQ(files->getAssetRoot().front(), '/');
+    TextureCache::getInstance()->removeAllTextures();
+    gk::AutoreleasePool::current().drain();
 }
 
 }  // namespace

@@ -24,6 +24,20 @@ std::string withTrailingSlash(const std::string& directory)
     return withSlash;
 }
 
+// Roots are kept absolute: a full path handed back to the loaders must never be taken for an asset
+// name again (a relative root would be prefixed twice), and a later chdir must not move the files.
+std::string absoluteDirectory(const std::string& directory)
+{
+    std::string dir = withTrailingSlash(directory);
+    if (dir.front() == '/') return dir;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return dir;
+    std::string absolute(cwd);
+    if (absolute.back() != '/') absolute.push_back('/');
+    if (dir.rfind("./", 0) == 0) dir.erase(0, 2);
+    return absolute + dir;
+}
+
 bool writeAll(int fd, const uint8_t* data, size_t size)
 {
     while (size > 0) {
@@ -51,7 +65,7 @@ void syncDirectoryOf(const std::string& path)
 
 }  // namespace
 
-FileUtils::FileUtils() : m_assetRoot("assets/"), m_writablePath("./") {}
+FileUtils::FileUtils() : m_assetRoot(absoluteDirectory("assets/")), m_writablePath(absoluteDirectory("./")) {}
 
 FileUtils* FileUtils::getInstance()
 {
@@ -59,9 +73,9 @@ FileUtils* FileUtils::getInstance()
     return &instance;
 }
 
-void FileUtils::setAssetRoot(const std::string& directory) { m_assetRoot = withTrailingSlash(directory); }
+void FileUtils::setAssetRoot(const std::string& directory) { m_assetRoot = absoluteDirectory(directory); }
 
-void FileUtils::setWritablePath(const std::string& directory) { m_writablePath = withTrailingSlash(directory); }
+void FileUtils::setWritablePath(const std::string& directory) { m_writablePath = absoluteDirectory(directory); }
 
 bool FileUtils::isSafeRelativeName(std::string_view name)
 {
