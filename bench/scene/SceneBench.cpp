@@ -13,6 +13,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Ref.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/Director.h"
@@ -89,10 +90,12 @@ void reportAllocations(benchmark::State& state, long before)
 }
 
 // 500 nodes (two levels under a squashed layer), 300 of them running move/rotate actions forever,
-// 20 timers; one director frame without drawing.
+// 20 timers; one director frame, without drawing (draw:0) or also drawn into a null renderer (draw:1).
 void BM_FrameUpdate(benchmark::State& state)
 {
     setUpDirector();
+    NullRenderer renderer;
+    if (state.range(0) != 0) Director::getInstance()->setRenderer(&renderer);
     Texture2D* tex = texture(8, 64);
     Layer* layer = Layer::create();
     int ticks = 0;
@@ -125,7 +128,7 @@ void BM_FrameUpdate(benchmark::State& state)
     state.counters["timers_fired"] = static_cast<double>(ticks);
     Director::getInstance()->reset();
 }
-BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUpdate)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 // 30 menus of three items each and one all-at-once layer; a touch that began on free canvas moves:
 // every menu is skipped (it claimed nothing) and the layer gets the move.
