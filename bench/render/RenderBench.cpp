@@ -1,7 +1,8 @@
 // A hair-salon-like frame on llvmpipe: one 768 x 1024 background, 50 tool sprites of 150 x 150 from
 // ten pictures, 250 thin rotated tinted strands of 40 x 300 from three pictures in z order, and 40
 // particles with additive blending, all under a layer squashed to 0.85 of its height. Measured with
-// the renderer as the game runs it (batching, atlas pages) and with one draw call per sprite.
+// the renderer as the game runs it (batching, atlas pages, trimmed quads, opaque pass), with one draw
+// call per sprite (none of that), and with batching and atlas pages alone.
 //
 //   SalonFrame_Submit: CPU time to traverse the scene graph and submit (manual time, no GPU wait)
 //   SalonFrame_Total:  the same frame including glFinish
@@ -104,13 +105,18 @@ SalonScene buildSalon()
     return salon;
 }
 
-std::unique_ptr<GlesRenderer> makeRenderer(bool batched, benchmark::State& state)
+// The renderer set-ups compared: 0 as the game runs it, 1 one draw call per sprite (no batching, no
+// atlas, every quad drawn whole), 2 batching and atlas pages only.
+const char* const kConfigNames[] = {"game renderer", "one call per sprite", "batching + atlas only"};
+
+std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {
     GlesOptions options;
-    options.batching = batched;
-    options.atlas = batched;
+    if (config == 1) options = {false, false, 512, false, false};
+    if (config == 2) options = {true, true, 512, false, false};
     auto renderer = GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
+    state.SetLabel(kConfigNames[config]);
     return renderer;
 }
 
@@ -123,8 +129,7 @@ void drawFrame(GlesRenderer& renderer, Scene& scene)
 
 void SalonFrame_Submit(benchmark::State& state)
 {
-    const bool batched = state.range(0) != 0;
-    auto renderer = makeRenderer(batched, state);
+    auto renderer = makeRenderer(static_cast<int>(state.range(0)), state);
     if (!renderer) return;
     SalonScene salon = buildSalon();
     drawFrame(*renderer, *salon.scene);  // first frame uploads the textures
@@ -138,13 +143,11 @@ void SalonFrame_Submit(benchmark::State& state)
     }
     state.counters["draw_calls"] = renderer->drawCallCount();
     state.counters["quads"] = renderer->stats().quads;
-    state.SetLabel(batched ? "batched + atlas" : "one call per sprite");
 }
 
 void SalonFrame_Total(benchmark::State& state)
 {
-    const bool batched = state.range(0) != 0;
-    auto renderer = makeRenderer(batched, state);
+    auto renderer = makeRenderer(static_cast<int>(state.range(0)), state);
     if (!renderer) return;
     SalonScene salon = buildSalon();
     drawFrame(*renderer, *salon.scene);
@@ -154,12 +157,11 @@ void SalonFrame_Total(benchmark::State& state)
         renderer->finish();
     }
     state.counters["draw_calls"] = renderer->drawCallCount();
-    state.SetLabel(batched ? "batched + atlas" : "one call per sprite");
 }
 
 void StampIntoTarget(benchmark::State& state)
 {
-    auto renderer = makeRenderer(true, state);
+    auto renderer = makeRenderer(0, state);
     if (!renderer) return;
     RefPtr<RenderTexture> texture(RenderTexture::create(*renderer, 768, 1024));
     auto stampTexture = pictureTexture(64, 64, 70, false);
@@ -184,8 +186,8 @@ void StampIntoTarget(benchmark::State& state)
     state.counters["draw_calls"] = calls;
 }
 
-BENCHMARK(SalonFrame_Submit)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SalonFrame_Total)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalonFrame_Submit)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SalonFrame_Total)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(StampIntoTarget)->Unit(benchmark::kMillisecond);
 
 }  // namespace
