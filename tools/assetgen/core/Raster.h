@@ -23,12 +23,14 @@ public:
     [[nodiscard]] cairo_t* cr() const { return m_cr; }
     /// The surface (owned by the canvas).
     [[nodiscard]] cairo_surface_t* surface() const { return m_surface; }
+    /// Size in pixels.
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }
 
     /// Encodes the canvas as a PNG with alpha into `out`. False (with `error`) if cairo fails.
     bool encodePng(std::vector<std::uint8_t>& out, std::string& error) const;
-    /// Encodes the canvas as an opaque baseline JPEG (alpha composited over black) into `out`.
+    /// Encodes the canvas as an opaque baseline JPEG (alpha composited over black) into `out`; `quality`
+    /// is libjpeg's 1..100.
     bool encodeJpeg(int quality, std::vector<std::uint8_t>& out, std::string& error) const;
 
 private:
