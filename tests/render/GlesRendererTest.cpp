@@ -108,8 +108,8 @@ TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
     draw(green.get(), rectQuad(22, 0, 20, 64));
     draw(blue.get(), rectQuad(44, 0, 20, 64));
     renderer->flush();
-    EXPECT_EQ(renderer->drawCallCount(), 2u) << "the three pictures share an atlas page: one call for the "
-                                                "opaque interiors, one for the quads";
+    EXPECT_EQ(renderer->drawCallCount(), 1u) << "the three pictures share an atlas page (and, opaque through "
+                                                "and through, go out in the opaque pass alone)";
     auto image = frame();
     for (int y : {0, 32, 63}) {
         EXPECT_TRUE(near(canvasPixel(*image, 0, y), kRed, 1));

@@ -13,11 +13,15 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/ControlSlider.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "engine/scene/Transition.h"
 
 namespace gk {
 namespace {
@@ -147,7 +151,7 @@ TEST_F(NodeRenderTest, aSpriteBatchDrawsAllItsChildrenInOneCall)
     scene->addChild(batch);
     auto image = drawScene();
     EXPECT_EQ(renderer->stats().quads, 5u);
-    EXPECT_EQ(renderer->drawCallCount(), 2u) << "one call for the opaque interiors, one for the sprites";
+    EXPECT_EQ(renderer->drawCallCount(), 1u) << "an opaque picture needs the opaque pass only";
     EXPECT_TRUE(near(canvasPixel(*image, 65, 500), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 135, 500), kGreen));
     EXPECT_TRUE(near(canvasPixel(*image, 545, 500), kGreen)) << "the flipped child";
@@ -292,6 +296,56 @@ TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALost
     auto image = drawScene();
     EXPECT_TRUE(near(canvasPixel(*image, 100, 100), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 120, 100), kBlack));
+}
+
+TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThere)
+{
+    auto grey = makeSolidTexture(400, 20, {128, 128, 128, 255});
+    auto red = makeSolidTexture(400, 20, kRed);
+    auto green = makeSolidTexture(20, 60, kGreen);
+    ControlSlider* slider = ControlSlider::create(Sprite::createWithTexture(grey.get()), Sprite::createWithTexture(red.get()),
+                                                  Sprite::createWithTexture(green.get()));
+    ASSERT_NE(slider, nullptr);
+    slider->setPosition(384, 512);
+    slider->setValue(0.5f);
+    scene->addChild(slider);
+    auto image = drawScene();
+    const Rect box = slider->boundingBox();
+    const int y = static_cast<int>(box.getMidY());
+    auto at = [&](float fraction) { return canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * fraction), y); };
+    EXPECT_TRUE(near(at(0.1f), kRed)) << "progress below the value";
+    EXPECT_TRUE(near(at(0.4f), kRed));
+    EXPECT_TRUE(near(at(0.5f), kGreen)) << "the thumb at the value";
+    EXPECT_TRUE(near(at(0.7f), {128, 128, 128, 255})) << "bare track above the value";
+    EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(box.getMidX()), y + 25), kGreen)) << "the thumb stands out";
+    EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * 0.3f), y + 25), kBlack));
+}
+
+TEST_F(NodeRenderTest, halfWayThroughASlideInFromTheRightBothScenesAreOnScreen)
+{
+    GLView* view = GLView::getInstance();
+    view->setFrameSize(768, 1024);
+    view->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    director->setRenderer(renderer.get());
+    auto makeScene = [](Texture2D* texture) {
+        Scene* s = Scene::create();
+        Sprite* bg = Sprite::createWithTexture(texture);
+        bg->setPosition(384, 512);
+        s->addChild(bg);
+        return s;
+    };
+    auto red = makeSolidTexture(768, 1024, kRed);
+    auto green = makeSolidTexture(768, 1024, kGreen);
+    director->runWithScene(makeScene(red.get()));
+    director->mainLoop(1.f / 60.f);
+    director->replaceScene(TransitionSlideInR::create(1.f, makeScene(green.get())));
+    for (int i = 0; i < 31; ++i) director->mainLoop(1.f / 60.f);  // the transition starts, then half a second
+    auto image = renderer->readFramebuffer();
+    EXPECT_TRUE(near(canvasPixel(*image, 100, 512), kRed)) << "the outgoing scene on the left";
+    EXPECT_TRUE(near(canvasPixel(*image, 700, 512), kGreen)) << "the incoming scene from the right";
+    director->reset();
 }
 
 }  // namespace
