@@ -5,6 +5,7 @@
 //   LaunchToFirstFrame        in-process: backends set up, launch, first frame drawn (textures cold)
 //   SceneChange/...           a warm screen change: the input that asks for it (the new screen is
 //                             created there), then the frame in which it takes over and is drawn
+// In-process figures wait for the GPU to finish the frame (glFinish), so drawing is included.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "AppEntry.h"
+#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
 
@@ -29,6 +31,12 @@ std::string assetDir()
 {
     const char* env = std::getenv("GK_ASSET_DIR");
     return (env != nullptr && *env != '\0') ? env : GK_DEFAULT_ASSET_DIR;
+}
+
+// Waits until the GPU has drawn what the frame submitted, so a figure includes the drawing itself.
+void finishDrawing(gk::Harness& harness)
+{
+    if (auto* gles = dynamic_cast<gk::GlesRenderer*>(&harness.renderer())) gles->finish();
 }
 
 gk::HarnessOptions glOptions()
@@ -68,6 +76,7 @@ void LaunchToFirstFrame(benchmark::State& state)
         auto harness = std::make_unique<gk::Harness>(glimmerkinEntryPoints(), glOptions());
         harness->launch();
         harness->frames(1);
+        finishDrawing(*harness);
         benchmark::DoNotOptimize(harness->runningScene());
         state.PauseTiming();
         harness.reset();  // tearing down is not part of the start
@@ -103,6 +112,7 @@ void SceneChange(benchmark::State& state, bool toSelect)
             harness.back();
         }
         harness.frames(1);
+        finishDrawing(harness);
         state.PauseTiming();
         if (harness.runningLayerName() != expected) {
             state.SkipWithError(("expected " + expected + ", running " + harness.runningLayerName()).c_str());
