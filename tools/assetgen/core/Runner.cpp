@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sched.h>
+
 namespace gk::assetgen {
 
 namespace fs = std::filesystem;
@@ -79,6 +81,16 @@ bool stampIsCurrent(const fs::path& outDir, const Recipe& recipe, Stamp& stamp) 
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(outDir / recipe.name, ec);
     return !ec && size == stamp.row.bytes;
+}
+
+// Cores this process may run on (taskset and container limits included), at least one.
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return std::max(1, CPU_COUNT(&set));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -176,7 +188,7 @@ RunReport runRecipes(const Registry& registry, const RunOptions& options) {
             }
         }
     };
-    unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    unsigned jobs = options.jobs != 0 ? options.jobs : usableCores();
     jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(1, work.size())));
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < jobs; ++t) {

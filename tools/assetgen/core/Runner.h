@@ -31,7 +31,7 @@ std::vector<ManifestRow> parseManifest(const std::string& text);
 /// What a run does.
 struct RunOptions {
     std::filesystem::path outDir;
-    unsigned jobs = 0;                  ///< worker threads; 0 = one per core
+    unsigned jobs = 0;                  ///< worker threads; 0 = one per core this process may use
     bool force = false;                 ///< make every asset even when its stamp is current
     std::vector<std::string> only;      ///< when not empty, just these names
 };
