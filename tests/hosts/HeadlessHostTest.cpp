@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/resources/Image.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -318,6 +321,28 @@ TEST_F(HeadlessHostTest, AMissingAssetIsAnErrorEventNotACrash)
     EXPECT_TRUE(named) << "an error event names the missing file";
     EXPECT_EQ(json::parse(readText(m_dir / "after.json"))["scene"], "SplashActivity")
         << "a screen that cannot be built is never shown";
+}
+
+TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
+{
+    // The splash screen does not move, so the frame after the lost context must match the one before.
+    const HostRun r = run("launch\nwait 0.5\nshot before.png\nbackground\nsurface\nforeground\nframes 2\nshot after.png\n",
+                          "--trace trace.jsonl " + assetArg());
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    gk::RefPtr<gk::Image> before(gk::Image::createFromFile((m_dir / "before.png").string()));
+    gk::RefPtr<gk::Image> after(gk::Image::createFromFile((m_dir / "after.png").string()));
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(before->pixels().size(), after->pixels().size());
+    uint64_t lit = 0, differing = 0;
+    for (size_t i = 0; i < before->pixels().size(); i += 4) {
+        const auto& a = before->pixels();
+        const auto& b = after->pixels();
+        lit += (a[i] | a[i + 1] | a[i + 2]) != 0;
+        differing += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 6;
+    }
+    EXPECT_GT(lit, before->pixels().size() / 8) << "the splash screen is drawn, not black";
+    EXPECT_EQ(differing, 0u) << "pixels that changed across the re-created surface";
+    for (const json& e : traceLines()) EXPECT_NE(e["ev"], "error") << e.dump();
 }
 
 }  // namespace
