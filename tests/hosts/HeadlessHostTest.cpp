@@ -345,4 +345,36 @@ TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
     for (const json& e : traceLines()) EXPECT_NE(e["ev"], "error") << e.dump();
 }
 
+TEST_F(HeadlessHostTest, TheShippedTourReachesEveryScreenAndShootsEachOne)
+{
+    const char* source = std::getenv("GK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "GK_SOURCE_DIR names the source tree";
+    const std::string tour = readText(fs::path(source) / "hosts" / "headless" / "tour.gks");
+    ASSERT_FALSE(tour.empty());
+    const HostRun r = run(tour, "--trace trace.jsonl " + assetArg());
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+
+    std::set<std::string> visited;
+    for (const json& e : traceLines()) {
+        if (e["ev"] == "scene") visited.insert(e["name"].get<std::string>());
+        EXPECT_NE(e["ev"], "error") << e.dump();
+    }
+    for (const char* screen : {"SplashActivity", "HelloWorld", "viewselect", "SpaView", "HairSalon", "makeup", "dressup"}) {
+        EXPECT_TRUE(visited.count(screen)) << "the tour never reached " << screen;
+    }
+    // Each screenshot has a dump beside it that says which screen it shows.
+    const std::pair<const char*, const char*> shots[] = {
+        {"01-splash", "SplashActivity"}, {"02-home", "HelloWorld"}, {"03-select-spa", "viewselect"},
+        {"06-select-dressup", "viewselect"}, {"07-spa", "SpaView"}, {"08-hairsalon", "HairSalon"},
+        {"09-makeup", "makeup"}, {"10-dressup", "dressup"},
+    };
+    for (const auto& [name, screen] : shots) {
+        const fs::path base = m_dir / "out" / "tour" / name;
+        EXPECT_EQ(pngSize(base.string() + ".png"), (std::pair<uint32_t, uint32_t>{768, 1024})) << name;
+        const std::string dump = readText(base.string() + ".json");
+        ASSERT_TRUE(json::accept(dump)) << name;
+        EXPECT_EQ(json::parse(dump)["scene"], screen) << name;
+    }
+}
+
 }  // namespace
