@@ -347,10 +347,8 @@ TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
 
 TEST_F(HeadlessHostTest, TheShippedTourReachesEveryScreenAndShootsEachOne)
 {
-    const char* source = std::getenv("GK_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "GK_SOURCE_DIR names the source tree";
-    const std::string tour = readText(fs::path(source) / "hosts" / "headless" / "tour.gks");
-    ASSERT_FALSE(tour.empty());
+    const std::string tour = readText(GK_TOUR_SCRIPT);
+    ASSERT_FALSE(tour.empty()) << GK_TOUR_SCRIPT;
     const HostRun r = run(tour, "--trace trace.jsonl " + assetArg());
     ASSERT_EQ(r.status, 0) << r.stderrText;
 
