@@ -98,6 +98,7 @@ void SceneChange(benchmark::State& state, bool toSelect)
     harness.wait(0.2);
     harness.back();
     harness.wait(0.2);
+    finishDrawing(harness);
     const std::string expected = toSelect ? "viewselect" : "HelloWorld";
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,6 +106,7 @@ void SceneChange(benchmark::State& state, bool toSelect)
             harness.tap(554, 545);
             harness.frames(2);
         }
+        finishDrawing(harness);  // what earlier frames queued is not part of the change
         state.ResumeTiming();
         if (toSelect) {
             harness.down(554, 545);
@@ -129,6 +131,51 @@ void SceneChange(benchmark::State& state, bool toSelect)
 }
 BENCHMARK_CAPTURE(SceneChange, HomeToSelect, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 BENCHMARK_CAPTURE(SceneChange, SelectToHome, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+// The spa's next button opens the hair salon (the activity scenes squash their layer: the button at
+// layer y 920 sits at canvas y 858.8). Each round walks back to the spa untimed.
+void SpaToHairSalon(benchmark::State& state)
+{
+    gk::Harness harness(glimmerkinEntryPoints(), glOptions());
+    harness.launch();
+    harness.wait(0.5);
+    harness.tap(398, 177);
+    harness.wait(1);
+    auto backToSpa = [&] {
+        harness.tap(554, 545);        // home -> select
+        harness.wait(0.3);
+        harness.tap(384, 408.3f);     // the spa picture, then its 1 s slide-in
+        harness.wait(1.5);
+    };
+    backToSpa();
+    finishDrawing(harness);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (harness.runningLayerName() != "SpaView") {
+            state.SkipWithError(("expected SpaView, running " + harness.runningLayerName()).c_str());
+            break;
+        }
+        state.ResumeTiming();
+        harness.down(680, 858.8f);
+        harness.frames(1);
+        finishDrawing(harness);
+        state.PauseTiming();
+        if (harness.runningLayerName() != "HairSalon") {
+            state.SkipWithError(("expected HairSalon, running " + harness.runningLayerName()).c_str());
+            break;
+        }
+        harness.up(680, 858.8f);
+        harness.wait(2.1);            // the hair salon takes the back key after 2 s
+        harness.back();               // -> select
+        harness.wait(0.3);
+        harness.back();               // -> home
+        harness.wait(0.3);
+        backToSpa();
+        finishDrawing(harness);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SpaToHairSalon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 
