@@ -27,18 +27,20 @@ struct GlVertex {
 };
 static_assert(sizeof(GlVertex) == 24, "GlVertex is uploaded as it is");
 
-/// A quad held back until the frame is resolved: its whole (trimmed) quad, and the opaque interior
-/// drawn first when `hasInner`.
+/// A quad held back until the frame is resolved: the (trimmed) quad in its texture's coordinates,
+/// where it lies in the bound GL texture, and, when `hasInner`, the part of it (s0, t0, s1, t1 along
+/// bl->br and bl->tl) that is fully opaque and goes into the opaque pass.
 struct DeferredQuad {
-    GlVertex outer[4];
-    GlVertex inner[4];
+    Quad quad;
+    float remap[4];  // u0, v0, su, sv of the texture slot
+    float inner[4];
     GLuint texture;
     BlendFunc blend;
     bool hasInner;
 };
 
 // Frames with more quads than this are resolved in parts (each part clears the depth buffer).
-constexpr size_t kMaxDeferredQuads = 8192;
+constexpr size_t kMaxDeferredQuads = 4096;
 
 /// True when a fully transparent source texel leaves the destination as it was, so the transparent
 /// margin of a picture may be left out of its quad.
@@ -66,32 +68,35 @@ bool isRegular(const Quad& q)
            q.bl.color == q.tl.color && q.bl.color == q.tr.color;
 }
 
-enum class Clip { Empty, Whole, Part };
+/// The part of regular quad `q` between fractions s0..s1 along bl->br and t0..t1 along bl->tl. Shared
+/// corners of neighbouring parts come out bit for bit the same, so the parts tile without cracks.
+Quad subQuad(const Quad& q, float s0, float t0, float s1, float t1)
+{
+    const Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos;
+    const float du = q.br.u - q.bl.u, dv = q.tl.v - q.bl.v;
+    auto corner = [&](float s, float t) {
+        return QuadVertex{q.bl.pos + e * s + f * t, q.bl.color, q.bl.u + du * s, q.bl.v + dv * t};
+    };
+    return {corner(s0, t0), corner(s1, t0), corner(s0, t1), corner(s1, t1)};
+}
 
-/// The part of regular quad `q` that shows texture rectangle `box` (u0, v0, u1, v1) into `out`.
-Clip clipToBox(const Quad& q, const float box[4], Quad& out)
+/// The fractions (s0, t0, s1, t1) of regular quad `q` that show texture rectangle `box` (u0, v0, u1, v1);
+/// false when none of it does.
+bool boxFractions(const Quad& q, const float box[4], float out[4])
 {
     const float du = q.br.u - q.bl.u, dv = q.tl.v - q.bl.v;
     float s0 = (box[0] - q.bl.u) / du, s1 = (box[2] - q.bl.u) / du;
     float t0 = (box[1] - q.bl.v) / dv, t1 = (box[3] - q.bl.v) / dv;
     if (s0 > s1) std::swap(s0, s1);
     if (t0 > t1) std::swap(t0, t1);
-    s0 = std::max(s0, 0.f);
-    t0 = std::max(t0, 0.f);
-    s1 = std::min(s1, 1.f);
-    t1 = std::min(t1, 1.f);
-    if (s0 >= s1 || t0 >= t1) return Clip::Empty;
-    if (s0 == 0.f && t0 == 0.f && s1 == 1.f && t1 == 1.f) return Clip::Whole;
-    const Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos;
-    auto corner = [&](float s, float t) {
-        return QuadVertex{q.bl.pos + e * s + f * t, q.bl.color, q.bl.u + du * s, q.bl.v + dv * t};
-    };
-    out.bl = corner(s0, t0);
-    out.br = corner(s1, t0);
-    out.tl = corner(s0, t1);
-    out.tr = corner(s1, t1);
-    return Clip::Part;
+    out[0] = std::max(s0, 0.f);
+    out[1] = std::max(t0, 0.f);
+    out[2] = std::min(s1, 1.f);
+    out[3] = std::min(t1, 1.f);
+    return out[0] < out[2] && out[1] < out[3];
 }
+
+bool isWhole(const float f[4]) { return f[0] == 0.f && f[1] == 0.f && f[2] == 1.f && f[3] == 1.f; }
 
 // One persistent vertex buffer holds this many quads per draw call; a longer run is split.
 constexpr size_t kMaxQuadsPerCall = 8192;  // 32768 vertices: indices still fit in 16 bits
@@ -464,26 +469,40 @@ void GlesRenderer::Impl::append(GLuint texture, BlendFunc blend, const GlVertex*
 // later quad is nearer. First the opaque interiors, nearest first, writing depth: each visible pixel
 // of them is shaded once and whatever they hide is never shaded. Then every quad in its own order,
 // blended as asked, testing depth without writing it: a pixel hidden by a nearer opaque interior is
-// skipped, and a quad's own interior (equal depth) is not drawn twice. The result is that of drawing
-// the quads back to front, because an opaque interior replaces what lies below it.
+// skipped, and so is the quad's own interior (equal depth). The result is that of drawing the quads
+// back to front, because an opaque interior drawn with blending simply replaces what lies below.
 void GlesRenderer::Impl::resolveDeferred()
 {
     if (deferred.empty()) return;
     flushBatch();
     const size_t n = deferred.size();
     const float step = 2.f / static_cast<float>(n + 1);
+    auto emit = [this](const DeferredQuad& d, BlendFunc blend, const Quad& q, float z) {
+        GlVertex corners[4];
+        const QuadVertex* in = &q.bl;
+        for (int k = 0; k < 4; ++k)
+            corners[k] = {in[k].pos.x, in[k].pos.y, z, in[k].color, d.remap[0] + in[k].u * d.remap[2],
+                          d.remap[1] + in[k].v * d.remap[3]};
+        append(d.texture, blend, corners, z);
+    };
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     for (size_t i = n; i-- > 0;) {
-        const DeferredQuad& q = deferred[i];
-        if (q.hasInner) append(q.texture, BlendFunc::disable(), q.inner, 1.f - step * static_cast<float>(i + 1));
+        const DeferredQuad& d = deferred[i];
+        if (!d.hasInner) continue;
+        const float* f = d.inner;
+        emit(d, BlendFunc::disable(), isWhole(f) ? d.quad : subQuad(d.quad, f[0], f[1], f[2], f[3]),
+             1.f - step * static_cast<float>(i + 1));
     }
     flushBatch();
     glDepthMask(GL_FALSE);
     for (size_t i = 0; i < n; ++i) {
-        const DeferredQuad& q = deferred[i];
-        append(q.texture, q.blend, q.outer, 1.f - step * static_cast<float>(i + 1));
+        const DeferredQuad& d = deferred[i];
+        // A quad that is opaque through and through is finished; any other is drawn whole: its own
+        // interior has exactly its depth and fails the test, which costs less than cutting it into strips.
+        if (d.hasInner && isWhole(d.inner)) continue;
+        emit(d, d.blend, d.quad, 1.f - step * static_cast<float>(i + 1));
     }
     flushBatch();
     glDisable(GL_DEPTH_TEST);
@@ -593,9 +612,12 @@ void GlesRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* qu
         Quad trimmed;
         const bool regular = (trim || opaquePass) && isRegular(*quad);
         if (trim && regular) {
-            const Clip clip = clipToBox(*quad, slot.visible, trimmed);
-            if (clip == Clip::Empty) continue;  // nothing of it would show
-            if (clip == Clip::Part) quad = &trimmed;
+            float f[4];
+            if (!boxFractions(*quad, slot.visible, f)) continue;  // nothing of it would show
+            if (!isWhole(f)) {
+                trimmed = subQuad(*quad, f[0], f[1], f[2], f[3]);
+                quad = &trimmed;
+            }
         }
         if (!deferring) {
             GlVertex corners[4];
@@ -605,18 +627,14 @@ void GlesRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* qu
         }
         if (m.deferred.size() == kMaxDeferredQuads) m.resolveDeferred();
         DeferredQuad& d = m.deferred.emplace_back();
-        toGl(*quad, d.outer);
+        d.quad = *quad;
+        d.remap[0] = slot.u0;
+        d.remap[1] = slot.v0;
+        d.remap[2] = slot.su;
+        d.remap[3] = slot.sv;
         d.texture = slot.name;
         d.blend = blend;
-        d.hasInner = false;
-        if (opaquePass && regular && quad->bl.color.a == 255) {
-            Quad inner;
-            const Clip clip = clipToBox(*quad, slot.opaque, inner);
-            if (clip != Clip::Empty) {
-                toGl(clip == Clip::Whole ? *quad : inner, d.inner);
-                d.hasInner = true;
-            }
-        }
+        d.hasInner = opaquePass && regular && quad->bl.color.a == 255 && boxFractions(*quad, slot.opaque, d.inner);
     }
     if (!m.options.batching) m.flush();
 }
