@@ -4,16 +4,18 @@
 // dialogs, and sound through SDL2_mixer.
 //
 //   glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]
-//              [--screenshot-at FRAME FILE]... [--quit-after FRAMES]
+//              [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]
 //
-// The last two are for checking the window host without a person (under Xvfb, say): they write what
-// the window shows after the given frame and close it after so many frames.
+// The last three are for checking the window host without a person (under Xvfb, say): they write what
+// the window shows after a frame, click at a canvas point after a frame (released a frame later), and
+// close the window after so many frames.
 
 #include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +53,18 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 const char* const kUsage =
     "usage: glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]\n"
-    "                  [--screenshot-at FRAME FILE]... [--quit-after FRAMES]\n";
+    "                  [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]\n";
 
 struct Shot {
     long frame;
     std::string path;
+};
+
+// A left click at a canvas point (design units, y up), pressed after frame `frame` and released after
+// the next one, delivered through SDL's event queue like a real click.
+struct Click {
+    long frame;
+    float x, y;
 };
 
 struct Options {
@@ -67,6 +76,7 @@ struct Options {
     uint64_t seed = 0;
     bool verbose = false;
     std::vector<Shot> shots;
+    std::vector<Click> clicks;
     long quitAfter = -1;
 };
 
@@ -111,10 +121,13 @@ public:
     explicit DialogMessageBoxes(SDL_Window* window) : m_window(window) {}
     void onMessageBox(const char* text, const char* title) override
     {
+        shown = true;
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, m_window) != 0) {
             std::fprintf(stderr, "[%s] %s\n", title, text);
         }
     }
+    /// Set when a dialog was shown (it may have taken the mouse button's release).
+    bool shown = false;
 
 private:
     SDL_Window* m_window;
@@ -164,6 +177,16 @@ int main(int argc, char** argv)
             if (!parseWhole(f, shot.frame) || shot.frame < 1) return usageError("bad frame '" + std::string(f) + "'");
             shot.path = argv[++i];
             options.shots.push_back(std::move(shot));
+        } else if (arg == "--click-at" && need(3)) {
+            Click click{};
+            const std::string_view f = argv[++i];
+            const std::string_view x = argv[++i];
+            const std::string_view y = argv[++i];
+            if (!parseWhole(f, click.frame) || click.frame < 1) return usageError("bad frame '" + std::string(f) + "'");
+            if (!parseWhole(x, click.x) || !parseWhole(y, click.y)) {
+                return usageError("bad point '" + std::string(x) + " " + std::string(y) + "'");
+            }
+            options.clicks.push_back(click);
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -333,9 +356,12 @@ int main(int argc, char** argv)
         if (!running || background) continue;
 
         // A dialog swallows the button's release; the finger is lifted where it was.
-        if (fingerDown && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
-            fingerDown = false;
-            app.touch(2, 0, fingerX, fingerY);
+        if (dialogs.shown) {
+            dialogs.shown = false;
+            if (fingerDown && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
+                fingerDown = false;
+                app.touch(2, 0, fingerX, fingerY);
+            }
         }
 
         const auto now = std::chrono::steady_clock::now();
@@ -352,6 +378,20 @@ int main(int argc, char** argv)
             if (!image || !image->saveToPng(target.string())) {
                 std::fprintf(stderr, "glimmerkin: cannot write screenshot %s\n", shot.path.c_str());
             }
+        }
+        for (const Click& click : options.clicks) {
+            if (click.frame != frame && click.frame + 1 != frame) continue;
+            const bool press = click.frame == frame;
+            SDL_Event e{};
+            e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = SDL_GetWindowID(window);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<Sint32>(std::lround(click.x * static_cast<float>(windowW) / kCanvasWidth));
+            e.button.y = static_cast<Sint32>(
+                std::lround((kCanvasHeight - click.y) * static_cast<float>(windowH) / kCanvasHeight));
+            SDL_PushEvent(&e);
         }
         SDL_GL_SwapWindow(window);
         // Without a vsync'd swap (a virtual display), pace the frames to the game's interval.
