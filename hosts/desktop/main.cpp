@@ -325,9 +325,12 @@ int main(int argc, char** argv)
                     break;
                 case SDL_WINDOWEVENT:
                     switch (event.window.event) {
+                    // Minimised (a window manager also hides the window) or hidden: the background.
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         if (!background) {
                             background = true;
+                            if (options.verbose) std::fprintf(stderr, "app: background\n");
                             app.pause();
                         }
                         break;
@@ -335,6 +338,7 @@ int main(int argc, char** argv)
                     case SDL_WINDOWEVENT_SHOWN:
                         if (background) {
                             background = false;
+                            if (options.verbose) std::fprintf(stderr, "app: foreground\n");
                             app.resume();
                             last = std::chrono::steady_clock::now();
                         }
