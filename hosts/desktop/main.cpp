@@ -1,7 +1,8 @@
 // glimmerkin: the game in a desktop window. A portrait window (resizable; the canvas is stretched to
 // fill it, as on a device), a GLES 2.0 context, the left mouse button as the finger, Escape or
 // Backspace as the back key, minimising and restoring as background and foreground, message boxes as
-// dialogs, and sound through SDL2_mixer.
+// dialogs, and sound through SDL2_mixer. F5 to F8 send the Java side's notifications
+// (isAdColonyAdAvailable, AdColonyVideoShown, ScaleMyView 89, saveShareCallback).
 //
 //   glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]
 //              [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]
@@ -317,10 +318,17 @@ int main(int argc, char** argv)
                     }
                     break;
                 case SDL_KEYDOWN:
-                    if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                                  event.key.keysym.sym == SDLK_BACKSPACE ||
-                                                  event.key.keysym.sym == SDLK_AC_BACK)) {
-                        app.backKey();
+                    if (event.key.repeat != 0) break;
+                    switch (event.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_BACKSPACE:
+                    case SDLK_AC_BACK: app.backKey(); break;
+                    // The Java side's notifications, which on a device come when it chooses.
+                    case SDLK_F5: app.javaNotification("isAdColonyAdAvailable", ""); break;
+                    case SDLK_F6: app.javaNotification("AdColonyVideoShown", ""); break;
+                    case SDLK_F7: app.javaNotification("ScaleMyView", "89"); break;
+                    case SDLK_F8: app.javaNotification("saveShareCallback", ""); break;
+                    default: break;
                     }
                     break;
                 case SDL_WINDOWEVENT:
