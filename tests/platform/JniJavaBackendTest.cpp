@@ -86,6 +86,33 @@ TEST_F(JniBackend, AStaticMethodIsFoundCalledWithAJavaStringAndItsResultReturned
     EXPECT_FALSE(envOfThisThread()->ExceptionCheck());
 }
 
+TEST_F(JniBackend, StringsAreMadeFromStandardUtf8AndBrokenBytesBecomeReplacementCharacters)
+{
+    JNIEnv* env = envOfThisThread();
+    struct Case { const char* utf8; std::u16string expected; };
+    const Case cases[] = {
+        {"Image_Save.png", u"Image_Save.png"},
+        {"", u""},
+        {"caf\xC3\xA9", u"caf\u00E9"},
+        {"a\xF0\x9F\x98\x80" "b", u"a\U0001F600b"},   // outside the BMP: a surrogate pair
+        {"a\xC3(b", u"a\uFFFD(b"},                    // a lead byte without its continuation
+        {"\xC0\xAF", u"\uFFFD"},                       // overlong "/"
+        {"\xED\xA0\x80x", u"\uFFFDx"},                 // an encoded surrogate
+        {"end\xE2\x82", u"end\uFFFD"},                 // cut short at the end
+    };
+    for (const auto& c : cases) {
+        gk::JavaObject text = JavaBridge::newString(c.utf8);
+        ASSERT_NE(text, nullptr) << c.utf8;
+        const jstring string = static_cast<jstring>(text);
+        const jsize length = env->GetStringLength(string);
+        std::u16string got(static_cast<size_t>(length), u'\0');
+        env->GetStringRegion(string, 0, length, reinterpret_cast<jchar*>(got.data()));
+        EXPECT_EQ(got, c.expected) << c.utf8;
+        JavaBridge::deleteLocalRef(text);
+    }
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
 TEST_F(JniBackend, AFailedLookupReportsNotFoundAndLeavesNoPendingException)
 {
     struct Case {

@@ -8,11 +8,53 @@
 
 #include <jni.h>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace gk {
 
 namespace {
+
+// Standard UTF-8 to UTF-16. Never writes more units than there are bytes; a malformed or overlong
+// sequence, a surrogate code point or one beyond U+10FFFF becomes U+FFFD.
+size_t utf8ToUtf16(const unsigned char* in, size_t size, jchar* out)
+{
+    constexpr jchar kReplacement = 0xFFFD;
+    size_t written = 0;
+    size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = in[i];
+        size_t length = 0;
+        uint32_t code = 0;
+        uint32_t minimum = 0;
+        if (lead < 0x80) { out[written++] = lead; ++i; continue; }
+        if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; minimum = 0x80; }
+        else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; minimum = 0x800; }
+        else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; minimum = 0x10000; }
+        size_t taken = 1;
+        bool valid = length != 0;
+        for (; valid && taken < length; ++taken) {
+            if (i + taken >= size || (in[i + taken] & 0xC0) != 0x80) { valid = false; break; }
+            code = (code << 6) | (in[i + taken] & 0x3F);
+        }
+        if (!valid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            out[written++] = kReplacement;
+            i += taken > 1 ? taken : 1;  // skip the bad lead and the continuation bytes it took
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out[written++] = static_cast<jchar>(0xD800 + (code >> 10));
+            out[written++] = static_cast<jchar>(0xDC00 + (code & 0x3FF));
+        } else {
+            out[written++] = static_cast<jchar>(code);
+        }
+        i += length;
+    }
+    return written;
+}
 
 JavaVM* g_vm = nullptr;
 
@@ -109,7 +151,18 @@ public:
     {
         JNIEnv* env = currentEnv();
         if (!env) return nullptr;
-        jstring text = env->NewStringUTF(utf8);
+        // NewStringUTF wants Java's modified UTF-8 and garbles (or, under checked JNI, aborts on)
+        // anything else, so standard UTF-8 is decoded to UTF-16 here and handed over whole.
+        const size_t bytes = utf8 ? std::strlen(utf8) : 0;
+        jchar onStack[256];
+        std::vector<jchar> onHeap;
+        jchar* units = onStack;
+        if (bytes > std::size(onStack)) {
+            onHeap.resize(bytes);
+            units = onHeap.data();
+        }
+        const size_t count = utf8ToUtf16(reinterpret_cast<const unsigned char*>(utf8 ? utf8 : ""), bytes, units);
+        jstring text = env->NewString(units, static_cast<jsize>(count));
         if (!text) clearException(env);  // OutOfMemoryError
         return text;
     }
