@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +184,9 @@ void collect(Node* node, const Pred& pred, std::vector<Node*>& out)
     for (Node* child : node->getChildren()) collect(child, pred, out);
 }
 
+// The engine's singletons can serve one app at a time.
+bool g_harnessAlive = false;
+
 // Puts the engine's process-wide state back as a fresh process has it (between Harness instances).
 void resetEngine()
 {
@@ -309,6 +313,8 @@ struct Harness::Observers final : LogSink,
 Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     : m_app(app), m_options(std::move(options)), m_observers(std::make_unique<Observers>(*this))
 {
+    assert(!g_harnessAlive && "only one Harness may live at a time");
+    g_harnessAlive = true;
     resetEngine();
     setLogSink(m_observers.get());
     setMessageBoxSink(m_observers.get());
@@ -377,6 +383,7 @@ Harness::~Harness()
     drainMainThreadQueue();
     resetEngine();
     m_renderer.reset();
+    g_harnessAlive = false;
     if (m_ownsWritableDir) {
         std::error_code ec;
         std::filesystem::remove_all(m_writableDir, ec);
