@@ -367,7 +367,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
 
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
         m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight);
-        if (!m_renderer) logError("no headless GL context: drawing nothing, screenshots stay black");
+        if (!m_renderer) logError("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();
     m_renderer->setSurfaceSize(m_options.frameWidth, m_options.frameHeight);
