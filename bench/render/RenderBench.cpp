@@ -4,7 +4,10 @@
 // the renderer as the game runs it (batching, atlas pages, trimmed quads, opaque pass), with one draw
 // call per sprite (none of that), and with batching and atlas pages alone.
 //
-//   SalonFrame_Submit: CPU time to traverse the scene graph and submit (manual time, no GPU wait)
+//   SalonFrame_Traverse: the engine's own share of the CPU time, on the null renderer: traversal,
+//                      transforms, quads and batching decisions, no driver
+//   SalonFrame_Submit: CPU time to traverse the scene graph and submit to GL (manual time, no GPU
+//                      wait); on llvmpipe this includes the driver binning triangles on this thread
 //   SalonFrame_Total:  the same frame including glFinish
 //   StampIntoTarget:   200 rotated stamps into a 768 x 1024 render texture inside one begin/end
 
@@ -17,6 +20,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/GlesRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -145,6 +149,19 @@ void SalonFrame_Submit(benchmark::State& state)
     state.counters["quads"] = renderer->stats().quads;
 }
 
+void SalonFrame_Traverse(benchmark::State& state)
+{
+    NullRenderer renderer;
+    SalonScene salon = buildSalon();
+    for (auto _ : state) {
+        renderer.beginFrame({768, 1024});
+        salon.scene->visit(renderer, AffineTransform::identity());
+        renderer.endFrame();
+    }
+    state.counters["quads"] = renderer.stats().quads;
+    state.SetLabel("null renderer");
+}
+
 void SalonFrame_Total(benchmark::State& state)
 {
     auto renderer = makeRenderer(static_cast<int>(state.range(0)), state);
@@ -186,6 +203,7 @@ void StampIntoTarget(benchmark::State& state)
     state.counters["draw_calls"] = calls;
 }
 
+BENCHMARK(SalonFrame_Traverse)->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Submit)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Total)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(StampIntoTarget)->Unit(benchmark::kMillisecond);
