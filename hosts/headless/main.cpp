@@ -96,7 +96,8 @@ int main(int argc, char** argv)
     text << in.rdbuf();
     const gk::Script script = gk::parseScript(text.str());
     if (!script.ok()) {
-        std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), script.error.c_str());
+        // Exactly "line N: reason": callers parse this line.
+        std::fprintf(stderr, "%s\n", script.error.c_str());
         return kExitMalformed;
     }
 

@@ -256,7 +256,7 @@ TEST_F(HeadlessHostTest, AMalformedScriptExitsTwoWithItsLineAndReasonBeforeAnyth
         fs::remove(m_dir / "trace.jsonl", ec);
         const HostRun r = run(c.script, "--trace trace.jsonl " + assetArg());
         EXPECT_EQ(r.status, 2) << c.script;
-        EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << r.stderrText;
+        EXPECT_EQ(r.stderrText, std::string(c.message) + "\n") << "the one line callers parse";
         EXPECT_FALSE(fs::exists(m_dir / "early.png")) << "nothing ran: " << c.script;
         EXPECT_FALSE(fs::exists(m_dir / "trace.jsonl")) << "nothing ran: " << c.script;
     }
