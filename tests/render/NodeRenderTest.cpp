@@ -17,6 +17,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -296,6 +298,29 @@ TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALost
     auto image = drawScene();
     EXPECT_TRUE(near(canvasPixel(*image, 100, 100), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 120, 100), kBlack));
+}
+
+TEST_F(NodeRenderTest, aMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
+{
+    auto red = makeSolidTexture(100, 40, kRed);
+    auto green = makeSolidTexture(100, 40, kGreen);
+    MenuItemSprite* first = MenuItemSprite::create(Sprite::createWithTexture(red.get()), Sprite::createWithTexture(green.get()));
+    MenuItemSprite* second = MenuItemSprite::create(Sprite::createWithTexture(green.get()), Sprite::createWithTexture(red.get()));
+    ASSERT_TRUE(first && second);
+    second->setScale(2.f);
+    Menu* menu = Menu::createWithArray({first, second});
+    menu->alignItemsVerticallyWithPadding(20.f);
+    menu->setPosition(384, 512);
+    scene->addChild(menu);
+    auto image = drawScene();
+    const AffineTransform toCanvas = menu->nodeToWorldTransform();
+    const Rect a = toCanvas.applyToRect(first->boundingBox());
+    const Rect b = toCanvas.applyToRect(second->boundingBox());
+    EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(a.getMidX()), static_cast<int>(a.getMidY())), kRed));
+    EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(b.getMidX()), static_cast<int>(b.getMidY())), kGreen));
+    EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(b.getMinX()) + 3, static_cast<int>(b.getMidY())), kGreen))
+        << "the scaled item is drawn at its scaled size";
+    EXPECT_NEAR(b.size.width, 200.f, 0.5f);
 }
 
 TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThere)
