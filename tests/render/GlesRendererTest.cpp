@@ -256,6 +256,46 @@ TEST(GlesRendererCreation, aTargetOfNoSizeIsRefusedWithAnError)
     EXPECT_FALSE(renderer->createTarget(1 << 20, 4));
 }
 
+TEST_F(GlesRendererTest, picturesBeyondTheAtlasPagesAndPicturesInAFreedPageAllShowTheirOwnTexels)
+{
+    // 500 x 500 pictures: sixteen fit a page, three pages hold 48, the rest get textures of their own.
+    // Texel (1, 1) of each is red and its neighbours are not, so a picture placed or copied a texel
+    // off shows the wrong colour.
+    std::vector<RefPtr<Texture2D>> pictures;
+    auto addPicture = [&](int i) {
+        std::vector<Rgba> px(500 * 500, Rgba{i * 4, 255 - i * 4, 100, 255});
+        px[501] = kRed;
+        pictures.push_back(makeTexture(500, 500, px));
+    };
+    for (int i = 0; i < 52; ++i) addPicture(i);
+    renderer->setSurfaceSize(90, 90);
+    auto cell = [](size_t i) { return Vec2{static_cast<float>(i % 10) * 9.f, static_cast<float>(i / 10) * 9.f}; };
+    auto drawAll = [&] {
+        renderer->beginFrame({90, 90});
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            // Texel (1, 1) magnified onto a 9 x 9 quad, whose middle pixel samples its centre.
+            Quad q = rectQuad(cell(i).x, cell(i).y, 9, 9);
+            q.bl.u = q.tl.u = 1.f / 500.f;
+            q.br.u = q.tr.u = 2.f / 500.f;
+            q.tl.v = q.tr.v = 1.f / 500.f;
+            q.bl.v = q.br.v = 2.f / 500.f;
+            draw(pictures[i].get(), q, BlendFunc::disable());
+        }
+        return frame();
+    };
+    auto check = [&](const char* when) {
+        auto image = drawAll();
+        for (size_t i = 0; i < pictures.size(); ++i)
+            ASSERT_TRUE(near(canvasPixel(*image, static_cast<int>(cell(i).x) + 4, static_cast<int>(cell(i).y) + 4), kRed, 3))
+                << "picture " << i << " " << when;
+    };
+    check("at first");
+    // The first page's sixteen pictures go; new ones take their place.
+    pictures.erase(pictures.begin(), pictures.begin() + 16);
+    for (int i = 0; i < 16; ++i) addPicture(i);
+    check("after the first page emptied");
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Batching
 

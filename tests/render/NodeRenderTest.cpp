@@ -279,6 +279,20 @@ TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWit
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(NodeRenderTest, aRenderTextureThatCannotBeSavedSaysSoAndLeavesTheOldFileAlone)
+{
+    const std::string dir = std::filesystem::temp_directory_path() / ("gk-render-ro-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    FileUtils::getInstance()->setWritablePath(dir);
+    RenderTexture* texture = RenderTexture::create(*renderer, 16, 16);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->saveToFile("Image_Save.png"));
+    const auto before = std::filesystem::file_size(dir + "/Image_Save.png");
+    EXPECT_FALSE(texture->saveToFile("missing-folder/Image_Save.png"));
+    EXPECT_EQ(std::filesystem::file_size(dir + "/Image_Save.png"), before);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALostContext)
 {
     auto red = makeSolidTexture(10, 10, kRed);
