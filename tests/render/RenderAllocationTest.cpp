@@ -1,0 +1,88 @@
+// Drawing a frame in steady state allocates nothing on the heap: the renderer reuses its staging,
+// held-back quads, target stack and vertex buffer. Counted through the global operator new, replaced
+// in this test program only (its own executable, so the sanitizers keep theirs for the other tests).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace gk {
+namespace {
+
+TEST(RenderAllocation, aFrameOfSpritesAndStampsIntoARenderTextureAllocateNothingOnceWarm)
+{
+    auto renderer = test::makeHeadless(256, 256);
+    ASSERT_NE(renderer, nullptr);
+    RefPtr<Scene> scene(Scene::create());
+    std::vector<RefPtr<Texture2D>> textures;
+    for (int i = 0; i < 4; ++i) textures.push_back(test::makeSolidTexture(16 + i * 8, 40, {i * 60, 200, 100, i % 2 ? 255 : 128}));
+    for (int i = 0; i < 100; ++i) {
+        Sprite* s = Sprite::createWithTexture(textures[static_cast<size_t>(i % 4)].get());
+        s->setPosition(static_cast<float>(i * 7 % 256), static_cast<float>(i * 13 % 256));
+        s->setRotation(static_cast<float>(i * 17));
+        scene->addChild(s, i % 5);
+    }
+    RefPtr<RenderTexture> canvas(RenderTexture::create(*renderer, 256, 256));
+    RefPtr<Sprite> stamp(Sprite::createWithTexture(textures[1].get()));
+    stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    AutoreleasePool::current().drain();
+
+    auto frame = [&] {
+        canvas->begin();
+        renderer->setColorMask(ColorMask::alphaOnly());
+        for (int i = 0; i < 50; ++i) {
+            stamp->setPosition(static_cast<float>(i * 5), 100.f);
+            stamp->visit(*renderer, AffineTransform::identity());
+        }
+        renderer->setColorMask(ColorMask::all());
+        canvas->end();
+        renderer->beginFrame({256, 256});
+        scene->visit(*renderer, AffineTransform::identity());
+        canvas->visit(*renderer, AffineTransform::identity());
+        renderer->endFrame();
+    };
+    for (int i = 0; i < 3; ++i) frame();  // uploads and first-use growth happen here
+    renderer->finish();
+
+    // The counter itself works.
+    g_allocations = 0;
+    g_counting = true;
+    auto probe = std::make_unique<std::vector<int>>(10);
+    g_counting = false;
+    ASSERT_GE(g_allocations.load(), 1);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 5; ++i) frame();
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace gk
