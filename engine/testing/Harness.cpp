@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <typeinfo>
@@ -65,13 +68,14 @@ bool replaceFile(const std::string& path, const std::string& data)
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logError("cannot write %s", path.c_str());
+        logError("cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     size_t done = 0;
     bool ok = true;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = false;
             break;
@@ -79,11 +83,18 @@ bool replaceFile(const std::string& path, const std::string& data)
         done += static_cast<size_t>(n);
     }
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
-        logError("cannot write %s", path.c_str());
+        logError("cannot write %s: %s", path.c_str(), error != 0 ? std::strerror(error) : "short write");
     }
     return ok;
 }
@@ -428,8 +439,9 @@ void Harness::wait(double seconds)
 {
     if (!(seconds > 0)) return;
     // Rounded up, but a product like 1.1 * 60 = 66.00000000000001 is still 66 frames.
+    // Any wait at all is at least one frame, however short.
     const double exact = seconds * 60.0;
-    const auto n = static_cast<int64_t>(std::ceil(exact - 1e-9));
+    const auto n = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(exact - 1e-9)));
     for (int64_t i = 0; i < n; ++i) frameStep();
 }
 

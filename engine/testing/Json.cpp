@@ -5,12 +5,45 @@
 
 namespace gk::json {
 
+namespace {
+
+// Length of the well-formed UTF-8 character starting at `text[at]` (a byte of 0x80 or above), or 0 when
+// the bytes there are not one: a stray continuation byte, a cut-off, overlong or surrogate sequence.
+size_t utf8Length(std::string_view text, size_t at)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
 void appendString(std::string& out, std::string_view text)
 {
     static const char* const kHex = "0123456789abcdef";
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -23,11 +56,16 @@ void appendString(std::string& out, std::string_view text)
                 out += kHex[c >> 4];
                 out += kHex[c & 0xf];
             } else if (c >= 0x80) {
-                // Log lines are the game's own bytes; keep the output valid UTF-8 whatever they hold by
-                // writing each high byte as its Latin-1 code point.
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xf];
+                // Text in UTF-8 reads back as written. Other bytes (log lines are the game's own bytes)
+                // would make the line invalid, so each becomes its Latin-1 code point instead.
+                if (const size_t length = utf8Length(text, i); length > 0) {
+                    out.append(text.substr(i, length));
+                    i += length - 1;
+                } else {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xf];
+                }
             } else {
                 out += static_cast<char>(c);
             }

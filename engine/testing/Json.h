@@ -8,7 +8,8 @@
 
 namespace gk::json {
 
-/// Appends `text` as a quoted JSON string (control characters and non-ASCII bytes kept valid).
+/// Appends `text` as a quoted JSON string: UTF-8 text as it is, control characters escaped, and any byte
+/// that is not part of a UTF-8 character as its Latin-1 code point, so the result is always valid.
 void appendString(std::string& out, std::string_view text);
 /// Appends a float in its shortest exact form; NaN and infinities, which JSON lacks, as 0.
 void appendNumber(std::string& out, float value);

@@ -73,31 +73,60 @@ std::vector<std::string_view> splitWords(std::string_view s)
     return words;
 }
 
-bool parseReal(std::string_view word, double& out)
+// How a number on a script line read: a clean number, not a number at all, or one too large to hold.
+enum class NumberRead { Ok, Bad, OutOfRange };
+
+NumberRead parseReal(std::string_view word, double& out)
 {
     const char* first = word.data();
     const char* last = word.data() + word.size();
     if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
     const auto result = std::from_chars(first, last, out);
-    return result.ec == std::errc() && result.ptr == last && std::isfinite(out);
+    if (result.ptr != last) return NumberRead::Bad;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small to hold is as good as zero; too large is a mistake the range check names.
+        const std::string copy(first, last);
+        const double v = std::strtod(copy.c_str(), nullptr);
+        if (std::fabs(v) >= 1.0) return NumberRead::OutOfRange;
+        out = 0;
+        return NumberRead::Ok;
+    }
+    if (result.ec != std::errc() || !std::isfinite(out)) return NumberRead::Bad;
+    return NumberRead::Ok;
 }
 
-bool parseInteger(std::string_view word, int64_t& out)
+template <class T>
+NumberRead parseWhole(std::string_view word, T& out)
 {
     const char* first = word.data();
     const char* last = word.data() + word.size();
     if (first != last && *first == '+') ++first;
     const auto result = std::from_chars(first, last, out);
-    return result.ec == std::errc() && result.ptr == last;
+    if (result.ptr != last) return NumberRead::Bad;
+    if (result.ec == std::errc::result_out_of_range) return NumberRead::OutOfRange;
+    return result.ec == std::errc() ? NumberRead::Ok : NumberRead::Bad;
 }
 
-bool parseUnsigned(std::string_view word, uint64_t& out)
+// A word of the script as an error line quotes it: cut short when long, so a runaway line still gives
+// one readable line.
+std::string quoted(std::string_view word)
 {
-    const char* first = word.data();
-    const char* last = word.data() + word.size();
-    if (first != last && *first == '+') ++first;
-    const auto result = std::from_chars(first, last, out);
-    return result.ec == std::errc() && result.ptr == last;
+    constexpr size_t kMaxQuoted = 40;
+    if (word.size() <= kMaxQuoted) return "'" + std::string(word) + "'";
+    size_t cut = kMaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    return "'" + std::string(word.substr(0, cut)) + "...'";
+}
+
+// The first byte of a line that has no place in a text script (NUL and the other control characters
+// besides blanks), or -1.
+int controlByte(std::string_view line)
+{
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && !isBlank(ch)) || c == 0x7f) return c;
+    }
+    return -1;
 }
 
 std::string lineError(int line, const std::string& reason) { return "line " + std::to_string(line) + ": " + reason; }
@@ -126,6 +155,15 @@ Script parseScript(std::string_view text)
         const std::string_view raw = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNumber;
+        auto fail = [&](const std::string& reason) {
+            script.commands.clear();
+            script.error = lineError(lineNumber, reason);
+            return script;
+        };
+        if (const int c = controlByte(raw); c >= 0) {
+            static const char* const kHex = "0123456789abcdef";
+            return fail(std::string("control character (byte 0x") + kHex[c >> 4] + kHex[c & 0xf] + ") in the line");
+        }
 
         const std::string_view line = trim(stripComment(raw));
         if (line.empty()) continue;
@@ -137,12 +175,7 @@ Script parseScript(std::string_view text)
         for (const Spec& s : kCommands) {
             if (verb == s.name) spec = &s;
         }
-        auto fail = [&](const std::string& reason) {
-            script.commands.clear();
-            script.error = lineError(lineNumber, reason);
-            return script;
-        };
-        if (spec == nullptr) return fail("unknown command '" + std::string(verb) + "'");
+        if (spec == nullptr) return fail("unknown command " + quoted(verb));
 
         ScriptCommand cmd;
         cmd.kind = spec->kind;
@@ -155,8 +188,11 @@ Script parseScript(std::string_view text)
         auto readPoint = [&](size_t first, size_t count) -> std::string {
             for (size_t i = 0; i < count; ++i) {
                 double v = 0;
-                if (!parseReal(words[first + i], v)) return "bad number '" + std::string(words[first + i]) + "'";
-                if (std::fabs(v) > kMaxCoordinate) return "coordinate out of range '" + std::string(words[first + i]) + "'";
+                const NumberRead read = parseReal(words[first + i], v);
+                if (read == NumberRead::Bad) return "bad number " + quoted(words[first + i]);
+                if (read == NumberRead::OutOfRange || std::fabs(v) > kMaxCoordinate) {
+                    return "coordinate out of range " + quoted(words[first + i]);
+                }
                 cmd.points[i] = static_cast<float>(v);
             }
             return {};
@@ -175,20 +211,22 @@ Script parseScript(std::string_view text)
         case K::Wait:
             problem = expectArgs(1, "wait S");
             if (problem.empty()) {
-                if (!parseReal(words[1], cmd.number)) {
-                    problem = "bad number '" + std::string(words[1]) + "'";
-                } else if (cmd.number < 0 || cmd.number > kMaxWaitSeconds) {
-                    problem = "wait seconds out of range (0 to 3600) '" + std::string(words[1]) + "'";
+                const NumberRead read = parseReal(words[1], cmd.number);
+                if (read == NumberRead::Bad) {
+                    problem = "bad number " + quoted(words[1]);
+                } else if (read == NumberRead::OutOfRange || cmd.number < 0 || cmd.number > kMaxWaitSeconds) {
+                    problem = "wait seconds out of range (0 to 3600) " + quoted(words[1]);
                 }
             }
             break;
         case K::Frames:
             problem = expectArgs(1, "frames N");
             if (problem.empty()) {
-                if (!parseInteger(words[1], cmd.count)) {
-                    problem = "bad number '" + std::string(words[1]) + "' (a whole number of frames)";
-                } else if (cmd.count < 0 || cmd.count > kMaxFrames) {
-                    problem = "frame count out of range (0 to " + std::to_string(kMaxFrames) + ") '" + std::string(words[1]) + "'";
+                const NumberRead read = parseWhole(words[1], cmd.count);
+                if (read == NumberRead::Bad) {
+                    problem = "bad number " + quoted(words[1]) + " (a whole number of frames)";
+                } else if (read == NumberRead::OutOfRange || cmd.count < 0 || cmd.count > kMaxFrames) {
+                    problem = "frame count out of range (0 to " + std::to_string(kMaxFrames) + ") " + quoted(words[1]);
                 }
             }
             break;
@@ -203,10 +241,11 @@ Script parseScript(std::string_view text)
             problem = expectArgs(5, "drag X1 Y1 X2 Y2 N");
             if (problem.empty()) problem = readPoint(1, 4);
             if (problem.empty()) {
-                if (!parseInteger(words[5], cmd.count)) {
-                    problem = "bad number '" + std::string(words[5]) + "' (a whole number of moves)";
-                } else if (cmd.count < 0 || cmd.count > kMaxFrames) {
-                    problem = "move count out of range (0 to " + std::to_string(kMaxFrames) + ") '" + std::string(words[5]) + "'";
+                const NumberRead read = parseWhole(words[5], cmd.count);
+                if (read == NumberRead::Bad) {
+                    problem = "bad number " + quoted(words[5]) + " (a whole number of moves)";
+                } else if (read == NumberRead::OutOfRange || cmd.count < 0 || cmd.count > kMaxFrames) {
+                    problem = "move count out of range (0 to " + std::to_string(kMaxFrames) + ") " + quoted(words[5]);
                 }
             }
             break;
@@ -218,7 +257,7 @@ Script parseScript(std::string_view text)
             bool takesArgument = false;
             cmd.name = std::string(words[1]);
             if (!isKnownNotification(cmd.name, &takesArgument)) {
-                problem = "unknown notification '" + cmd.name + "'";
+                problem = "unknown notification " + quoted(cmd.name);
             } else if (takesArgument && argc != 2) {
                 problem = cmd.name + " needs an argument (java " + cmd.name + " ARG)";
             } else if (!takesArgument && argc != 1) {
@@ -239,8 +278,13 @@ Script parseScript(std::string_view text)
             break;
         case K::Seed:
             problem = expectArgs(1, "seed N");
-            if (problem.empty() && !parseUnsigned(words[1], cmd.seed)) {
-                problem = "bad number '" + std::string(words[1]) + "' (a whole number from 0)";
+            if (problem.empty()) {
+                const NumberRead read = parseWhole(words[1], cmd.seed);
+                if (read == NumberRead::Bad) {
+                    problem = "bad number " + quoted(words[1]) + " (a whole number from 0)";
+                } else if (read == NumberRead::OutOfRange) {
+                    problem = "seed out of range (0 to " + std::to_string(UINT64_MAX) + ") " + quoted(words[1]);
+                }
             }
             break;
         }

@@ -5,11 +5,13 @@
 //                       [--frame W H] [--seed N] [--no-java]
 //
 // Exit status: 0 when the script ran, 2 when the command line or the script is malformed (the script
-// is checked whole before anything runs; the message is "line N: reason").
+// is checked whole before anything runs; the message is "line N: reason"), 1 when the trace could not
+// be written.
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,14 +88,33 @@ int main(int argc, char** argv)
         }
     }
     if (scriptPath.empty()) return usageError("--script is required");
+    // Folders are checked before anything runs: a run that could not keep its files would lose them.
+    std::error_code ec;
+    if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, ec)) {
+        std::fprintf(stderr, "glimmerkin-headless: assets %s: not a directory\n", options.assetDir.c_str());
+        return kExitMalformed;
+    }
+    if (!options.writableDir.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(options.writableDir, made);
+        if (!std::filesystem::is_directory(options.writableDir, ec)) {
+            std::fprintf(stderr, "glimmerkin-headless: writable directory %s: %s\n", options.writableDir.c_str(),
+                         made ? made.message().c_str() : "not a directory");
+            return kExitMalformed;
+        }
+    }
 
     std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(scriptPath, ec)) {
         std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
         return kExitMalformed;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
+        return kExitMalformed;
+    }
     const gk::Script script = gk::parseScript(text.str());
     if (!script.ok()) {
         // Exactly "line N: reason": callers parse this line.

@@ -285,6 +285,63 @@ TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithAReason)
     EXPECT_EQ(WEXITSTATUS(raw), 2) << "a script that cannot be read";
 }
 
+TEST_F(HeadlessHostTest, FoldersThatCannotServeStopTheRunBeforeItStarts)
+{
+    std::ofstream(m_dir / "plain-file") << "not a folder";
+    fs::create_directories(m_dir / "a-folder");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--writable plain-file " + assetArg(), "glimmerkin-headless: writable directory plain-file: Not a directory\n"},
+        {"--writable plain-file/below " + assetArg(), "glimmerkin-headless: writable directory plain-file/below: Not a directory\n"},
+        {"--assets no-such-assets", "glimmerkin-headless: assets no-such-assets: not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        const HostRun r = run("launch\nframes 1\n", "--trace trace.jsonl " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.stderrText, c.message) << c.args;
+        EXPECT_FALSE(fs::exists(m_dir / "trace.jsonl")) << "nothing ran: " << c.args;
+    }
+    const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) +
+                            " --script a-folder " + assetArg() + " 2> stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << "a folder is no script";
+    EXPECT_EQ(readText(m_dir / "stderr.txt"), "glimmerkin-headless: cannot read script a-folder\n");
+}
+
+TEST_F(HeadlessHostTest, ShotsAndDumpsMakeMissingFoldersAndOnesThatCannotBeWrittenAreNamedErrors)
+{
+    std::ofstream(m_dir / "plain-file") << "not a folder";
+    const HostRun r = run("launch\nframes 2\nshot new/deep/s.png\ndump new/other/d.json\n"
+                          "shot plain-file/s.png\ndump plain-file/d.json\nframes 1\ndump last.json\n",
+                          "--trace trace.jsonl " + assetArg());
+    ASSERT_EQ(r.status, 0) << r.stderrText;
+    EXPECT_EQ(pngSize(m_dir / "new" / "deep" / "s.png"), (std::pair<uint32_t, uint32_t>{768, 1024}));
+    EXPECT_TRUE(json::accept(readText(m_dir / "new" / "other" / "d.json")));
+    std::vector<std::string> errors;
+    for (const json& e : traceLines()) {
+        if (e["ev"] == "error") errors.push_back(e["text"]);
+    }
+    ASSERT_EQ(errors.size(), 2u) << r.stderrText;
+    EXPECT_NE(errors[0].find("plain-file/s.png"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("plain-file/d.json"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("Not a directory"), std::string::npos) << "the reason, not just the name: " << errors[1];
+    EXPECT_EQ(json::parse(readText(m_dir / "last.json"))["frame"], 3) << "the run goes on after a file it could not write";
+    EXPECT_EQ(readText(m_dir / "plain-file"), "not a folder");
+}
+
+TEST_F(HeadlessHostTest, AScriptWithANulByteIsMalformedWithAWholeErrorLine)
+{
+    const std::string script("launch\nshot a\0b.png\n", 20);
+    const HostRun r = run(script, "--trace trace.jsonl " + assetArg());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.stderrText, "line 2: control character (byte 0x00) in the line\n");
+    EXPECT_FALSE(fs::exists(m_dir / "a"));
+    EXPECT_FALSE(fs::exists(m_dir / "trace.jsonl"));
+}
+
 TEST_F(HeadlessHostTest, WithoutJavaEveryLookupFailsAndTheGameStillRuns)
 {
     const HostRun r = run("launch\nwait 0.5\ntap 398 177\nwait 0.5\n", "--no-java --trace trace.jsonl " + assetArg());

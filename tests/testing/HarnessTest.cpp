@@ -97,7 +97,7 @@ TEST_F(HarnessTest, WaitRoundsUpToWholeFramesAndTouchCommandsRunTheirFrames)
     gk::Harness h(probe::probeEntryPoints(), options());
     h.launch();
     EXPECT_EQ(h.frame(), 0);
-    const std::pair<double, int64_t> waits[] = {{1.1, 66}, {0.5, 30}, {0.001, 1}, {0.0, 0}, {1.0 / 60.0, 1}};
+    const std::pair<double, int64_t> waits[] = {{1.1, 66}, {0.5, 30}, {0.001, 1}, {0.0, 0}, {1.0 / 60.0, 1}, {1e-12, 1}};
     for (const auto& [seconds, expected] : waits) {
         const int64_t before = h.frame();
         h.wait(seconds);

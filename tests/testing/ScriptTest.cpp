@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/testing/Script.h"
 
 namespace {
@@ -85,6 +87,44 @@ TEST(ScriptTest, EachMalformedLineIsReportedWithItsNumberAndReasonAndNothingIsKe
         EXPECT_EQ(s.error, c.error) << c.script;
         EXPECT_TRUE(s.commands.empty()) << "nothing of a bad script may run";
     }
+}
+
+TEST(ScriptTest, HostileLinesGiveOneShortPrintableErrorLine)
+{
+    using namespace std::string_literals;
+    const std::string longWord(100000, '7');
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        // A NUL would cut the printed line short and a path holding one would name another file.
+        {"launch\nla\0unch\n"s, "line 2: control character (byte 0x00) in the line"},
+        {"launch\nshot a\0b.png\n"s, "line 2: control character (byte 0x00) in the line"},
+        {"launch\n# note \x1b[31m\n", "line 2: control character (byte 0x1b) in the line"},
+        {"launch\ntap 1\x7f 2\n", "line 2: control character (byte 0x7f) in the line"},
+        {"launch\n" + std::string(5000, 'x') + "\n", "line 2: unknown command '" + std::string(40, 'x') + "...'"},
+        {"launch\ntap " + longWord + " 2\n", "line 2: coordinate out of range '" + std::string(40, '7') + "...'"},
+        {"launch\njava " + std::string(45, 'N') + "\n", "line 2: unknown notification '" + std::string(40, 'N') + "...'"},
+        // A character of several bytes is never cut in half.
+        {"launch\n" + std::string(39, 'x') + "\xc3\xa9zzz\n", "line 2: unknown command '" + std::string(39, 'x') + "...'"},
+        {"launch\nframes 99999999999999999999\n", "line 2: frame count out of range (0 to 216000) '99999999999999999999'"},
+        {"launch\nframes -99999999999999999999\n", "line 2: frame count out of range (0 to 216000) '-99999999999999999999'"},
+        {"launch\ndrag 0 0 1 1 99999999999999999999\n", "line 2: move count out of range (0 to 216000) '99999999999999999999'"},
+        {"launch\nwait 1e400\n", "line 2: wait seconds out of range (0 to 3600) '1e400'"},
+        {"launch\ntap 1e400 2\n", "line 2: coordinate out of range '1e400'"},
+        {"seed 99999999999999999999\n", "line 1: seed out of range (0 to 18446744073709551615) '99999999999999999999'"},
+    };
+    for (const Case& c : cases) {
+        const gk::Script s = gk::parseScript(c.script);
+        EXPECT_EQ(s.error, c.error) << c.script.substr(0, 60);
+        EXPECT_TRUE(s.commands.empty());
+    }
+    // A number too small to hold is zero, not a mistake.
+    const gk::Script tiny = gk::parseScript("launch\nwait 1e-400\ntap 1e-400 -1e-400\n");
+    ASSERT_TRUE(tiny.ok()) << tiny.error;
+    EXPECT_EQ(tiny.commands[1].number, 0.0);
+    EXPECT_EQ(tiny.commands[2].points[0], 0.f);
 }
 
 TEST(ScriptTest, TheKnownNotificationsAreTheFourTheJavaSideSends)

@@ -48,6 +48,15 @@ TEST(TraceTest, NumbersUseTheirShortestFormAndTextWithHighBytesStaysValidJson)
     }
     const std::string line = gk::traceEventToJson(gk::TraceEvent{0, "log", {{"text", std::string("caf\xe9 \xff")}}});
     EXPECT_TRUE(json::accept(line)) << line;
+
+    // UTF-8 text (a folder name, a message) reads back as written; broken sequences still give valid JSON.
+    const std::string utf8 = "/tmp/caf\xc3\xa9/\xe2\x9d\x84 \xf0\x9f\x8e\x84.png";
+    const json read = json::parse(gk::traceEventToJson(gk::TraceEvent{0, "error", {{"text", utf8}}}));
+    EXPECT_EQ(read["text"], utf8);
+    for (const char* broken : {"cut \xe2\x9d", "overlong \xc0\xaf", "surrogate \xed\xa0\x80", "lone \x84", "high \xf4\x90\x80\x80"}) {
+        const std::string out = gk::traceEventToJson(gk::TraceEvent{0, "log", {{"text", std::string(broken)}}});
+        EXPECT_TRUE(json::accept(out)) << out;
+    }
 }
 
 }  // namespace
