@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "AppGlobals.h"
 #include "GameTestSupport.h"
 #include "HairSalon.h"
@@ -26,14 +29,28 @@ struct Activity {
     float levelsX, levelsY;
     float nextY;     // 0: no next button
     const char* next;
+    int buttonZ;        // z order of the buttons' menus
+    float buttonScale;  // the buttons' scale, x and y
 };
 
 const Activity kActivities[] = {
-    {1, "SpaView", "Glimmerkin_Spaview", 1, 1, 80, 920, 920, "HairSalon"},
-    {2, "HairSalon", "Glimmerkin_HairSalon", 2, 1, 80, 1000, 1000, "makeup"},
-    {3, "makeup", "Glimmerkin_Makeup", 2, 2, 80, 1000, 1000, "dressup"},
-    {4, "dressup", "Glimmerkin_Dressup", 2, 2, 727, 1000, 0, nullptr},
+    {1, "SpaView", "Glimmerkin_Spaview", 1, 1, 80, 920, 920, "HairSalon", 2500, 0.65f},
+    {2, "HairSalon", "Glimmerkin_HairSalon", 2, 1, 80, 1000, 1000, "makeup", 5000, 0.65f},
+    {3, "makeup", "Glimmerkin_Makeup", 2, 2, 80, 1000, 1000, "dressup", 200, 0.65f},
+    {4, "dressup", "Glimmerkin_Dressup", 2, 2, 727, 1000, 0, nullptr, 200, 0.6f},
 };
+
+// The one menu item of the running scene showing `image` (null unless there is exactly one).
+gk::Node* onlyButton(const gk::Harness& h, const char* image)
+{
+    std::vector<gk::Node*> found;
+    for (gk::Node* node : h.findByClass("MenuItemImage")) {
+        if (node->textureName() == image) {
+            found.push_back(node);
+        }
+    }
+    return found.size() == 1 ? found[0] : nullptr;
+}
 
 }  // namespace
 
@@ -65,14 +82,19 @@ TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowin
     const Activity& a = GetParam();
     toActivity(a.page);
     ASSERT_EQ(h->runningLayerName(), a.layer);
-    std::vector<gk::Node*> levels;
-    for (gk::Node* node : h->findByClass("MenuItemImage")) {
-        if (node->textureName() == "menubtn.png") {
-            levels.push_back(node);
+    for (const char* image : {"menubtn.png", "next-button.png"}) {
+        const bool isLevels = std::string(image) == "menubtn.png";
+        if (!isLevels && !a.next) {
+            continue;
         }
+        gk::Node* button = onlyButton(*h, image);
+        ASSERT_NE(button, nullptr) << image;
+        const gk::Node* menu = button->getParent();
+        EXPECT_EQ(menu->getPosition(), isLevels ? gk::Vec2(a.levelsX, a.levelsY) : gk::Vec2(680, a.nextY)) << image;
+        EXPECT_EQ(menu->getZOrder(), a.buttonZ) << image;
+        EXPECT_FLOAT_EQ(button->getScaleX(), a.buttonScale) << image;
+        EXPECT_FLOAT_EQ(button->getScaleY(), a.buttonScale) << image;
     }
-    ASSERT_EQ(levels.size(), 1u);
-    EXPECT_EQ(levels[0]->getParent()->getPosition(), gk::Vec2(a.levelsX, a.levelsY));
     if (a.next) {
         h->tap(680, squashedY(a.nextY));
         h->frames(1);
@@ -143,12 +165,40 @@ TEST_F(EntryAudio, WithSoundOffMakeupPausesTheMusicAndMutesEffectsWhileTheSpaLea
 
 TEST_F(EntryAudio, WithSoundOnMakeupAndDressupResumeTheMusicAtFullEffects)
 {
-    toActivity(4);
-    ASSERT_EQ(h->runningLayerName(), "dressup");
+    const char* scenes[] = {"makeup", "dressup"};
+    for (int page = 3; page <= 4; ++page) {
+        start();
+        toSelect();
+        for (int i = 1; i < page; ++i) {
+            h->tap(700, squashedY(401));
+        }
+        // Left paused and muted by whatever came before: the entry rule must undo both.
+        gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+        audio->pauseBackgroundMusic();
+        audio->setEffectsVolume(0);
+        h->tap(384, squashedY(390));
+        h->wait(1.2);
+        ASSERT_EQ(h->runningLayerName(), scenes[page - 3]);
+        EXPECT_FALSE(audio->isBackgroundMusicPaused()) << scenes[page - 3];
+        EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f) << scenes[page - 3];
+    }
+}
+
+TEST_F(EntryAudio, WithSoundOffTheSpaLeavesTheTrackPlayingAtVolumeZero)
+{
+    toHome();
+    h->tap(540, 88);  // sound off
+    ASSERT_EQ(music, 0);
+    h->tap(554, 545);
+    h->frames(1);
+    h->tap(384, squashedY(390));  // spa
+    h->wait(1.2);
+    ASSERT_EQ(h->runningLayerName(), "SpaView");
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_FALSE(audio->isBackgroundMusicPaused());
-    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f);
-    EXPECT_FALSE(audioOps("resumeBackgroundMusic").empty());
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
 }
 
 TEST_F(EntryAudio, DressupClicksMakeEffectsAudibleEvenWithTheSwitchOff)

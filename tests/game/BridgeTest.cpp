@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GameTestSupport.h"
 #include "GoogleAnalytics.h"
 #include "demoClass.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/StandInJava.h"
 #include "engine/resources/UserDefault.h"
 
@@ -60,6 +64,95 @@ TEST_F(Bridge, AMissingBridgeMethodIsASilentNoOp)
     EXPECT_EQ(logCount("Open Web View......"), 1) << "the back key's own lines still appear";
     for (const auto& e : h->events("log")) {
         EXPECT_EQ(e.text("text").find("Failed"), std::string::npos) << e.text("text");
+    }
+}
+
+TEST_F(Bridge, EachRequestCallsItsOwnJavaMethodWithItsSignature)
+{
+    constexpr const char* kMain = "com/glimmerkin/winter/glimmerkin";
+    constexpr const char* kInstance = "()Lcom/glimmerkin/winter/glimmerkin;";
+    constexpr const char* kString = "(Ljava/lang/String;)V";
+    struct Case {
+        const char* what;
+        void (*request)();
+        const char* cls;
+        const char* method;
+        const char* sig;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"more on", [] { demoClass::VIDIduruvudu_ShowMoreButton(); }, kMain, "showMore", kInstance, {}},
+        {"more off", [] { demoClass::VIDIduruvudu_HideMoreButton(); }, kMain, "hideMore", kInstance, {}},
+        {"popup on", [] { demoClass::VIDIduruvudu_ShowHomeScreenPopup(true); }, kMain, "mainScreenTrue", kInstance, {}},
+        {"popup off", [] { demoClass::VIDIduruvudu_ShowHomeScreenPopup(false); }, kMain, "mainScreenFalse", kInstance, {}},
+        {"advert", [] { demoClass::ShowFullScreenAd(); }, "com/glimmerkin/engine/EngineActivity", "showInterstitialAd", "()V", {}},
+        {"web view", [] { demoClass::getInstance(); }, kMain, "getInstance", kInstance, {}},
+        {"language", [] { demoClass::My_LanguageCodeIs(44); }, kMain, "call_multilang", kString, {"13"}},
+        {"share", [] { demoClass::Open_Share_Sheet(); }, "com/glimmerkin/winter/AndroidJNI", "SaveImageAndroidJNI", kString,
+         {"Image_Save.png"}},
+        {"tracker", [] { GoogleAnalytics::setTrackerWithTrackingId("AB-12345678-9"); }, "com/glimmerkin/winter/Analytics",
+         "setTrackerWithTrackingId", kString, {"AB-12345678-9"}},
+        {"screen", [] { GoogleAnalytics::sendScreen("Glimmerkin_Test"); }, "com/glimmerkin/winter/Analytics", "sendScreen",
+         kString, {"Glimmerkin_Test"}},
+    };
+    for (const Case& c : cases) {
+        h->clearTrace();
+        c.request();
+        const auto java = h->events("java");
+        ASSERT_EQ(java.size(), 1u) << c.what << ": one lookup and its call";
+        EXPECT_EQ(java[0].text("class"), c.cls) << c.what;
+        EXPECT_EQ(java[0].text("method"), c.method) << c.what;
+        EXPECT_EQ(java[0].text("sig"), c.sig) << c.what;
+        EXPECT_TRUE(found(java[0])) << c.what;
+        const auto* args = java[0].field("args");
+        ASSERT_NE(args, nullptr) << c.what;
+        EXPECT_EQ(std::get<std::vector<std::string>>(*args), c.args) << c.what;
+    }
+    // The banner and promotion set-up reach no Java method at all.
+    h->clearTrace();
+    demoClass::Initialize_AdmobBanner();
+    demoClass::LoadVIDIduruvudu();
+    EXPECT_TRUE(h->events("java").empty());
+}
+
+namespace {
+
+// Keeps each line's level and tag, then hands it on to the sink that was there before.
+class TagRecorder final : public gk::LogSink {
+public:
+    TagRecorder() : m_next(gk::logSink()) { gk::setLogSink(this); }
+    ~TagRecorder() override { gk::setLogSink(m_next); }
+    void onLog(gk::LogLevel level, const char* tag, const char* text) override
+    {
+        lines.push_back({level, tag, text});
+        m_next->onLog(level, tag, text);
+    }
+    struct Line {
+        gk::LogLevel level;
+        std::string tag;
+        std::string text;
+    };
+    std::vector<Line> lines;
+
+private:
+    gk::LogSink* m_next;
+};
+
+}  // namespace
+
+TEST_F(Bridge, TheAnalyticsLinesAreDebugLinesTaggedGoogleAnalyticsJni)
+{
+    h->removeJava(kAnalyticsClass);
+    TagRecorder recorder;
+    GoogleAnalytics::sendScreen("Glimmerkin_Test");
+    GoogleAnalytics::setTrackerWithTrackingId("AB-12345678-9");
+    const std::vector<std::string> expected = {"called", "Failed to find static method of sendScreen",
+                                               "Failed to find static method of setTrackerWithTrackingId"};
+    ASSERT_EQ(recorder.lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(recorder.lines[i].text, expected[i]);
+        EXPECT_EQ(recorder.lines[i].tag, "GoogleAnalyticsJni") << expected[i];
+        EXPECT_EQ(recorder.lines[i].level, gk::LogLevel::Debug) << expected[i];
     }
 }
 

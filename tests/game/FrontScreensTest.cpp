@@ -149,26 +149,28 @@ TEST_F(Home, TheSoundSwitchTogglesImagesVolumesAndMusic)
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     ASSERT_EQ(music, 1);
-    EXPECT_EQ(home->soundItem->textureName(), "soundon.png");
+    EXPECT_EQ(bothImages(home->soundItem), "soundon.png | soundon.png");
 
     h->tap(540, 88);
     EXPECT_EQ(music, 0);
-    EXPECT_EQ(home->soundItem->textureName(), "soundoff.png");
+    EXPECT_EQ(bothImages(home->soundItem), "soundoff.png | soundoff.png");
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
     EXPECT_FALSE(audio->isBackgroundMusicPaused()) << "the switch pauses nothing";
 
     h->tap(540, 88);
     EXPECT_EQ(music, 1);
-    EXPECT_EQ(home->soundItem->textureName(), "soundon.png");
+    EXPECT_EQ(bothImages(home->soundItem), "soundon.png | soundon.png");
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.5f);
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f) << "the game asks for 100, the engine clamps";
 
     // Any other value leaves everything alone.
     music = 5;
+    h->clearTrace();
     h->tap(540, 88);
     EXPECT_EQ(music, 5);
-    EXPECT_EQ(home->soundItem->textureName(), "soundon.png");
+    EXPECT_EQ(bothImages(home->soundItem), "soundon.png | soundon.png");
+    EXPECT_TRUE(h->events("audio").empty()) << "no volume changes either";
 }
 
 TEST_F(Home, WithSoundOffTheHomeScreenShowsItAndPlaysTheTrackSilently)
@@ -180,7 +182,7 @@ TEST_F(Home, WithSoundOffTheHomeScreenShowsItAndPlaysTheTrackSilently)
     h->frames(1);
     HelloWorld* again = screen<HelloWorld>();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->soundItem->textureName(), "soundoff.png");
+    EXPECT_EQ(bothImages(again->soundItem), "soundoff.png | soundoff.png");
     EXPECT_FLOAT_EQ(gk::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.0f);
     EXPECT_TRUE(gk::AudioEngine::getInstance()->isBackgroundMusicPlaying());
 }

@@ -9,6 +9,7 @@
 
 #include "AppEntry.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/testing/Harness.h"
 
 namespace gametest {
@@ -90,6 +91,13 @@ protected:
             }
         }
         return out;
+    }
+    /// A button's normal and selected pictures as "normal | selected".
+    static std::string bothImages(const gk::MenuItemImage* item)
+    {
+        const gk::Node* normal = item->getNormalImage();
+        const gk::Node* selected = item->getSelectedImage();
+        return (normal ? normal->textureName() : "-") + " | " + (selected ? selected->textureName() : "-");
     }
     static bool found(const gk::TraceEvent& e)
     {

@@ -8,6 +8,7 @@
 #include "AppGlobals.h"
 #include "GameTestSupport.h"
 #include "SplashActivity.h"
+#include "viewselect.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
@@ -76,6 +77,31 @@ TEST_F(Launch, LaunchStoresTheTwoSettingsAndDeclaresTheCanvasAtSixtyFramesASecon
     EXPECT_EQ(h->runningLayerName(), "SplashActivity");
 }
 
+TEST_F(Launch, EveryDeviceSizeShowsTheWholeCanvasWithLayoutFactorsOfOne)
+{
+    struct Frame {
+        int width, height;
+    };
+    for (const Frame f : {Frame{480, 800}, Frame{1080, 1920}, Frame{1536, 2048}, Frame{1280, 720}}) {
+        gk::HarnessOptions options;
+        options.frameWidth = f.width;
+        options.frameHeight = f.height;
+        start(options);
+        const std::string device = std::to_string(f.width) + " x " + std::to_string(f.height);
+        EXPECT_EQ(gk::Director::getInstance()->getWinSize(), gk::Size(768, 1024)) << device;
+        const SplashActivity* splash = screen<SplashActivity>();
+        ASSERT_NE(splash, nullptr) << device;
+        EXPECT_EQ(splash->POSX, 1.0f) << device;
+        EXPECT_EQ(splash->POSY, 1.0f) << device;
+        // The taps are canvas points; the Harness sends them as this device's pixels.
+        toSelect();
+        const viewselect* select = screen<viewselect>();
+        ASSERT_NE(select, nullptr) << device << ": the play and start buttons are where the canvas has them";
+        EXPECT_EQ(select->POSX, 1.0f) << device;
+        EXPECT_EQ(select->POSY, 1.0f) << device;
+    }
+}
+
 TEST_F(Launch, TheTrackingIdentifierHasTheFormOfAPropertyId)
 {
     const std::string id = trackingId();
@@ -94,18 +120,21 @@ TEST_F(Launch, TheBackgroundSilencesTheMusicAndTheForegroundFollowsTheSoundSwitc
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     ASSERT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.5f);
 
-    // music 1, 0 and a value that is neither: the foreground leaves the volume alone for the last.
+    // music 1, 0 and a value that is neither: the foreground sets no volume at all for the last.
     struct Case {
         int music;
         float afterForeground;
+        size_t volumeSets;
     };
-    for (const Case c : {Case{1, 0.5f}, Case{0, 0.0f}, Case{7, 0.0f}}) {
+    for (const Case c : {Case{1, 0.5f, 1}, Case{0, 0.0f, 1}, Case{7, 0.0f, 0}}) {
         music = c.music;
         h->background();
         EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
         EXPECT_TRUE(gk::Director::getInstance()->isPaused());
+        h->clearTrace();
         h->foreground();
         EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), c.afterForeground) << "music " << c.music;
+        EXPECT_EQ(audioOps("setBackgroundMusicVolume").size(), c.volumeSets) << "music " << c.music;
         EXPECT_FALSE(gk::Director::getInstance()->isPaused());
     }
 }

@@ -116,6 +116,17 @@ TEST_F(Panels, AnOrdinaryMenuStillKeepsItsTouchesFromTheLayer)
     EXPECT_EQ(layer->began, 0);
 }
 
+TEST_F(Panels, AnOrdinaryMenuOverAPanelItemGetsTheTouchFirst)
+{
+    // The panel joined the dispatcher first; an ordinary menu on the same spot is still asked before it
+    // and, swallowing the touch, keeps it from the panel and the layer.
+    layer->plain->getParent()->setPosition(200, 600);
+    h->tap(200, 600);
+    EXPECT_EQ(layer->plainActions, 1);
+    EXPECT_EQ(layer->firstActions, 0);
+    EXPECT_EQ(layer->began, 0);
+}
+
 TEST_F(Panels, TheThreeFactoriesBuildTheSamePanel)
 {
     auto* a = gk::MenuItemImage::create("soundon.png", "soundon.png");

@@ -4,6 +4,7 @@
 
 #include "AppGlobals.h"
 #include "GameTestSupport.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
@@ -120,8 +121,9 @@ TEST_F(Select, TouchingThePictureSlidesItsActivityInWithTheTapSound)
         h->clearTrace();
         h->tap(384, squashedY(390));
         EXPECT_EQ(audioOps("playEffect", "Tap Button.mp3").size(), 1u);
-        EXPECT_NE(dynamic_cast<gk::TransitionSlideInR*>(gk::Director::getInstance()->getRunningScene()), nullptr)
-            << "a slide-in transition runs";
+        const auto* slide = dynamic_cast<gk::TransitionSlideInR*>(gk::Director::getInstance()->getRunningScene());
+        ASSERT_NE(slide, nullptr) << "a slide-in transition runs";
+        EXPECT_FLOAT_EQ(slide->getDuration(), 1.0f);
         h->wait(1.1);
         EXPECT_EQ(h->runningLayerName(), scenes[page - 1]);
     }
@@ -173,8 +175,19 @@ TEST_F(Select, TheSoundSwitchWorksHereToo)
 {
     h->tap(700, squashedY(50));
     EXPECT_EQ(music, 0);
-    EXPECT_EQ(select->soundItem->textureName(), "soundoff.png");
+    EXPECT_EQ(bothImages(select->soundItem), "soundoff.png | soundoff.png");
     h->tap(700, squashedY(50));
     EXPECT_EQ(music, 1);
-    EXPECT_EQ(select->soundItem->textureName(), "soundon.png");
+    EXPECT_EQ(bothImages(select->soundItem), "soundon.png | soundon.png");
+
+    // Off again, and a fresh select screen shows it and keeps the track silent.
+    h->tap(700, squashedY(50));
+    h->back();
+    h->frames(1);
+    h->tap(554, 545);
+    h->frames(1);
+    select = screen<viewselect>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(bothImages(select->soundItem), "soundoff.png | soundoff.png");
+    EXPECT_FLOAT_EQ(gk::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.0f);
 }
