@@ -107,15 +107,30 @@ NumberRead parseWhole(std::string_view word, T& out)
     return result.ec == std::errc() ? NumberRead::Ok : NumberRead::Bad;
 }
 
-// A word of the script as an error line quotes it: cut short when long, so a runaway line still gives
-// one readable line.
+// A word of the script as an error line quotes it: cut short when long and with bytes outside printable
+// ASCII written as \xNN, so a runaway line or a binary file still gives one short plain-text line.
 std::string quoted(std::string_view word)
 {
     constexpr size_t kMaxQuoted = 40;
-    if (word.size() <= kMaxQuoted) return "'" + std::string(word) + "'";
-    size_t cut = kMaxQuoted;
-    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-    return "'" + std::string(word.substr(0, cut)) + "...'";
+    static const char* const kHex = "0123456789abcdef";
+    const bool cutShort = word.size() > kMaxQuoted;
+    if (cutShort) {
+        size_t cut = kMaxQuoted;
+        while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+        word = word.substr(0, cut);
+    }
+    std::string out = "'";
+    for (const char ch : word) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    return out + (cutShort ? "...'" : "'");
 }
 
 // The first byte of a line that has no place in a text script (NUL and the other control characters
@@ -149,7 +164,9 @@ Script parseScript(std::string_view text)
     Script script;
     bool launched = false;
     int lineNumber = 0;
-    size_t pos = 0;
+    // A byte-order mark some editors put at the start of a file is not part of the first command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    size_t pos = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (pos <= text.size()) {
         const size_t end = text.find('\n', pos);
         const std::string_view raw = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);

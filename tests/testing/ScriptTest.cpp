@@ -106,8 +106,11 @@ TEST(ScriptTest, HostileLinesGiveOneShortPrintableErrorLine)
         {"launch\n" + std::string(5000, 'x') + "\n", "line 2: unknown command '" + std::string(40, 'x') + "...'"},
         {"launch\ntap " + longWord + " 2\n", "line 2: coordinate out of range '" + std::string(40, '7') + "...'"},
         {"launch\njava " + std::string(45, 'N') + "\n", "line 2: unknown notification '" + std::string(40, 'N') + "...'"},
-        // A character of several bytes is never cut in half.
+        // A character of several bytes is never cut in half; bytes outside printable ASCII (a binary file
+        // given as the script) are written out as hex.
         {"launch\n" + std::string(39, 'x') + "\xc3\xa9zzz\n", "line 2: unknown command '" + std::string(39, 'x') + "...'"},
+        {"\x89PNG\r\n", "line 1: unknown command '\\x89PNG'"},
+        {"launch\ntap \xc3\xa9 2\n", "line 2: bad number '\\xc3\\xa9'"},
         {"launch\nframes 99999999999999999999\n", "line 2: frame count out of range (0 to 216000) '99999999999999999999'"},
         {"launch\nframes -99999999999999999999\n", "line 2: frame count out of range (0 to 216000) '-99999999999999999999'"},
         {"launch\ndrag 0 0 1 1 99999999999999999999\n", "line 2: move count out of range (0 to 216000) '99999999999999999999'"},
@@ -120,6 +123,13 @@ TEST(ScriptTest, HostileLinesGiveOneShortPrintableErrorLine)
         EXPECT_EQ(s.error, c.error) << c.script.substr(0, 60);
         EXPECT_TRUE(s.commands.empty());
     }
+    // A byte-order mark before the first command is no part of it.
+    const gk::Script marked = gk::parseScript("\xEF\xBB\xBFlaunch\nframes 1\n");
+    ASSERT_TRUE(marked.ok()) << marked.error;
+    EXPECT_EQ(marked.commands.size(), 2u);
+    EXPECT_EQ(gk::parseScript("launch\n\xEF\xBB\xBF\n").error, "line 2: unknown command '\\xef\\xbb\\xbf'")
+        << "only at the very start";
+
     // A number too small to hold is zero, not a mistake.
     const gk::Script tiny = gk::parseScript("launch\nwait 1e-400\ntap 1e-400 -1e-400\n");
     ASSERT_TRUE(tiny.ok()) << tiny.error;
