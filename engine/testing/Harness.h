@@ -29,7 +29,7 @@ class RecordingAudioBackend;
 
 /// Which renderer the app draws with.
 enum class HarnessRenderer {
-    Null,        ///< draws nothing; screenshots come out empty (transparent)
+    Null,        ///< draws nothing; screenshots come out opaque black
     HeadlessGl,  ///< GLES 2.0 on a surfaceless EGL context; screenshots show the frame
 };
 

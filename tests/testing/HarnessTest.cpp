@@ -329,7 +329,10 @@ TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
 {
     const std::string dir = (fs::temp_directory_path() / ("gk-harness-out-" + std::to_string(::getpid()))).string();
     {
-        gk::Harness h(probe::probeEntryPoints(), options());
+        gk::HarnessOptions o = options();
+        o.frameWidth = 300;
+        o.frameHeight = 500;
+        gk::Harness h(probe::probeEntryPoints(), o);
         const gk::Script script = gk::parseScript(
             "seed 5\nlaunch\nframes 2\nbackground\nforeground\nsurface\nwait 0.05\n"
             "shot " + dir + "/frame shot.png\ndump " + dir + "/dump.json\n");
@@ -352,7 +355,13 @@ TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
         ++lines;
     }
     EXPECT_GE(lines, 1);  // the scene
-    EXPECT_TRUE(fs::exists(dir + "/frame shot.png"));
+    {
+        // Even the null renderer's screenshot is a picture of the frame size.
+        gk::RefPtr<gk::Image> shot(gk::Image::createFromFile(dir + "/frame shot.png"));
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->width(), 300);
+        EXPECT_EQ(shot->height(), 500);
+    }
     std::ifstream dumpFile(dir + "/dump.json");
     std::stringstream text;
     text << dumpFile.rdbuf();
