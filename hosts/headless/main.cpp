@@ -62,7 +62,8 @@ int main(int argc, char** argv)
         };
         if (arg == "--script" || arg == "--trace" || arg == "--assets" || arg == "--writable" || arg == "--seed") {
             const char* v = value(argv[i]);
-            if (v == nullptr) return usageError(std::string(arg) + " needs a value");
+            // An empty value would quietly mean the default (no trace, a temporary folder): refuse it.
+            if (v == nullptr || *v == '\0') return usageError(std::string(arg) + " needs a value");
             if (arg == "--script") scriptPath = v;
             if (arg == "--trace") tracePath = v;
             if (arg == "--assets") options.assetDir = v;

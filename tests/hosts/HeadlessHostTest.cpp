@@ -274,6 +274,8 @@ TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithAReason)
         {"--seed minus", "bad seed 'minus'"},
         {"--speed 2", "unknown option '--speed'"},
         {"--trace", "--trace needs a value"},
+        {"--trace ''", "--trace needs a value"},
+        {"--writable ''", "--writable needs a value"},
     };
     for (const Case& c : cases) {
         const HostRun r = run("launch\n", c.args);
