@@ -349,6 +349,10 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     } else {
         std::error_code ec;
         std::filesystem::create_directories(m_writableDir, ec);
+        std::error_code checked;
+        if (!std::filesystem::is_directory(m_writableDir, checked)) {
+            logError("writable directory %s: %s", m_writableDir.c_str(), ec ? ec.message().c_str() : "not a directory");
+        }
     }
     // The engine resolves names against these roots and hands the results around as paths, so keep
     // both absolute: a relative root would be prefixed a second time.

@@ -325,6 +325,23 @@ TEST_F(HarnessTest, HarnessesInSequenceEachStartAFreshAppAndCleanUpTheirWritable
     EXPECT_FALSE(fs::exists(previous));
 }
 
+TEST_F(HarnessTest, AWritableFolderThatIsAFileIsNamedInAnErrorEvent)
+{
+    const std::string file = (fs::temp_directory_path() / ("gk-harness-plain-" + std::to_string(::getpid()))).string();
+    std::ofstream(file) << "a file";
+    {
+        gk::HarnessOptions o = options();
+        o.writableDir = file;
+        gk::Harness h(probe::probeEntryPoints(), o);
+        const auto errors = h.events("error");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].text("text").find(file), std::string::npos) << errors[0].text("text");
+    }
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_regular_file(file)) << "the file is left as it was";
+    fs::remove(file, ec);
+}
+
 TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
 {
     const std::string dir = (fs::temp_directory_path() / ("gk-harness-out-" + std::to_string(::getpid()))).string();
