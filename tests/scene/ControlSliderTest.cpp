@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/ControlSlider.h"
 
@@ -35,12 +38,16 @@ TEST_F(Sliders, ValuesAreClampedAndEverySetFiresTheEvent)
 {
     std::vector<float> events;
     ControlSlider* slider = make(&events);
-    const std::pair<float, float> cases[] = {{5.9f, 5.9f}, {300.f, 255.f}, {-4.f, 0.f}, {0.f, 0.f}, {128.f, 128.f}};
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {{5.9f, 5.9f}, {300.f, 255.f}, {-4.f, 0.f},
+                                             {inf, 255.f}, {-inf, 0.f},    {std::nanf(""), 0.f},
+                                             {0.f, 0.f},   {128.f, 128.f}};
     for (auto [set, got] : cases) {
         slider->setValue(set);
-        EXPECT_FLOAT_EQ(slider->getValue(), got);
+        EXPECT_FLOAT_EQ(slider->getValue(), got) << set;
     }
-    EXPECT_EQ(events, (std::vector<float>{5.9f, 255.f, 0.f, 0.f, 128.f})) << "setting the same value fires too";
+    EXPECT_EQ(events, (std::vector<float>{5.9f, 255.f, 0.f, 255.f, 0.f, 0.f, 0.f, 128.f}))
+        << "setting the same value fires too; not a number reads as the minimum";
 
     // A narrower range re-clamps the value and reports it.
     slider->setMaximumValue(100.f);
@@ -109,6 +116,24 @@ TEST_F(Sliders, ARotatedSliderWorksAlongItsOwnAxisWithItsMinimumAtTheBottom)
     touch("down", {270, canvasY(510)});
     touch("up", {270, canvasY(510)});
     EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(Sliders, AFingerThatBeginsAgainWithoutEverLiftingStartsANewDrag)
+{
+    std::vector<float> events;
+    ControlSlider* slider = make(&events);
+    slider->setPosition(300, 300);  // track spans canvas x 200 .. 400
+    layer->addChild(slider);
+    events.clear();
+    touch("down", {250, 300});
+    // The platform reports the same finger landing again (its lift was lost): a fresh drag, not a
+    // slider that waits forever for an end that will not come.
+    touch("down", {350, 300});
+    touch("move", {400, 300});
+    touch("up", {400, 300});
+    EXPECT_EQ(events, (std::vector<float>{63.75f, 191.25f, 255.f}));
+    EXPECT_FALSE(slider->isSelected());
+    EXPECT_TRUE(layer->events.empty());
 }
 
 TEST_F(Sliders, MissingPicturesGiveNoSlider)

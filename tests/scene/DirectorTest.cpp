@@ -161,6 +161,23 @@ TEST_F(Directing, PausingStopsActionsAndTimersButKeepsDrawing)
     EXPECT_NEAR(sprite->getPosition().x, 60.f, 1e-3f);
 }
 
+TEST_F(Directing, ATimerThatPausesTheDirectorStopsTheActionsOfThatSameFrame)
+{
+    Node* node = Node::create();
+    runScene(node);
+    node->runAction(MoveBy::create(1.f, {60, 0}));
+    node->scheduleOnce([](float) { Director::getInstance()->pause(); }, 0.5f, "pause");
+    frames(29);
+    EXPECT_NEAR(node->getPosition().x, 29.f, 1e-3f);
+    frames(1);  // the timer fires and pauses: the move must not take this frame's step
+    EXPECT_NEAR(node->getPosition().x, 29.f, 1e-3f);
+    frames(10);
+    EXPECT_NEAR(node->getPosition().x, 29.f, 1e-3f);
+    director()->resume();
+    frames(31);
+    EXPECT_FLOAT_EQ(node->getPosition().x, 60.f);
+}
+
 TEST_F(Directing, ASlideInTransitionShowsBothScenesTurnsTouchesOffAndHandsOver)
 {
     RecordingRenderer renderer;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Menu.h"
 
@@ -185,6 +187,50 @@ TEST_F(Menus, AnActionMayRemoveItsMenuOrChangeItsImages)
     EXPECT_EQ(log, (std::vector<std::string>{"soundoff.png"}));
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     EXPECT_EQ(layer->events, (std::vector<std::string>{"ended:1"})) << "the removed menu's claim died with it";
+}
+
+TEST_F(Menus, AMenuTakesTheNextTouchEvenWhenTheEndOfTheLastNeverReachedIt)
+{
+    // Each way a touch's end can miss the menu that claimed it; the next touch must still work.
+    using Step = std::function<void(Menu*)>;
+    const Step nothing = [](Menu*) {};
+    const Step touchesOff = [](Menu* m) { m->setTouchEnabled(false); };
+    const Step touchesOn = [](Menu* m) { m->setTouchEnabled(true); };
+    struct Case {
+        const char* name;
+        Step inAction;   // done by the item's action during the first touch
+        Step whileDown;  // done after the action, the finger still down
+        bool lift;       // whether the first finger is reported lifting
+        Step afterLift;
+    };
+    const Case cases[] = {
+        {"touches off in the action, on again while the finger is down", touchesOff, touchesOn, true, nothing},
+        {"touches off in the action, on again after the lift", touchesOff, nothing, true, touchesOn},
+        {"the priority changed while the finger is down",
+         [](Menu* m) { m->setTouchPriority(kMenuHandlerPriority + 1); }, nothing, true, nothing},
+        {"the same finger reported landing again", nothing, nothing, false, nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        MenuItemImage* play = MenuItemImage::create("button.png", "button.png");
+        Menu* menu = Menu::create(play, nullptr);
+        play->setCallback([&runs, &c, menu](MenuItem*) {
+            if (++runs == 1) c.inAction(menu);
+        });
+        menu->setPosition(400, 300);
+        layer->addChild(menu);
+
+        touch("down", {400, 300});
+        c.whileDown(menu);
+        if (c.lift) touch("up", {400, 300});
+        c.afterLift(menu);
+        touch("down", {410, 305});
+        touch("up", {410, 305});
+        EXPECT_EQ(runs, 2);
+        EXPECT_FALSE(play->isSelected());
+        menu->removeFromParent();
+    }
 }
 
 TEST_F(Menus, AVerticalColumnIsCentredOnTheMenusOrigin)

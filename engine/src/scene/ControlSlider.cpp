@@ -1,6 +1,7 @@
 #include "engine/scene/ControlSlider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -78,7 +79,8 @@ void ControlSlider::setMaximumValue(float maximum)
 
 void ControlSlider::setValue(float value)
 {
-    m_value = std::clamp(value, m_minimum, m_maximum);
+    // Not a number has no place on the track: it reads as the minimum.
+    m_value = std::isnan(value) ? m_minimum : std::clamp(value, m_minimum, m_maximum);
     layout();
     if (m_onValueChanged) {
         RefPtr<ControlSlider> keep(this);
@@ -124,6 +126,8 @@ float ControlSlider::valueForLocation(Vec2 canvasPoint) const
 
 bool ControlSlider::onTouchBegan(Touch* touch)
 {
+    // A new touch in the tracked slot means the tracked one is over, whether or not its end arrived.
+    if (m_trackedSlot >= 0 && m_trackedSlot == touch->slot()) m_trackedSlot = -1;
     if (m_trackedSlot >= 0 || !m_enabled || !isVisible()) return false;
     for (const Node* node = getParent(); node; node = node->getParent()) {
         if (!node->isVisible()) return false;

@@ -122,10 +122,9 @@ void Director::mainLoop(float dt)
 {
     drainMainThreadQueue();
     if (m_next) setNextScene();
-    if (!m_paused) {
-        m_scheduler->update(dt);
-        m_actionManager->update(dt);
-    }
+    // Checked again before the actions: a timer that pauses the director stops them this frame too.
+    if (!m_paused) m_scheduler->update(dt);
+    if (!m_paused) m_actionManager->update(dt);
     if (m_renderer && m_running) {
         m_renderer->beginFrame(getWinSize());
         m_running->visit(*m_renderer, AffineTransform::identity());

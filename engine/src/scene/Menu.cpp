@@ -128,6 +128,9 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const
 
 bool Menu::onTouchBegan(Touch* touch)
 {
+    // A new touch in the slot being tracked means the tracked one is over, even if its end never
+    // reached this menu (touches turned off and on again meanwhile, or dispatch dropped it).
+    if (m_trackedSlot >= 0 && m_trackedSlot == touch->slot()) releaseTracking();
     if (m_trackedSlot >= 0 || !m_enabled || !isVisible()) return false;
     for (const Node* node = getParent(); node; node = node->getParent()) {
         if (!node->isVisible()) return false;

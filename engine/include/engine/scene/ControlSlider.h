@@ -46,7 +46,8 @@ public:
     /// Sets the upper end; a minimum at or above it moves to maximum - 1. Re-clamps the value (and fires).
     void setMaximumValue(float maximum);
     [[nodiscard]] float getMaximumValue() const { return m_maximum; }
-    /// Clamps `value` to the range, moves the thumb and progress bar, then fires the callback.
+    /// Clamps `value` to the range (NaN counts as the minimum), moves the thumb and progress bar, then
+    /// fires the callback.
     void setValue(float value);
     [[nodiscard]] float getValue() const { return m_value; }
 
