@@ -56,6 +56,31 @@ TEST_F(Composites, ASecondOfDelayEndsOnTheSixtiethFrame)
     EXPECT_EQ(calledOnFrame, 60);
 }
 
+TEST_F(Composites, ACallbackAfterDelaysRunsOnTheFrameTheirSumIsReached)
+{
+    // Frames of 1/60 s; float sums of awkward lengths must neither lose nor gain a frame.
+    struct Case {
+        std::vector<float> delays;
+        int frame;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.25f}, 45}, {{0.1f}, 6},  {{0.3f}, 18},    {{0.001f, 0.8f}, 49},
+        {{1.f / 60.f, 1.f / 60.f, 1.f / 60.f}, 3}, {{0.f, 0.f}, 1}, {{2.5f}, 150}, {{0.15f, 0.15f, 0.7f}, 60},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Node> node = Node::create();
+        int calledOnFrame = 0;
+        int frame = 0;
+        std::vector<FiniteTimeAction*> list;
+        for (float d : c.delays) list.push_back(DelayTime::create(d));
+        list.push_back(CallFunc::create([&] { calledOnFrame = frame; }));
+        run(Sequence::create(list), node.get());
+        for (frame = 1; frame <= 200 && calledOnFrame == 0; ++frame) manager.update(1.f / 60.f);
+        EXPECT_EQ(calledOnFrame, c.frame) << c.delays.size() << " delays, the first " << c.delays[0];
+        EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    }
+}
+
 TEST_F(Composites, EachChildStartsFromWhereTheLastLeftTheNode)
 {
     RefPtr<Node> node = Node::create();
