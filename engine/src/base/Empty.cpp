@@ -1,1 +1,0 @@
-// Keeps a static library valid while it has no other source file.
