@@ -178,5 +178,25 @@ TEST_F(Dispatch, AClaimWhoseEndWasDroppedDoesNotCarryOverToTheNextTouchInThatSlo
     EXPECT_EQ(log, (std::vector<std::string>{"spy:began:0+", "spy:began:0-"}));
 }
 
+TEST_F(Dispatch, AClaimWhoseEndWasDroppedIsForgottenEvenBehindASwallowerThatTakesTheNextTouch)
+{
+    bool menuClaims = false;
+    Spy menu("menu", &log, [&menuClaims](const Touch*) { return menuClaims; });
+    Spy panel("panel", &log, [](const Touch*) { return true; });
+    dispatcher.addTargetedDelegate(&menu, kMenuHandlerPriority, true);
+    dispatcher.addTargetedDelegate(&panel, 0, false);
+    dispatcher.touchesBegan(set({0}));  // misses the menu; the panel claims it
+    dispatcher.setDispatchEvents(false);
+    dispatcher.touchesEnded(set({0}));  // dropped
+    dispatcher.setDispatchEvents(true);
+    menuClaims = true;
+    dispatcher.touchesBegan(set({0}));  // a new finger in the same slot: the menu swallows it
+    dispatcher.removeDelegate(&menu);   // and goes away mid-touch
+    dispatcher.touchesMoved(set({0}));
+    dispatcher.touchesEnded(set({0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"menu:began:0-", "panel:began:0+", "menu:began:0+"}))
+        << "the panel never claimed the second touch";
+}
+
 }  // namespace
 }  // namespace gk::test

@@ -191,6 +191,41 @@ TEST_F(NodeTransform, ASquashedLayerScalesAboutTheCanvasCentre)
     expectNear(layer->nodeToParentTransform(), handBuilt({384, 512}, {384, 512}, 1, 0.85f, 0));
 }
 
+TEST_F(NodeTransform, ASqueezedSceneKeepsTheEdgeItsAnchorNamesOnTopOfTheLayerSquash)
+{
+    struct Case {
+        Vec2 anchor;
+        float scaleY;
+        float layerScaleY;
+        float bottom, top;  // canvas y of the layer content's lower and upper edge
+    };
+    const Case cases[] = {
+        {{0.5f, 1.f}, 0.91f, 1.f, 1024.f - 0.91f * 1024.f, 1024.f},  // banner at the bottom: top edge fixed
+        {{0.5f, 0.f}, 0.91f, 1.f, 0.f, 0.91f * 1024.f},             // banner at the top: bottom edge fixed
+        {{0.5f, 1.f}, 0.02f, 1.f, 1024.f - 0.02f * 1024.f, 1024.f},
+        {{0.5f, 1.f}, 0.91f, 0.85f, 1024.f - 0.91f * (1024.f - 76.8f), 1024.f - 0.91f * (1024.f - 947.2f)},
+        {{0.5f, 0.f}, 0.91f, 0.85f, 0.91f * 76.8f, 0.91f * 947.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        scene->addChild(layer);
+        layer->setScaleY(c.layerScaleY);
+        scene->setAnchorPoint(c.anchor);
+        scene->setScaleY(c.scaleY);
+        EXPECT_EQ(scene->getPosition(), (Vec2{0, 0}));
+        const Rect world = layer->nodeToWorldTransform().applyToRect({0, 0, 768, 1024});
+        EXPECT_NEAR(world.getMinY(), c.bottom, 1e-3f);
+        EXPECT_NEAR(world.getMaxY(), c.top, 1e-3f);
+        EXPECT_NEAR(world.getMinX(), 0.f, 1e-3f);
+        EXPECT_NEAR(world.getMaxX(), 768.f, 1e-3f);
+        // A touch converted into the layer undoes both.
+        expectNear(layer->convertToNodeSpace({200, c.bottom}), {200, 0});
+        expectNear(layer->convertToNodeSpace({600, c.top}), {600, 1024});
+    }
+}
+
 TEST_F(NodeTransform, ConversionsRoundTripThroughRotatedScaledAncestors)
 {
     Node* root = Node::create();

@@ -169,6 +169,12 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     // an event is dispatched, so indexes stay valid through every callback.
     for (Touch* touch : touches) {
         const uint32_t bit = slotBit(touch);
+        if (phase == Phase::Began) {
+            // A touch starting in this slot is a new finger: an old claim whose end never came
+            // (dropped during a transition) must not carry over, not even for the delegates that a
+            // swallower keeps from being asked this time.
+            for (Entry& e : m_targeted) e.claimed &= ~bit;
+        }
         bool swallowed = false;
         for (size_t i = 0; i < m_targeted.size() && !swallowed; ++i) {
             if (!m_targeted[i].delegate) continue;
@@ -176,9 +182,6 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
             KeepAlive keep(m_targeted[i].ref);
             bool claimed = false;
             if (phase == Phase::Began) {
-                // A touch starting in this slot is a new finger: an old claim whose end never came
-                // (dropped during a transition) must not carry over.
-                m_targeted[i].claimed &= ~bit;
                 if (delegate->onTouchBegan(touch)) {
                     claimed = true;
                     m_targeted[i].claimed |= bit;
