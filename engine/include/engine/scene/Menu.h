@@ -4,7 +4,8 @@
 //   event   | what the menu does
 //   --------+-------------------------------------------------------------------------------------------
 //   began   | claims the touch only when the menu is enabled and visible, every ancestor is visible,
-//           | no other touch is being tracked, and the touch lands on an enabled, visible item (the
+//           | no other touch is being tracked (a new touch in the tracked slot ends the old tracking,
+//           | whose end never reached the menu), and the touch lands on an enabled, visible item (the
 //           | item's bounding box in the menu's space, edges included; the first such child in z order).
 //           | Then the item is selected and its action runs at once: once per touch.
 //   moved   | the item under the finger is shown selected; no action runs
