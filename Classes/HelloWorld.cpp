@@ -152,7 +152,7 @@ void HelloWorld::gosharescreen()
     if (!picture || !picture->renderer()) {
         return;
     }
-    picture->setPosition(384, 512);
+    picture->setPosition(384 * POSX, 512 * POSY);
 
     // The buttons stay out of the picture; all of this happens between two frames, so the player
     // never sees them go.
