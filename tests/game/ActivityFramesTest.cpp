@@ -72,6 +72,9 @@ TEST_P(ActivityFrames, CreationMakesItsRequestsOnceAndSquashesTheLayer)
     EXPECT_EQ(std::get<std::vector<std::string>>(*names[0].field("args")), std::vector<std::string>{a.analytics});
     EXPECT_EQ(static_cast<int>(javaCalls("mainScreenFalse").size()), a.popupHides);
     EXPECT_EQ(static_cast<int>(javaCalls("hideMore").size()), a.moreHides);
+    if (a.page >= 3) {
+        EXPECT_FALSE(audioOps("stopAllEffects").empty()) << a.layer << " stops the effects early in its creation";
+    }
     EXPECT_FLOAT_EQ(h->runningLayer()->getScaleY(), 0.85f);
     EXPECT_FLOAT_EQ(h->runningLayer()->getScaleX(), 1.0f);
     EXPECT_TRUE(h->events("error").empty()) << h->events("error").front().text("text");

@@ -14,8 +14,10 @@
 #include "SplashActivity.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "viewselect.h"
 
@@ -126,6 +128,33 @@ TEST_F(Home, CreationSendsItsNameOnceAndAsksForThePopupAndTheMoreButton)
     EXPECT_EQ(next, std::size(steps)) << "step " << next << " missing or out of order";
 }
 
+TEST_F(Home, TheScreenIsLaidOutInItsOrderWithOnlyTheShareButtonRaised)
+{
+    // The layer's children in the order they were added: z 0 for all but the share menu.
+    struct Expected {
+        const gk::Node* node;
+        gk::Vec2 position;
+        int z;
+    };
+    const Expected expected[] = {
+        {home->background, {384, 512}, 0},   {home->startButton, {554, 545}, 0}, {home->sparkles[0], {398, 646}, 0},
+        {home->sparkles[1], {535, 837}, 0},  {home->sparkles[2], {651, 404}, 0}, {home->sparkles[3], {665, 667}, 0},
+        {home->sparkles[4], {462, 417}, 0},  {home->soundMenu, {540, 88}, 0},    {home->snow, {384, 1050}, 0},
+        {home->shareMenu, {540, 210}, 200},
+    };
+    const auto& children = home->getChildren();
+    ASSERT_EQ(children.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(children[i], expected[i].node) << "child " << i;
+        EXPECT_EQ(expected[i].node->getPosition(), expected[i].position) << "child " << i;
+        EXPECT_EQ(expected[i].node->getZOrder(), expected[i].z) << "child " << i;
+    }
+    EXPECT_EQ(home->background->textureName(), "mainbg.jpg");
+    EXPECT_EQ(home->startButton->textureName(), "startbtn.png");
+    EXPECT_EQ(bothImages(home->shareItem), "sharebtn.png | sharebtn.png");
+    EXPECT_EQ(home->getScaleY(), 1.0f) << "the home screen is not squashed";
+}
+
 TEST_F(Home, TheStartButtonStillOpensTheSelectScreenAtItsLargestPulse)
 {
     // Scale to 1.0 over 1 s, then to 1.1 over 1 s: after 2 s it is at its largest.
@@ -219,6 +248,8 @@ TEST_F(Home, AShareSavesTheCanvasAndBlocksTouchesAndTheShareButtonForTwoSeconds)
     EXPECT_EQ((bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19]), 768);
     EXPECT_EQ((bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23]), 1024);
     EXPECT_EQ(bytes[25], 6);
+
+    EXPECT_EQ(gk::TextureCache::getInstance()->textureCount(), 0u) << "the share empties the texture cache";
 
     // The buttons are back at once.
     EXPECT_TRUE(home->soundMenu->isVisible());

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "viewselect.h"
@@ -75,6 +76,50 @@ TEST_F(Select, CreationAsksForTheAdvertisementHidesThePopupTwiceAndSquashesTheLa
     EXPECT_FLOAT_EQ(fresh->getScaleY(), 0.85f);
     EXPECT_FLOAT_EQ(fresh->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(fresh->background->getScaleY(), 2.3f);
+}
+
+TEST_F(Select, TheScreenIsLaidOutInItsOrderAllAtZeroBeforeTheSquash)
+{
+    struct Expected {
+        const gk::Node* node;
+        const char* image;
+        gk::Vec2 position;
+    };
+    const gk::Vec2 parked{20000, 20000};
+    const Expected expected[] = {
+        {select->background, "levelbg.png", {384, 512}},
+        {select->makeover, "makeover.png", {384, 390}},
+        {select->hairsalon, "level_hairsalon.png", parked},
+        {select->makeupPicture, "makeup.png", parked},
+        {select->dressupPicture, "dressup.png", parked},
+        {select->sparkles[0], "spark.png", {398, 646}},
+        {select->sparkles[1], "spark.png", {535, 837}},
+        {select->sparkles[2], "spark.png", {651, 404}},
+        {select->sparkles[3], "spark.png", {665, 667}},
+        {select->sparkles[4], "spark.png", {462, 417}},
+        {select->soundMenu, nullptr, {700, 50}},
+        {select->backMenu, nullptr, {55, 50}},
+        {select->nextMenu, nullptr, {700, 401}},
+        {select->prevMenu, nullptr, parked},
+        {select->snow, nullptr, {384, 1050}},
+    };
+    const auto& children = select->getChildren();
+    ASSERT_EQ(children.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(children[i], expected[i].node) << "child " << i;
+        EXPECT_EQ(expected[i].node->getPosition(), expected[i].position) << "child " << i;
+        EXPECT_EQ(expected[i].node->getZOrder(), 0) << "child " << i;
+        if (expected[i].image) {
+            EXPECT_EQ(expected[i].node->textureName(), expected[i].image) << "child " << i;
+        }
+    }
+    for (const gk::Sprite* picture : pictures()) {
+        EXPECT_FLOAT_EQ(picture->getScaleX(), 0.95f) << picture->textureName();
+        EXPECT_FLOAT_EQ(picture->getScaleY(), 0.95f) << picture->textureName();
+    }
+    EXPECT_EQ(bothImages(select->backItem), "back-button.png | back-button.png");
+    EXPECT_EQ(bothImages(select->nextItem), "next-button.png | next-button.png");
+    EXPECT_EQ(bothImages(select->prevItem), "prev-button.png | prev-button.png");
 }
 
 TEST_F(Select, NextTurnsThroughTheFourPagesAndIsParkedOnTheLast)
