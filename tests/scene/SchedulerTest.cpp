@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/Scheduler.h"
 
@@ -147,6 +149,23 @@ TEST_F(Timers, ATimerScheduledByACallbackStartsCountingNextFrame)
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "chained"}));
+}
+
+TEST_F(Timers, AOneShotThatSchedulesItsOwnKeyAgainStartsAFreshTimer)
+{
+    Node* node = Node::create();
+    runScene(node);
+    std::vector<uint64_t> firedOn;
+    const uint64_t start = director()->getTotalFrames();
+    std::function<void(float)> again = [&](float) {
+        firedOn.push_back(director()->getTotalFrames() - start + 1);
+        // Its own key: the spent timer must not swallow the new one, nor lend it its clock.
+        if (firedOn.size() < 3) node->scheduleOnce(again, 0.5f, "again");
+    };
+    node->scheduleOnce(again, 0.5f, "again");
+    frames(200);
+    EXPECT_EQ(firedOn, (std::vector<uint64_t>{30, 60, 90}));
+    EXPECT_FALSE(node->isScheduled("again"));
 }
 
 TEST_F(Timers, MemberFunctionTimersUseTheMemberAsTheirKey)
