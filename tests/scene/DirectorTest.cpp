@@ -161,21 +161,27 @@ TEST_F(Directing, PausingStopsActionsAndTimersButKeepsDrawing)
     EXPECT_NEAR(sprite->getPosition().x, 60.f, 1e-3f);
 }
 
-TEST_F(Directing, ATimerThatPausesTheDirectorStopsTheActionsOfThatSameFrame)
+TEST_F(Directing, ATimerThatPausesTheDirectorStopsTheLaterTimersAndTheActionsOfThatFrame)
 {
     Node* node = Node::create();
     runScene(node);
     node->runAction(MoveBy::create(1.f, {60, 0}));
+    int ticks = 0;
     node->scheduleOnce([](float) { Director::getInstance()->pause(); }, 0.5f, "pause");
+    node->schedule([&ticks](float) { ++ticks; }, 0.f, "tick");  // after the pausing one
     frames(29);
     EXPECT_NEAR(node->getPosition().x, 29.f, 1e-3f);
-    frames(1);  // the timer fires and pauses: the move must not take this frame's step
+    EXPECT_EQ(ticks, 29);
+    frames(1);  // the timer fires and pauses: nothing after it moves this frame
     EXPECT_NEAR(node->getPosition().x, 29.f, 1e-3f);
+    EXPECT_EQ(ticks, 29);
     frames(10);
     EXPECT_NEAR(node->getPosition().x, 29.f, 1e-3f);
+    EXPECT_EQ(ticks, 29);
     director()->resume();
     frames(31);
     EXPECT_FLOAT_EQ(node->getPosition().x, 60.f);
+    EXPECT_EQ(ticks, 60);
 }
 
 TEST_F(Directing, ASlideInTransitionShowsBothScenesTurnsTouchesOffAndHandsOver)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace gk {
@@ -126,6 +127,9 @@ void Scheduler::update(float dt)
         }
         RefPtr<Node> keep(target);
         timer.callback(fired);
+        // A callback that paused the director stops the rest of this frame's timers too; their clocks
+        // wait where they are.
+        if (Director::getInstance()->isPaused()) break;
     }
     m_updating = false;
     if (!m_added.empty()) {

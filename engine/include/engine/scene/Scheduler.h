@@ -1,6 +1,6 @@
 #pragma once
 // Timers of nodes. The director owns one and advances it once per frame, before the actions, and not
-// at all while it is paused. A timer fires only while its node is running (in the running scene), so
+// at all while it is paused; a timer that pauses the director ends that frame's round. A timer fires only while its node is running (in the running scene), so
 // timers pause when their node leaves the scene and their clock does not advance meanwhile.
 //
 // Timing: a timer's clock adds each frame's dt; a repeating timer fires once in a frame in which its
