@@ -80,6 +80,25 @@ TEST_F(RunningScene, ActionsStandStillWhileTheDirectorIsPaused)
     EXPECT_EQ(node->getPosition().x, 60.f);
 }
 
+TEST_F(RunningScene, ACallbackThatPausesTheDirectorStopsEveryActionStillToStepThatFrame)
+{
+    Node* first = addNode();
+    Node* second = addNode();
+    first->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { Director::getInstance()->pause(); }),
+                                      nullptr));
+    first->runAction(MoveBy::create(1.f, {60.f, 0.f}));   // same node, started later
+    second->runAction(MoveBy::create(1.f, {60.f, 0.f}));  // a later node
+    frames(30);
+    EXPECT_NEAR(first->getPosition().x, 29.f, 1e-3f);
+    EXPECT_NEAR(second->getPosition().x, 29.f, 1e-3f);
+    frames(5);
+    EXPECT_NEAR(second->getPosition().x, 29.f, 1e-3f);
+    director()->resume();
+    frames(31);
+    EXPECT_EQ(first->getPosition().x, 60.f);
+    EXPECT_EQ(second->getPosition().x, 60.f);
+}
+
 TEST_F(RunningScene, ActionsOfANodeOutsideTheRunningScenePauseAndResumeWithIt)
 {
     RefPtr<Node> loose = Node::create();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace gk {
@@ -174,7 +175,9 @@ void ActionManager::update(float dt)
     m_updating = true;
     // Records and actions added during this loop are appended; the snapshots keep them for next frame.
     const size_t targetCount = m_elements.size();
-    for (size_t i = 0; i < targetCount; ++i) {
+    const Director* director = Director::getInstance();
+    // A callback that pauses the director stops every action still to step this frame.
+    for (size_t i = 0; i < targetCount && !director->isPaused(); ++i) {
         Element* e = m_elements[i];
         if (e->paused || e->live == 0) continue;
         const size_t actionCount = e->actions.size();
@@ -187,7 +190,7 @@ void ActionManager::update(float dt)
             if (e->actions[j] == action && action->isDone()) removeAt(*e, j);
             action->release();
             // A callback may pause the target (it left the scene); its other actions wait too.
-            if (e->paused) break;
+            if (e->paused || director->isPaused()) break;
         }
     }
     m_updating = false;

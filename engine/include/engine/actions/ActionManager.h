@@ -1,6 +1,7 @@
 #pragma once
 // Runs every node's actions. The director owns one and calls `update(dt)` once per frame after the
-// timers; it skips the call while paused, so actions pause with the director. A node's actions pause
+// timers; it skips the call while paused, so actions pause with the director (an action callback that
+// pauses the director stops the rest of that frame's steps). A node's actions pause
 // when it leaves the running scene (`pauseTarget` from Node::onExit) and resume when it comes back.
 //
 // Ownership: the manager retains each action it runs and each node that has actions, so an action
