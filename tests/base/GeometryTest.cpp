@@ -33,6 +33,18 @@ TEST(AffineTransform, PositiveRotationTurnsClockwise)
     EXPECT_NEAR(p.y, -1, 1e-6);
 }
 
+TEST(AffineTransform, QuarterTurnsAreExactAndAgreeWithTheGeneralRotation)
+{
+    for (const float degrees : {-270.f, -180.f, -90.f, 0.f, 90.f, 180.f, 270.f, 360.f, 450.f}) {
+        const auto exact = AffineTransform::rotationDegrees(degrees);
+        const double radians = -static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+        EXPECT_NEAR(exact.a, std::cos(radians), 1e-6) << degrees;
+        EXPECT_NEAR(exact.b, std::sin(radians), 1e-6) << degrees;
+        EXPECT_EQ(exact.apply({3, 5}).x, std::round(exact.apply({3, 5}).x)) << degrees;
+    }
+    EXPECT_EQ(AffineTransform::rotationDegrees(180).applyToRect(Rect(0, 0, 40, 300)), Rect(-40, -300, 40, 300));
+}
+
 TEST(AffineTransform, InverseUndoesAComposedTransform)
 {
     const auto t = AffineTransform::translation(30, -4)

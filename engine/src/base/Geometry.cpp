@@ -17,6 +17,14 @@ Rect Rect::unionWithRect(const Rect& r) const
 AffineTransform AffineTransform::rotationDegrees(float degrees)
 {
     // Clockwise positive with y up: a positive angle turns +x towards -y.
+    // Quarter turns are exact, so a node turned by 90 or 180 degrees keeps whole-unit bounds.
+    const float turns = degrees / 90.f;
+    if (turns == std::floor(turns) && std::fabs(turns) < 1e6f) {
+        const int quarter = ((static_cast<int>(turns) % 4) + 4) % 4;
+        static constexpr float kCos[4] = {1.f, 0.f, -1.f, 0.f};
+        static constexpr float kSin[4] = {0.f, -1.f, 0.f, 1.f};
+        return {kCos[quarter], kSin[quarter], -kSin[quarter], kCos[quarter], 0.f, 0.f};
+    }
     const double radians = -static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const float cs = static_cast<float>(std::cos(radians));
     const float sn = static_cast<float>(std::sin(radians));
