@@ -2,12 +2,16 @@
 // ten pictures, 250 thin rotated tinted strands of 40 x 300 from three pictures in z order, and 40
 // particles with additive blending, all under a layer squashed to 0.85 of its height. Measured with
 // the renderer as the game runs it (batching, atlas pages, trimmed quads, opaque pass), with one draw
-// call per sprite (none of that), and with batching and atlas pages alone.
+// call per sprite (none of that), with batching and atlas pages alone, and with everything but the
+// opaque pass (to see whether the pass still pays for the triangles it adds).
 //
 //   SalonFrame_Traverse: the engine's own share of the CPU time, on the null renderer: traversal,
 //                      transforms, quads and batching decisions, no driver
 //   SalonFrame_Submit: CPU time to traverse the scene graph and submit to GL (manual time, no GPU
-//                      wait); on llvmpipe this includes the driver binning triangles on this thread
+//                      wait): on llvmpipe this includes the driver's vertex processing, triangle set-up
+//                      and binning into tiles, all done on this thread inside the draw calls; it does
+//                      not include handing the frame to the rasteriser threads (that happens in
+//                      glFinish, outside the timed part)
 //   SalonFrame_Total:  the same frame including glFinish
 //   StampIntoTarget:   200 rotated stamps into a 768 x 1024 render texture inside one begin/end
 
@@ -110,14 +114,16 @@ SalonScene buildSalon()
 }
 
 // The renderer set-ups compared: 0 as the game runs it, 1 one draw call per sprite (no batching, no
-// atlas, every quad drawn whole), 2 batching and atlas pages only.
-const char* const kConfigNames[] = {"game renderer", "one call per sprite", "batching + atlas only"};
+// atlas, every quad drawn whole), 2 batching and atlas pages only, 3 the game's without the opaque pass.
+const char* const kConfigNames[] = {"game renderer", "one call per sprite", "batching + atlas only",
+                                    "no opaque pass"};
 
 std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {
     GlesOptions options;
     if (config == 1) options = {false, false, 512, false, false};
     if (config == 2) options = {true, true, 512, false, false};
+    if (config == 3) options = {true, true, 512, true, false};
     auto renderer = GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
     state.SetLabel(kConfigNames[config]);
@@ -204,8 +210,8 @@ void StampIntoTarget(benchmark::State& state)
 }
 
 BENCHMARK(SalonFrame_Traverse)->Unit(benchmark::kMillisecond);
-BENCHMARK(SalonFrame_Submit)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SalonFrame_Total)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalonFrame_Submit)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SalonFrame_Total)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(StampIntoTarget)->Unit(benchmark::kMillisecond);
 
 }  // namespace
