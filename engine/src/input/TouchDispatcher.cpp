@@ -46,10 +46,20 @@ void TouchDispatcher::insertSorted(std::vector<Entry>& list, Entry entry)
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches)
 {
+    addTo(m_targeted, m_pendingTargeted, delegate, priority, swallowsTouches);
+}
+
+void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
+{
+    addTo(m_standard, m_pendingStandard, delegate, priority, false);
+}
+
+void TouchDispatcher::addTo(std::vector<Entry>& list, std::vector<Entry>& pending, TouchDelegate* delegate,
+                            int priority, bool swallowsTouches)
+{
     if (!delegate) return;
     auto same = [delegate](const Entry& e) { return e.delegate == delegate; };
-    if (std::any_of(m_targeted.begin(), m_targeted.end(), same) ||
-        std::any_of(m_pendingTargeted.begin(), m_pendingTargeted.end(), same)) {
+    if (std::any_of(list.begin(), list.end(), same) || std::any_of(pending.begin(), pending.end(), same)) {
         return;
     }
     Entry entry;
@@ -59,31 +69,11 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
     entry.order = m_nextOrder++;
     entry.swallows = swallowsTouches;
     if (entry.ref) entry.ref->retain();
+    // Added during a dispatch: joins after the event, so the lists being walked never change.
     if (m_dispatchDepth > 0) {
-        m_pendingTargeted.push_back(entry);
+        pending.push_back(entry);
     } else {
-        insertSorted(m_targeted, entry);
-    }
-}
-
-void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority)
-{
-    if (!delegate) return;
-    auto same = [delegate](const Entry& e) { return e.delegate == delegate; };
-    if (std::any_of(m_standard.begin(), m_standard.end(), same) ||
-        std::any_of(m_pendingStandard.begin(), m_pendingStandard.end(), same)) {
-        return;
-    }
-    Entry entry;
-    entry.delegate = delegate;
-    entry.ref = dynamic_cast<Ref*>(delegate);
-    entry.priority = priority;
-    entry.order = m_nextOrder++;
-    if (entry.ref) entry.ref->retain();
-    if (m_dispatchDepth > 0) {
-        m_pendingStandard.push_back(entry);
-    } else {
-        insertSorted(m_standard, entry);
+        insertSorted(list, entry);
     }
 }
 

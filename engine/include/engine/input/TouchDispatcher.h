@@ -95,6 +95,8 @@ private:
 
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
     void insertSorted(std::vector<Entry>& list, Entry entry);
+    void addTo(std::vector<Entry>& list, std::vector<Entry>& pending, TouchDelegate* delegate, int priority,
+               bool swallowsTouches);
     void removeFrom(std::vector<Entry>& list, TouchDelegate* delegate);
     void applyPending();
 
