@@ -474,6 +474,56 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
     EXPECT_EQ(differing, 0);
 }
 
+TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSamePixels)
+{
+    // More overlapping sprites with opaque interiors than the opaque pass takes: the far ones are
+    // blended whole behind the nearer interiors, and the picture must not change.
+    std::vector<Rgba> px(static_cast<size_t>(12 * 20));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 12; ++x)
+            px[static_cast<size_t>(y * 12 + x)] = x < 2 || x >= 10 ? Rgba{0, 0, 0, 0}
+                                                   : x == 2 || x == 9 ? Rgba{240, 30, 30, 128}
+                                                                      : Rgba{static_cast<uint8_t>(20 * x), static_cast<uint8_t>(10 * y), 200, 255};
+    auto framed = makeTexture(12, 20, px);
+    std::vector<Quad> quads;
+    for (int i = 0; i < 180; ++i) {
+        const float cx = static_cast<float>((i * 29) % 56) + 4.f, cy = static_cast<float>((i * 17) % 56) + 4.f;
+        const float angle = static_cast<float>(i * 41 % 360) * 3.14159265f / 180.f;
+        const Vec2 ex{std::cos(angle) * 12.f, -std::sin(angle) * 12.f}, ey{std::sin(angle) * 22.f, std::cos(angle) * 22.f};
+        const Color4B c{static_cast<uint8_t>(100 + i % 150), 255, static_cast<uint8_t>(60 + i % 190), 255};
+        const Vec2 bl{cx - ex.x * 0.5f - ey.x * 0.5f, cy - ex.y * 0.5f - ey.y * 0.5f};
+        Quad q;
+        q.bl = {bl, c, 0.f, 1.f};
+        q.br = {bl + ex, c, 1.f, 1.f};
+        q.tl = {bl + ey, c, 0.f, 0.f};
+        q.tr = {bl + ex + ey, c, 1.f, 0.f};
+        quads.push_back(q);
+    }
+    auto render = [&](bool clever) {
+        GlesOptions options;
+        options.trim = clever;
+        options.occlusion = clever;
+        auto renderer = test::makeHeadless(64, 64, options);
+        renderer->beginFrame({64, 64});
+        auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
+        const Quad full = rectQuad(0, 0, 64, 64);
+        renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
+        renderer->drawQuads(framed.get(), BlendFunc::alphaPremultiplied(), quads.data(), quads.size());
+        renderer->endFrame();
+        return renderer->readFramebuffer();
+    };
+    auto plain = render(false);
+    auto clever = render(true);
+    ASSERT_TRUE(plain && clever);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (!near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1)) {
+                if (++differing <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1).message();
+            }
+    EXPECT_EQ(differing, 0);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Lost context
 

@@ -39,6 +39,12 @@ struct DeferredQuad {
     bool hasInner;
 };
 
+// The opaque pass takes the interiors of at most this many quads, nearest first (quads opaque through
+// and through always go in: they are drawn once either way). Far interiors lie mostly under nearer
+// ones, so past this they cost their triangles (llvmpipe bins each one on the calling thread) and
+// their rasterising for little they still hide; measured on the salon frame in bench/render.
+constexpr size_t kMaxOpaquePassInteriors = 100;
+
 // Frames with more quads than this are resolved in parts (each part clears the depth buffer).
 constexpr size_t kMaxDeferredQuads = 4096;
 
@@ -488,10 +494,15 @@ void GlesRenderer::Impl::resolveDeferred()
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
+    size_t interiors = 0;
     for (size_t i = n; i-- > 0;) {
-        const DeferredQuad& d = deferred[i];
+        DeferredQuad& d = deferred[i];
         if (!d.hasInner) continue;
         const float* f = d.inner;
+        if (!isWhole(f) && ++interiors > kMaxOpaquePassInteriors) {
+            d.hasInner = false;  // drawn whole, blended, in the second pass
+            continue;
+        }
         emit(d, BlendFunc::disable(), isWhole(f) ? d.quad : subQuad(d.quad, f[0], f[1], f[2], f[3]),
              1.f - step * static_cast<float>(i + 1));
     }
