@@ -465,13 +465,7 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
     auto plain = render(false);
     auto clever = render(true);
     ASSERT_TRUE(plain && clever);
-    int differing = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (!near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1)) {
-                if (++differing <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1).message();
-            }
-    EXPECT_EQ(differing, 0);
+    test::expectSameFrame(*clever, *plain);
 }
 
 TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSamePixels)
@@ -515,13 +509,7 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
     auto plain = render(false);
     auto clever = render(true);
     ASSERT_TRUE(plain && clever);
-    int differing = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (!near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1)) {
-                if (++differing <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << near(pixelAt(*clever, x, y), pixelAt(*plain, x, y), 1).message();
-            }
-    EXPECT_EQ(differing, 0);
+    test::expectSameFrame(*clever, *plain);
 }
 
 // ---------------------------------------------------------------------------------------------------

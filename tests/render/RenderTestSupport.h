@@ -45,6 +45,20 @@ inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance
     return ::testing::AssertionFailure() << "pixel " << actual << " is not " << expected;
 }
 
+/// Fails, naming the first few places, where two same-sized frames differ by more than `tolerance`.
+inline void expectSameFrame(const Image& actual, const Image& expected, int tolerance = 1)
+{
+    ASSERT_EQ(actual.width(), expected.width());
+    ASSERT_EQ(actual.height(), expected.height());
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            const auto same = near(pixelAt(actual, x, y), pixelAt(expected, x, y), tolerance);
+            if (!same && ++differing <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << same.message();
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 /// A texture of `width` x `height` straight-alpha pixels given row by row from the top.
 inline RefPtr<Texture2D> makeTexture(int width, int height, const std::vector<Rgba>& pixels)
 {
