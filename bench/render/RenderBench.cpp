@@ -13,6 +13,8 @@
 //                      not include handing the frame to the rasteriser threads (that happens in
 //                      glFinish, outside the timed part)
 //   SalonFrame_Total:  the same frame including glFinish
+//   SalonFrame_Moving: the game renderer's frame (with glFinish) while one strand turns a little each
+//                      frame, so the hidden quads are never worked out; its submit time as a counter
 //   StampIntoTarget:   200 rotated stamps into a 768 x 1024 render texture inside one begin/end
 
 #include <benchmark/benchmark.h>
@@ -56,6 +58,7 @@ RefPtr<Texture2D> pictureTexture(int width, int height, uint32_t seed, bool opaq
 struct SalonScene {
     RefPtr<Scene> scene;
     std::vector<RefPtr<Texture2D>> textures;
+    std::vector<Sprite*> strands;  // held by the scene
 };
 
 SalonScene buildSalon()
@@ -88,6 +91,7 @@ SalonScene buildSalon()
         strand->setRotation(static_cast<float>((i * 23) % 120) - 60.f);
         strand->setColor({static_cast<uint8_t>(120 + i % 100), 80, static_cast<uint8_t>(40 + i % 50)});
         layer->addChild(strand, 10 + i);
+        salon.strands.push_back(strand);
     }
     for (int i = 0; i < 50; ++i) {
         Sprite* tool = Sprite::createWithTexture(tools[static_cast<size_t>(i % 10)].get());
@@ -121,9 +125,9 @@ const char* const kConfigNames[] = {"game renderer", "one call per sprite", "bat
 std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {
     GlesOptions options;
-    if (config == 1) options = {false, false, 512, false, false};
-    if (config == 2) options = {true, true, 512, false, false};
-    if (config == 3) options = {true, true, 512, true, false};
+    if (config == 1) options = {false, false, 512, false, false, false};
+    if (config == 2) options = {true, true, 512, false, false, false};
+    if (config == 3) options = {true, true, 512, true, false, false};
     auto renderer = GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
     state.SetLabel(kConfigNames[config]);
@@ -153,6 +157,7 @@ void SalonFrame_Submit(benchmark::State& state)
     }
     state.counters["draw_calls"] = renderer->drawCallCount();
     state.counters["quads"] = renderer->stats().quads;
+    state.counters["hidden"] = renderer->stats().hiddenQuads;
 }
 
 void SalonFrame_Traverse(benchmark::State& state)
@@ -180,6 +185,29 @@ void SalonFrame_Total(benchmark::State& state)
         renderer->finish();
     }
     state.counters["draw_calls"] = renderer->drawCallCount();
+}
+
+// The same frame while a strand turns a little every frame (combing): what is hidden is never worked
+// out again, so this is the frame as drawn before the screen holds still.
+void SalonFrame_Moving(benchmark::State& state)
+{
+    auto renderer = makeRenderer(0, state);
+    if (!renderer) return;
+    SalonScene salon = buildSalon();
+    double submit = 0.;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        Sprite* strand = salon.strands[static_cast<size_t>(frames % 250)];
+        strand->setRotation(strand->getRotation() + (frames % 2 ? -0.5f : 0.5f));
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame(*renderer, *salon.scene);
+        submit += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        renderer->finish();
+        ++frames;
+    }
+    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
+    state.counters["hidden"] = renderer->stats().hiddenQuads;
 }
 
 void StampIntoTarget(benchmark::State& state)
@@ -212,6 +240,7 @@ void StampIntoTarget(benchmark::State& state)
 BENCHMARK(SalonFrame_Traverse)->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Submit)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Total)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalonFrame_Moving)->Unit(benchmark::kMillisecond);
 BENCHMARK(StampIntoTarget)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -448,24 +448,35 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
         quads.push_back(q);
         looks.emplace_back(static_cast<size_t>(i) % pictures.size(), blends[i % 7 == 6 ? 6 : (i % 5 == 4 ? i % 6 : 0)]);
     }
-    auto render = [&](bool clever) {
+    // Three frames each: the first draws everything, the next ones (alike) leave out what is hidden. A
+    // canvas stretched unevenly onto the frame must not throw the hidden parts off.
+    auto render = [&](bool clever, Size canvas) {
         GlesOptions options;
         options.trim = clever;
         options.occlusion = clever;
+        options.exactVisibility = clever;
         auto renderer = test::makeHeadless(64, 64, options);
-        renderer->beginFrame({64, 64});
         auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
-        const Quad full = rectQuad(0, 0, 64, 64);
-        renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
-        for (size_t i = 0; i < quads.size(); ++i)
-            renderer->drawQuads(pictures[looks[i].first].get(), looks[i].second, &quads[i], 1);
-        renderer->endFrame();
-        return renderer->readFramebuffer();
+        std::vector<RefPtr<Image>> frames;
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->beginFrame(canvas);
+            const Quad full = rectQuad(0, 0, 64, 64);
+            renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
+            for (size_t i = 0; i < quads.size(); ++i)
+                renderer->drawQuads(pictures[looks[i].first].get(), looks[i].second, &quads[i], 1);
+            renderer->endFrame();
+            frames.push_back(renderer->readFramebuffer());
+        }
+        return frames;
     };
-    auto plain = render(false);
-    auto clever = render(true);
-    ASSERT_TRUE(plain && clever);
-    test::expectSameFrame(*clever, *plain);
+    for (const Size canvas : {Size{64, 64}, Size{48, 80}}) {
+        SCOPED_TRACE(testing::Message() << "canvas " << canvas.width << " x " << canvas.height);
+        auto plain = render(false, canvas);
+        auto clever = render(true, canvas);
+        ASSERT_TRUE(plain.back() && clever.front() && clever.back());
+        test::expectSameFrame(*clever.front(), *plain.back());
+        test::expectSameFrame(*clever.back(), *plain.back());
+    }
 }
 
 TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSamePixels)
@@ -493,23 +504,46 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
         q.tr = {bl + ex + ey, c, 1.f, 0.f};
         quads.push_back(q);
     }
-    auto render = [&](bool clever) {
+    // A still scene for three frames under an opaque lid (from the second on, what the lid hides is
+    // left out), then the lid slides aside, uncovering what it hid, and stays there.
+    const int shifts[] = {0, 0, 0, 30, 30, 30};
+    auto lidPicture = makeSolidTexture(8, 8, {230, 230, 250, 255});
+    auto render = [&](bool clever, std::vector<uint32_t>* hidden) {
         GlesOptions options;
         options.trim = clever;
         options.occlusion = clever;
+        options.exactVisibility = clever;
         auto renderer = test::makeHeadless(64, 64, options);
-        renderer->beginFrame({64, 64});
         auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
-        const Quad full = rectQuad(0, 0, 64, 64);
-        renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
-        renderer->drawQuads(framed.get(), BlendFunc::alphaPremultiplied(), quads.data(), quads.size());
-        renderer->endFrame();
-        return renderer->readFramebuffer();
+        std::vector<RefPtr<Image>> frames;
+        for (const int shift : shifts) {
+            renderer->beginFrame({64, 64});
+            const Quad full = rectQuad(0, 0, 64, 64);
+            renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
+            renderer->drawQuads(framed.get(), BlendFunc::alphaPremultiplied(), quads.data(), quads.size());
+            const Quad lid = rectQuad(10.f + static_cast<float>(shift), 10, 40, 40);
+            renderer->drawQuads(lidPicture.get(), BlendFunc::alphaPremultiplied(), &lid, 1);
+            renderer->endFrame();
+            frames.push_back(renderer->readFramebuffer());
+            if (hidden) hidden->push_back(renderer->stats().hiddenQuads);
+        }
+        return frames;
     };
-    auto plain = render(false);
-    auto clever = render(true);
-    ASSERT_TRUE(plain && clever);
-    test::expectSameFrame(*clever, *plain);
+    std::vector<uint32_t> hidden;
+    auto plain = render(false, nullptr);
+    auto clever = render(true, &hidden);
+    for (size_t frame = 0; frame < plain.size(); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame + 1 << ", shift " << shifts[frame]);
+        ASSERT_TRUE(plain[frame] && clever[frame]);
+        test::expectSameFrame(*clever[frame], *plain[frame]);
+    }
+    EXPECT_EQ(hidden[0], 0u) << "nothing is left out before the same frame came twice";
+    EXPECT_GT(hidden[1], 8u) << "a still scene leaves out what the lid hides";
+    EXPECT_EQ(hidden[2], hidden[1]) << "and keeps the answer while nothing moves";
+    EXPECT_EQ(hidden[3], 0u) << "quads that moved make the old answer void";
+    EXPECT_GT(hidden[4], 0u);
+    EXPECT_LT(hidden[4], hidden[1]) << "what the lid hid is drawn again";
+    EXPECT_EQ(hidden[5], hidden[4]);
 }
 
 // ---------------------------------------------------------------------------------------------------

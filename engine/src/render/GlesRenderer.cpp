@@ -3,12 +3,15 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/EglContext.h"
+#include "engine/render/VisibilityMap.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -42,8 +45,10 @@ struct DeferredQuad {
 // The opaque pass takes the interiors of at most this many quads, nearest first (quads opaque through
 // and through always go in: they are drawn once either way). Far interiors lie mostly under nearer
 // ones, so past this they cost their triangles (llvmpipe bins each one on the calling thread) and
-// their rasterising for little they still hide; measured on the salon frame in bench/render.
+// their rasterising for little they still hide; fewer when the hidden parts are left out anyway.
+// Measured on the salon frame in bench/render.
 constexpr size_t kMaxOpaquePassInteriors = 100;
+constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
 
 // Frames with more quads than this are resolved in parts (each part clears the depth buffer).
 constexpr size_t kMaxDeferredQuads = 4096;
@@ -165,6 +170,13 @@ struct GlesRenderer::Impl {
     std::vector<GlVertex> staging;
     // Quads of the frame held back for the opaque pass (reserved once, reused every frame).
     std::vector<DeferredQuad> deferred;
+    // What of the held-back quads with opaque interiors can be seen: this frame's shapes, the last
+    // frame's (a second frame alike is worth the work), and those the ranges were worked out for.
+    bool softwareRasterizer = false;
+    VisibilityMap visibility;
+    std::vector<VisibilityShape> shapes, lastShapes, rangeShapes;
+    std::vector<VisibleRange> ranges;
+    bool rangesValid = false;
     size_t pendingQuads = 0;
     GLuint pendingTexture = 0;
     BlendFunc pendingBlend;
@@ -191,6 +203,7 @@ struct GlesRenderer::Impl {
     void flush();
     void flushBatch();
     void resolveDeferred();
+    const VisibleRange* visibleRanges();
     void append(GLuint texture, BlendFunc blend, const GlVertex* corners, float z);
     bool deferring() const { return options.occlusion && frameHasDepth && stack.empty() && mask == ColorMask::all(); }
     void applyBlend(BlendFunc blend);
@@ -216,6 +229,11 @@ bool GlesRenderer::Impl::setUp()
 {
     generation = nextGeneration();
     if (!program.build()) return false;
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = rendererName ? rendererName : "";
+    softwareRasterizer = name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos ||
+                         name.find("SwiftShader") != std::string_view::npos;
+    rangesValid = false;
     textures.begin(generation, {options.atlas, options.atlasMaxSide}, &stats);
 
     glGenBuffers(1, &vbo);
@@ -471,19 +489,61 @@ void GlesRenderer::Impl::append(GLuint texture, BlendFunc blend, const GlVertex*
     ++pendingQuads;
 }
 
+// The visible range of every held-back quad with an opaque interior (in their order), or null. Worked
+// out pixel by pixel only on a software rasteriser, which pays for every pixel and triangle the depth
+// test would throw away, and only once the same quads come twice in a row; kept while they stay.
+const VisibleRange* GlesRenderer::Impl::visibleRanges()
+{
+    if (!options.exactVisibility || !softwareRasterizer) return nullptr;
+    if (shapes.capacity() == 0) {
+        for (auto* list : {&shapes, &lastShapes, &rangeShapes}) list->reserve(kMaxDeferredQuads);
+        ranges.reserve(kMaxDeferredQuads);
+    }
+    // Frame pixels, as the rasteriser will see the quads (the canvas is stretched onto the surface).
+    const float kx = frameCanvas.width > 0.f ? static_cast<float>(surfaceWidth) / frameCanvas.width : 1.f;
+    const float ky = frameCanvas.height > 0.f ? static_cast<float>(surfaceHeight) / frameCanvas.height : 1.f;
+    auto toFrame = [kx, ky](Vec2 p) { return Vec2{p.x * kx, p.y * ky}; };
+    shapes.clear();
+    for (const DeferredQuad& d : deferred) {
+        if (!d.hasInner) continue;
+        VisibilityShape& shape = shapes.emplace_back();
+        shape.bl = toFrame(d.quad.bl.pos);
+        shape.br = toFrame(d.quad.br.pos);
+        shape.tl = toFrame(d.quad.tl.pos);
+        std::copy(d.inner, d.inner + 4, shape.inner);
+    }
+    auto same = [](const std::vector<VisibilityShape>& a, const std::vector<VisibilityShape>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(VisibilityShape)) == 0;
+    };
+    if (rangesValid && same(shapes, rangeShapes)) return ranges.data();
+    if (shapes.empty() || !same(shapes, lastShapes)) {
+        std::swap(shapes, lastShapes);  // moving: draw as always, and see whether the next frame is alike
+        return nullptr;
+    }
+    ranges.resize(shapes.size());
+    visibility.compute(shapes.data(), shapes.size(), surfaceWidth, surfaceHeight, ranges.data());
+    std::swap(shapes, rangeShapes);
+    rangesValid = true;
+    return ranges.data();
+}
+
 // The frame's held-back quads, in two passes. Quad i of n gets depth 1 - 2 (i + 1) / (n + 1), so a
 // later quad is nearer. First the opaque interiors, nearest first, writing depth: each visible pixel
 // of them is shaded once and whatever they hide is never shaded. Then every quad in its own order,
 // blended as asked, testing depth without writing it: a pixel hidden by a nearer opaque interior is
 // skipped, and so is the quad's own interior (equal depth). The result is that of drawing the quads
 // back to front, because an opaque interior drawn with blending simply replaces what lies below.
+// When the visible ranges are known, a quad with an interior is cut to its range in both passes and
+// left out where it has none: what lies outside is under nearer opaque interiors.
 void GlesRenderer::Impl::resolveDeferred()
 {
     if (deferred.empty()) return;
     flushBatch();
     const size_t n = deferred.size();
     const float step = 2.f / static_cast<float>(n + 1);
-    auto emit = [this](const DeferredQuad& d, BlendFunc blend, const Quad& q, float z) {
+    const VisibleRange* visible = visibleRanges();
+    auto emit = [this](const DeferredQuad& d, BlendFunc blend, const float f[4], float z) {
+        const Quad q = isWhole(f) ? d.quad : subQuad(d.quad, f[0], f[1], f[2], f[3]);
         GlVertex corners[4];
         const QuadVertex* in = &q.bl;
         for (int k = 0; k < 4; ++k)
@@ -491,29 +551,55 @@ void GlesRenderer::Impl::resolveDeferred()
                           d.remap[1] + in[k].v * d.remap[3]};
         append(d.texture, blend, corners, z);
     };
+    // The part of quad d to draw (its range, or all of it); false when none.
+    auto part = [](const DeferredQuad& d, const VisibleRange* range, float out[4]) {
+        out[0] = 0.f;
+        out[1] = 0.f;
+        out[2] = 1.f;
+        out[3] = 1.f;
+        if (!range || !d.hasInner) return true;
+        if (range->hidden) return false;
+        out[0] = range->s0;
+        out[1] = range->t0;
+        out[2] = range->s1;
+        out[3] = range->t1;
+        return out[0] < out[2] && out[1] < out[3];
+    };
+    if (visible) {
+        size_t k = 0;
+        for (const DeferredQuad& d : deferred)
+            if (d.hasInner && visible[k++].hidden) ++stats.hiddenQuads;
+    }
+
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     size_t interiors = 0;
+    const size_t limit = visible ? kMaxOpaquePassInteriorsWhenVisibleKnown : kMaxOpaquePassInteriors;
+    size_t shapeIndex = visible ? static_cast<size_t>(std::count_if(deferred.begin(), deferred.end(), [](const DeferredQuad& d) { return d.hasInner; })) : 0;
     for (size_t i = n; i-- > 0;) {
-        DeferredQuad& d = deferred[i];
+        const DeferredQuad& d = deferred[i];
         if (!d.hasInner) continue;
+        const VisibleRange* range = visible ? &visible[--shapeIndex] : nullptr;
+        float cut[4];
+        if (!part(d, range, cut)) continue;  // hidden: counts for nothing
         const float* f = d.inner;
-        if (!isWhole(f) && ++interiors > kMaxOpaquePassInteriors) {
-            d.hasInner = false;  // drawn whole, blended, in the second pass
-            continue;
-        }
-        emit(d, BlendFunc::disable(), isWhole(f) ? d.quad : subQuad(d.quad, f[0], f[1], f[2], f[3]),
-             1.f - step * static_cast<float>(i + 1));
+        if (!isWhole(f) && ++interiors > limit) continue;  // blended whole in the second pass
+        const float inner[4] = {std::max(f[0], cut[0]), std::max(f[1], cut[1]), std::min(f[2], cut[2]), std::min(f[3], cut[3])};
+        if (inner[0] < inner[2] && inner[1] < inner[3]) emit(d, BlendFunc::disable(), inner, 1.f - step * static_cast<float>(i + 1));
     }
     flushBatch();
     glDepthMask(GL_FALSE);
     for (size_t i = 0; i < n; ++i) {
         const DeferredQuad& d = deferred[i];
-        // A quad that is opaque through and through is finished; any other is drawn whole: its own
-        // interior has exactly its depth and fails the test, which costs less than cutting it into strips.
+        const VisibleRange* range = visible && d.hasInner ? &visible[shapeIndex++] : nullptr;
+        // A quad that is opaque through and through is finished; any other is drawn whole (or as far as
+        // it can be seen): its own interior has exactly its depth and fails the test, which costs less
+        // than cutting it into strips.
         if (d.hasInner && isWhole(d.inner)) continue;
-        emit(d, d.blend, d.quad, 1.f - step * static_cast<float>(i + 1));
+        float cut[4];
+        if (!part(d, range, cut)) continue;
+        emit(d, d.blend, cut, 1.f - step * static_cast<float>(i + 1));
     }
     flushBatch();
     glDisable(GL_DEPTH_TEST);

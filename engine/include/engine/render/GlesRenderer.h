@@ -26,6 +26,10 @@ struct GlesOptions {
     /// back first and everything else back to front behind a depth test, so hidden pixels are never
     /// shaded. The pixels are those of plain back-to-front drawing.
     bool occlusion = true;
+    /// With the opaque pass, on a software rasteriser: once a frame's quads come twice alike, work out
+    /// pixel by pixel which of them nearer opaque interiors hide, and leave those parts out for as long
+    /// as the quads stay the same (see VisibilityMap.h). The pixels stay those of plain drawing.
+    bool exactVisibility = true;
 };
 
 class GlesRenderer final : public Renderer {

@@ -46,6 +46,7 @@ struct RenderStats {
     uint32_t drawCalls = 0;
     uint32_t quads = 0;
     uint32_t textureUploads = 0;
+    uint32_t hiddenQuads = 0;  // left out as wholly hidden behind nearer opaque sprites
 };
 
 class Renderer {
