@@ -546,6 +546,38 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
     EXPECT_EQ(hidden[5], hidden[4]);
 }
 
+TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
+{
+    // A picture half off a 32-pixel frame, the rest under a nearer opaque band: hidden. The frame then
+    // grows with the canvas (the same pixels for the same quads) and its right half shows.
+    auto picture = makeSolidTexture(4, 4, {250, 40, 40, 255});
+    auto band = makeSolidTexture(4, 4, {40, 40, 250, 255});
+    auto render = [&](bool clever) {
+        GlesOptions options;
+        options.trim = clever;
+        options.occlusion = clever;
+        options.exactVisibility = clever;
+        auto renderer = test::makeHeadless(32, 32, options);
+        RefPtr<Image> last;
+        for (int frame = 0; frame < 4; ++frame) {
+            const int width = frame < 2 ? 32 : 48;
+            renderer->setSurfaceSize(width, 32);
+            renderer->beginFrame({static_cast<float>(width), 32});
+            const Quad far = rectQuad(20, 8, 20, 16), near = rectQuad(0, 0, 32, 32);
+            renderer->drawQuads(picture.get(), BlendFunc::alphaPremultiplied(), &far, 1);
+            renderer->drawQuads(band.get(), BlendFunc::alphaPremultiplied(), &near, 1);
+            renderer->endFrame();
+            last = renderer->readFramebuffer();
+        }
+        return last;
+    };
+    auto plain = render(false);
+    auto clever = render(true);
+    ASSERT_TRUE(plain && clever);
+    ASSERT_EQ(plain->width(), 48);
+    test::expectSameFrame(*clever, *plain);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Lost context
 

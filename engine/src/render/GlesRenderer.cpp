@@ -176,6 +176,7 @@ struct GlesRenderer::Impl {
     VisibilityMap visibility;
     std::vector<VisibilityShape> shapes, lastShapes, rangeShapes;
     std::vector<VisibleRange> ranges;
+    int rangesWidth = 0, rangesHeight = 0;  // the frame they were worked out on
     bool rangesValid = false;
     size_t pendingQuads = 0;
     GLuint pendingTexture = 0;
@@ -515,6 +516,8 @@ const VisibleRange* GlesRenderer::Impl::visibleRanges()
     auto same = [](const std::vector<VisibilityShape>& a, const std::vector<VisibilityShape>& b) {
         return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(VisibilityShape)) == 0;
     };
+    // The same quads on a frame of another size may reach pixels that were off the frame before.
+    if (rangesValid && (rangesWidth != surfaceWidth || rangesHeight != surfaceHeight)) rangesValid = false;
     if (rangesValid && same(shapes, rangeShapes)) return ranges.data();
     if (shapes.empty() || !same(shapes, lastShapes)) {
         std::swap(shapes, lastShapes);  // moving: draw as always, and see whether the next frame is alike
@@ -523,6 +526,8 @@ const VisibleRange* GlesRenderer::Impl::visibleRanges()
     ranges.resize(shapes.size());
     visibility.compute(shapes.data(), shapes.size(), surfaceWidth, surfaceHeight, ranges.data());
     std::swap(shapes, rangeShapes);
+    rangesWidth = surfaceWidth;
+    rangesHeight = surfaceHeight;
     rangesValid = true;
     return ranges.data();
 }
