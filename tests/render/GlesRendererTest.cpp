@@ -407,6 +407,16 @@ TEST(GlesRendererBatching, theOpaquePassAddsOneCallPerPictureGroupNotPerQuad)
 // ---------------------------------------------------------------------------------------------------
 // Drawing less: trimmed quads and the opaque pass must not change a pixel
 
+/// Every way of drawing less on (`clever`) or off: plain back-to-front drawing to compare with.
+GlesOptions drawingLess(bool clever)
+{
+    GlesOptions options;
+    options.trim = clever;
+    options.occlusion = clever;
+    options.exactVisibility = clever;
+    return options;
+}
+
 TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFrontDrawing)
 {
     // Pictures with transparent margins, soft edges, a hole, and one fully opaque; quads rotated,
@@ -451,11 +461,7 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
     // Three frames each: the first draws everything, the next ones (alike) leave out what is hidden. A
     // canvas stretched unevenly onto the frame must not throw the hidden parts off.
     auto render = [&](bool clever, Size canvas) {
-        GlesOptions options;
-        options.trim = clever;
-        options.occlusion = clever;
-        options.exactVisibility = clever;
-        auto renderer = test::makeHeadless(64, 64, options);
+        auto renderer = test::makeHeadless(64, 64, drawingLess(clever));
         auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
         std::vector<RefPtr<Image>> frames;
         for (int frame = 0; frame < 3; ++frame) {
@@ -509,11 +515,7 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
     const int shifts[] = {0, 0, 0, 30, 30, 30};
     auto lidPicture = makeSolidTexture(8, 8, {230, 230, 250, 255});
     auto render = [&](bool clever, std::vector<uint32_t>* hidden) {
-        GlesOptions options;
-        options.trim = clever;
-        options.occlusion = clever;
-        options.exactVisibility = clever;
-        auto renderer = test::makeHeadless(64, 64, options);
+        auto renderer = test::makeHeadless(64, 64, drawingLess(clever));
         auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
         std::vector<RefPtr<Image>> frames;
         for (const int shift : shifts) {
@@ -553,11 +555,7 @@ TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
     auto picture = makeSolidTexture(4, 4, {250, 40, 40, 255});
     auto band = makeSolidTexture(4, 4, {40, 40, 250, 255});
     auto render = [&](bool clever) {
-        GlesOptions options;
-        options.trim = clever;
-        options.occlusion = clever;
-        options.exactVisibility = clever;
-        auto renderer = test::makeHeadless(32, 32, options);
+        auto renderer = test::makeHeadless(32, 32, drawingLess(clever));
         RefPtr<Image> last;
         for (int frame = 0; frame < 4; ++frame) {
             const int width = frame < 2 ? 32 : 48;

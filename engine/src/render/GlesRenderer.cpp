@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
 #include <cstring>
 #include <string_view>
@@ -40,6 +39,7 @@ struct DeferredQuad {
     GLuint texture;
     BlendFunc blend;
     bool hasInner;
+    uint32_t shape;  // with an interior: its index among the frame's visibility shapes
 };
 
 // The opaque pass takes the interiors of at most this many quads, nearest first (quads opaque through
@@ -176,8 +176,7 @@ struct GlesRenderer::Impl {
     VisibilityMap visibility;
     std::vector<VisibilityShape> shapes, lastShapes, rangeShapes;
     std::vector<VisibleRange> ranges;
-    int rangesWidth = 0, rangesHeight = 0;  // the frame they were worked out on
-    bool rangesValid = false;
+    bool rangesValid = false;  // for rangeShapes on the current surface
     size_t pendingQuads = 0;
     GLuint pendingTexture = 0;
     BlendFunc pendingBlend;
@@ -505,8 +504,9 @@ const VisibleRange* GlesRenderer::Impl::visibleRanges()
     const float ky = frameCanvas.height > 0.f ? static_cast<float>(surfaceHeight) / frameCanvas.height : 1.f;
     auto toFrame = [kx, ky](Vec2 p) { return Vec2{p.x * kx, p.y * ky}; };
     shapes.clear();
-    for (const DeferredQuad& d : deferred) {
+    for (DeferredQuad& d : deferred) {
         if (!d.hasInner) continue;
+        d.shape = static_cast<uint32_t>(shapes.size());
         VisibilityShape& shape = shapes.emplace_back();
         shape.bl = toFrame(d.quad.bl.pos);
         shape.br = toFrame(d.quad.br.pos);
@@ -516,8 +516,6 @@ const VisibleRange* GlesRenderer::Impl::visibleRanges()
     auto same = [](const std::vector<VisibilityShape>& a, const std::vector<VisibilityShape>& b) {
         return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(VisibilityShape)) == 0;
     };
-    // The same quads on a frame of another size may reach pixels that were off the frame before.
-    if (rangesValid && (rangesWidth != surfaceWidth || rangesHeight != surfaceHeight)) rangesValid = false;
     if (rangesValid && same(shapes, rangeShapes)) return ranges.data();
     if (shapes.empty() || !same(shapes, lastShapes)) {
         std::swap(shapes, lastShapes);  // moving: draw as always, and see whether the next frame is alike
@@ -526,8 +524,6 @@ const VisibleRange* GlesRenderer::Impl::visibleRanges()
     ranges.resize(shapes.size());
     visibility.compute(shapes.data(), shapes.size(), surfaceWidth, surfaceHeight, ranges.data());
     std::swap(shapes, rangeShapes);
-    rangesWidth = surfaceWidth;
-    rangesHeight = surfaceHeight;
     rangesValid = true;
     return ranges.data();
 }
@@ -556,38 +552,32 @@ void GlesRenderer::Impl::resolveDeferred()
                           d.remap[1] + in[k].v * d.remap[3]};
         append(d.texture, blend, corners, z);
     };
-    // The part of quad d to draw (its range, or all of it); false when none.
-    auto part = [](const DeferredQuad& d, const VisibleRange* range, float out[4]) {
-        out[0] = 0.f;
-        out[1] = 0.f;
-        out[2] = 1.f;
-        out[3] = 1.f;
-        if (!range || !d.hasInner) return true;
-        if (range->hidden) return false;
-        out[0] = range->s0;
-        out[1] = range->t0;
-        out[2] = range->s1;
-        out[3] = range->t1;
+    // The part of quad d to draw (its visible range, or all of it); false when none.
+    auto part = [visible](const DeferredQuad& d, float out[4]) {
+        const VisibleRange* range = visible && d.hasInner ? &visible[d.shape] : nullptr;
+        if (range && range->hidden) return false;
+        const VisibleRange all{0.f, 0.f, 1.f, 1.f, false};
+        const VisibleRange& r = range ? *range : all;
+        out[0] = r.s0;
+        out[1] = r.t0;
+        out[2] = r.s1;
+        out[3] = r.t1;
         return out[0] < out[2] && out[1] < out[3];
     };
-    if (visible) {
-        size_t k = 0;
+    if (visible)
         for (const DeferredQuad& d : deferred)
-            if (d.hasInner && visible[k++].hidden) ++stats.hiddenQuads;
-    }
+            if (d.hasInner && visible[d.shape].hidden) ++stats.hiddenQuads;
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     size_t interiors = 0;
     const size_t limit = visible ? kMaxOpaquePassInteriorsWhenVisibleKnown : kMaxOpaquePassInteriors;
-    size_t shapeIndex = visible ? static_cast<size_t>(std::count_if(deferred.begin(), deferred.end(), [](const DeferredQuad& d) { return d.hasInner; })) : 0;
     for (size_t i = n; i-- > 0;) {
         const DeferredQuad& d = deferred[i];
         if (!d.hasInner) continue;
-        const VisibleRange* range = visible ? &visible[--shapeIndex] : nullptr;
         float cut[4];
-        if (!part(d, range, cut)) continue;  // hidden: counts for nothing
+        if (!part(d, cut)) continue;  // hidden: counts for nothing
         const float* f = d.inner;
         if (!isWhole(f) && ++interiors > limit) continue;  // blended whole in the second pass
         const float inner[4] = {std::max(f[0], cut[0]), std::max(f[1], cut[1]), std::min(f[2], cut[2]), std::min(f[3], cut[3])};
@@ -597,13 +587,12 @@ void GlesRenderer::Impl::resolveDeferred()
     glDepthMask(GL_FALSE);
     for (size_t i = 0; i < n; ++i) {
         const DeferredQuad& d = deferred[i];
-        const VisibleRange* range = visible && d.hasInner ? &visible[shapeIndex++] : nullptr;
         // A quad that is opaque through and through is finished; any other is drawn whole (or as far as
         // it can be seen): its own interior has exactly its depth and fails the test, which costs less
         // than cutting it into strips.
         if (d.hasInner && isWhole(d.inner)) continue;
         float cut[4];
-        if (!part(d, range, cut)) continue;
+        if (!part(d, cut)) continue;
         emit(d, d.blend, cut, 1.f - step * static_cast<float>(i + 1));
     }
     flushBatch();
@@ -859,6 +848,8 @@ void GlesRenderer::setSurfaceSize(int width, int height)
     m.flush();
     m.surfaceWidth = width;
     m.surfaceHeight = height;
+    // The same quads on a larger frame may reach pixels that were off the smaller one.
+    m.rangesValid = false;
     if (m.offscreenFrame) {
         if (m.frameFbo) glDeleteFramebuffers(1, &m.frameFbo);
         if (m.frameTexture) glDeleteTextures(1, &m.frameTexture);

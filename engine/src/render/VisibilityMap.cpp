@@ -70,19 +70,8 @@ struct Outline {
 };
 
 // Pixel indices as ints, clamped far beyond any frame so the conversions are defined.
-int floorIndex(float x)
-{
-    x = std::clamp(x, -1.e7f, 1.e7f);
-    const int i = static_cast<int>(x);
-    return i - (x < static_cast<float>(i) ? 1 : 0);
-}
-
-int ceilIndex(float x)
-{
-    x = std::clamp(x, -1.e7f, 1.e7f);
-    const int i = static_cast<int>(x);
-    return i + (x > static_cast<float>(i) ? 1 : 0);
-}
+int floorIndex(float x) { return static_cast<int>(std::floor(std::clamp(x, -1.e7f, 1.e7f))); }
+int ceilIndex(float x) { return static_cast<int>(std::ceil(std::clamp(x, -1.e7f, 1.e7f))); }
 
 uint64_t bitRange(int lo, int hi)  // bits lo..hi of one word, 0 <= lo <= hi <= 63
 {
