@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 namespace gk::assetgen::art {
 
 /// How her hair is worn.
@@ -63,12 +65,16 @@ enum class Mood { Normal, Happy, Angry, Sad, BlowIn, BlowOut };
 /// How far her eyes are open: open, shut (a blink), squeezed shut against the wind, squinting.
 enum class LidPose { Open, Closed, Squeezed, Squint };
 
+/// What she wears over her shoulders: the salon's cape, or a fluffy bath towel (the spa).
+enum class ShoulderWear { SalonCape, Towel };
+
 /// What the pose-dependent layers show.
 struct PortraitPose {
     Mood brows = Mood::Normal;
     Mood lips = Mood::Normal;
     LidPose lids = LidPose::Open;
-    Rgb capeColor = kCandyPink;
+    Rgb capeColor = kCandyPink;     ///< the cape's or the towel's colour
+    ShoulderWear wear = ShoulderWear::SalonCape;
 };
 
 /// Where the portrait's features are (portrait units), for rooms that place the layers.
@@ -78,6 +84,15 @@ inline constexpr double kPortraitMouthY = 114;
 inline constexpr double kPortraitChinY = 168;
 inline constexpr double kPortraitCrownY = -242;    ///< top of the skull
 inline constexpr double kPortraitHalfWidth = 165;  ///< the skull's half width at the temples (y = -21)
+
+/// A point of the portrait, in portrait units.
+struct PortraitPoint {
+    double x, y;
+};
+
+/// The visible outline of her face and skull (without the ears), as a closed polygon in portrait units
+/// going round from the chin over the viewer's right side: for rooms that need to know where the face is.
+std::vector<PortraitPoint> portraitFaceOutline();
 
 /// Draws one layer of the portrait with its origin at the current origin of `cr` (portrait units).
 void drawPortraitPart(cairo_t* cr, PortraitPart part, const PortraitPose& pose = {});

@@ -34,7 +34,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 Rgb ink(Rgb fill, double amount = 0.55) { return mix(fill, kPlumInk, amount); }
 
-Pt bezier(Pt a, Pt b, Pt c, Pt d, double t) {
+constexpr Pt bezier(Pt a, Pt b, Pt c, Pt d, double t) {
     const double u = 1 - t;
     return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
             u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
@@ -70,15 +70,24 @@ void taperedCurve(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, double w0, double wMid, d
 
 // --- head ---------------------------------------------------------------------------------------
 
+// The head's outline: six cubic pieces from the chin round the viewer's right side, over the crown
+// and back down the left.
+constexpr Pt kHeadStart{0, kPortraitChinY};
+constexpr std::array<std::array<Pt, 3>, 6> kHeadCurves{{
+    {{{62, kPortraitChinY}, {128, 128}, {152, 62}}},
+    {{{168, 20}, {166, -10}, {164, -30}}},
+    {{{160, -150}, {90, -240}, {0, kPortraitCrownY}}},
+    {{{-90, -240}, {-160, -150}, {-164, -30}}},
+    {{{-166, -10}, {-168, 20}, {-152, 62}}},
+    {{{-128, 128}, {-62, kPortraitChinY}, {0, kPortraitChinY}}},
+}};
+
 void headPath(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, kPortraitChinY);
-    cairo_curve_to(cr, 62, kPortraitChinY, 128, 128, 152, 62);
-    cairo_curve_to(cr, 168, 20, 166, -10, 164, -30);
-    cairo_curve_to(cr, 160, -150, 90, -240, 0, kPortraitCrownY);
-    cairo_curve_to(cr, -90, -240, -160, -150, -164, -30);
-    cairo_curve_to(cr, -166, -10, -168, 20, -152, 62);
-    cairo_curve_to(cr, -128, 128, -62, kPortraitChinY, 0, kPortraitChinY);
+    cairo_move_to(cr, kHeadStart.x, kHeadStart.y);
+    for (const auto& c : kHeadCurves) {
+        cairo_curve_to(cr, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
+    }
     cairo_close_path(cr);
 }
 
@@ -500,7 +509,9 @@ void drawLips(cairo_t* cr, Mood mood) {
 
 // --- shoulders ----------------------------------------------------------------------------------
 
-void drawShoulders(cairo_t* cr, Rgb cape) {
+void drawTowel(cairo_t* cr, Rgb towel);
+
+void drawShoulders(cairo_t* cr, Rgb cape, ShoulderWear wear) {
     // Neck, with the chin's shadow across its top.
     cairo_new_path(cr);
     roundedRectPath(cr, -46, 100, 92, 200, 30);
@@ -512,6 +523,10 @@ void drawShoulders(cairo_t* cr, Rgb cape) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     softGlow(cr, 0, 176, 56, kSkinShade, 0.7);
+    if (wear == ShoulderWear::Towel) {
+        drawTowel(cr, cape);
+        return;
+    }
     // The salon cape over her shoulders.
     cairo_new_path(cr);
     cairo_move_to(cr, -54, 226);
@@ -576,7 +591,79 @@ void drawShoulders(cairo_t* cr, Rgb cape) {
     cairo_stroke(cr);
 }
 
+// A fluffy towel wrapped round her shoulders, tucked in front, with a striped hem.
+void drawTowel(cairo_t* cr, Rgb towel) {
+    // Bare shoulders above the towel.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -46, 228);
+    cairo_curve_to(cr, -140, 236, -226, 262, -244, 330);
+    cairo_line_to(cr, 244, 330);
+    cairo_curve_to(cr, 226, 262, 140, 236, 46, 228);
+    cairo_close_path(cr);
+    setColor(cr, kSkin);
+    cairo_fill_preserve(cr);
+    setColor(cr, ink(kSkin, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -262, 560);
+    cairo_line_to(cr, -250, 330);
+    cairo_curve_to(cr, -120, 300, 120, 300, 250, 330);
+    cairo_line_to(cr, 262, 560);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* body = verticalGradient(300, 520, {{0, mix(towel, kSnow, 0.45)}, {1, towel}});
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    // Terry loops: little soft arcs all over, and the tucked-in fold down the front.
+    setColor(cr, kSnow, 0.35);
+    cairo_set_line_width(cr, 2.5);
+    std::uint32_t seed = 808u;
+    for (int i = 0; i < 70; ++i) {
+        const double x = -250 + 500 * random01(seed), y = 320 + 230 * random01(seed);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 5, kPi, 2 * kPi);
+        cairo_stroke(cr);
+    }
+    setColor(cr, ink(towel, 0.2), 0.5);
+    cairo_set_line_width(cr, 7);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, 318);
+    cairo_curve_to(cr, 10, 380, 30, 440, 40, 560);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    setColor(cr, ink(towel));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    // The rolled upper edge.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -254, 332);
+    cairo_curve_to(cr, -120, 298, 120, 298, 254, 332);
+    setColor(cr, mix(towel, kSnow, 0.6));
+    cairo_set_line_width(cr, 20);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    setColor(cr, ink(towel, 0.3), 0.6);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 }  // namespace
+
+std::vector<PortraitPoint> portraitFaceOutline() {
+    std::vector<PortraitPoint> points;
+    Pt from = kHeadStart;
+    for (const auto& c : kHeadCurves) {
+        for (int i = 0; i < 16; ++i) {
+            const Pt p = bezier(from, c[0], c[1], c[2], i / 16.0);
+            points.push_back({p.x, p.y});
+        }
+        from = c[2];
+    }
+    return points;
+}
 
 void drawPortraitPart(cairo_t* cr, PortraitPart part, const PortraitPose& pose) {
     cairo_save(cr);
@@ -596,7 +683,7 @@ void drawPortraitPart(cairo_t* cr, PortraitPart part, const PortraitPose& pose) 
     case PortraitPart::LidsRight: drawLids(cr, 1, pose.lids); break;
     case PortraitPart::Brows: drawBrows(cr, pose.brows); break;
     case PortraitPart::Lips: drawLips(cr, pose.lips); break;
-    case PortraitPart::Shoulders: drawShoulders(cr, pose.capeColor); break;
+    case PortraitPart::Shoulders: drawShoulders(cr, pose.capeColor, pose.wear); break;
     }
     cairo_restore(cr);
 }

@@ -5,7 +5,7 @@
 #include "preview/SceneCompositor.h"
 
 #include "core/FileIo.h"
-#include "salon/DefaultHairdo.h"
+#include "HairSalonHairdo.h"
 #include "salon/SalonLayout.h"
 
 #include <cmath>
@@ -50,9 +50,16 @@ struct StrandLook {
     double length = 1;
 };
 
-using LookFn = std::function<StrandLook(const salon::HairRow&)>;
+/// One strand of the default hairdo: its layer, number and row.
+struct Strand {
+    bool front;
+    int index;
+    const HairdoRow& row;
+};
 
-StrandLook defaultLook(const salon::HairRow& row) { return {stylePicture(row.style), kHoney, 1}; }
+using LookFn = std::function<StrandLook(const Strand&)>;
+
+StrandLook defaultLook(const Strand& s) { return {stylePicture(s.row.style), kHoney, 1}; }
 
 void addGirl(SceneCompositor& c, const char* brows, const char* lips, const char* lidsL, const char* lidsR) {
     c.add(at("hairsalon_eyewhite_L.png", salon::kEyeWhitesAt, 7));
@@ -67,20 +74,28 @@ void addGirl(SceneCompositor& c, const char* brows, const char* lips, const char
     c.add(at(lidsR, salon::kLidsRightAt, 7));
 }
 
+void addStrand(SceneCompositor& c, const Strand& strand, const LookFn& look) {
+    const StrandLook l = look(strand);
+    PreviewSprite s;
+    s.image = l.picture;
+    s.x = strand.row.root.x;
+    s.y = strand.row.root.y;
+    s.scaleY = l.length;
+    s.rotation = strand.row.rotation;
+    s.anchorY = strand.front ? 0.05 : 0.04;
+    s.tint = l.tint;
+    // Front strands stand by their distance from the top of the screen (the dryer's depth for
+    // (283, 1003)), back strands behind the girl.
+    s.z = strand.front ? static_cast<int>(1800 - std::hypot(s.x - 283, s.y - 1003)) : 0;
+    c.add(s);
+}
+
 void addHair(SceneCompositor& c, const LookFn& look) {
-    for (const salon::HairRow& row : salon::kDefaultHairdo) {
-        const StrandLook l = look(row);
-        PreviewSprite s;
-        s.image = l.picture;
-        s.x = row.root.x;
-        s.y = row.root.y;
-        s.scaleY = l.length;
-        s.rotation = row.rotation;
-        s.anchorY = row.front ? 0.05 : 0.04;
-        s.tint = l.tint;
-        // Front strands are drawn by their distance from the top of the screen, back strands behind all.
-        s.z = row.front ? static_cast<int>(1800 - std::hypot(row.root.x - 283, row.root.y - 1003)) : 0;
-        c.add(s);
+    for (int i = 0; i < kFrontStrandCount; ++i) {
+        addStrand(c, {true, i, kDefaultFrontHair[i]}, look);
+    }
+    for (int i = 0; i < kBackStrandCount; ++i) {
+        addStrand(c, {false, i, kDefaultBackHair[i]}, look);
     }
 }
 
