@@ -10,6 +10,8 @@ void buildCatalog(Registry& registry) {
     addSparkleAssets(registry);
     addEffectSounds(registry);
     addMusic(registry);
+    addSalonGirlAssets(registry);
+    addSalonHairAssets(registry);
 }
 
 }  // namespace gk::assetgen

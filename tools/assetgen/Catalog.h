@@ -13,6 +13,8 @@ void addButtonAssets(Registry& registry);       ///< shared/Buttons.cpp
 void addSparkleAssets(Registry& registry);      ///< shared/Sparkles.cpp
 void addEffectSounds(Registry& registry);       ///< shared/Effects.cpp
 void addMusic(Registry& registry);              ///< shared/Music.cpp
+void addSalonGirlAssets(Registry& registry);    ///< salon/Girl.cpp
+void addSalonHairAssets(Registry& registry);    ///< salon/Hair.cpp
 
 /// All of the above into `registry`.
 void buildCatalog(Registry& registry);
