@@ -12,6 +12,11 @@ void buildCatalog(Registry& registry) {
     addMusic(registry);
     addSalonGirlAssets(registry);
     addSalonHairAssets(registry);
+    addSpaFaceAssets(registry);
+    addSpaDirtAssets(registry);
+    addSpaPanelAssets(registry);
+    addSpaEffects(registry);
+    addSpaSounds(registry);
 }
 
 }  // namespace gk::assetgen

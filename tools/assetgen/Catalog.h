@@ -15,6 +15,11 @@ void addEffectSounds(Registry& registry);       ///< shared/Effects.cpp
 void addMusic(Registry& registry);              ///< shared/Music.cpp
 void addSalonGirlAssets(Registry& registry);    ///< salon/Girl.cpp
 void addSalonHairAssets(Registry& registry);    ///< salon/Hair.cpp
+void addSpaFaceAssets(Registry& registry);      ///< spa/Face.cpp
+void addSpaDirtAssets(Registry& registry);      ///< spa/Dirt.cpp
+void addSpaPanelAssets(Registry& registry);     ///< spa/Panel.cpp
+void addSpaEffects(Registry& registry);         ///< spa/Effects.cpp
+void addSpaSounds(Registry& registry);          ///< spa/Sounds.cpp
 
 /// All of the above into `registry`.
 void buildCatalog(Registry& registry);

@@ -62,6 +62,7 @@ const char* kindName(AssetKind kind) {
     case AssetKind::Image: return "image";
     case AssetKind::Sound: return "sound";
     case AssetKind::Particles: return "particles";
+    case AssetKind::Data: return "data";
     }
     return "?";
 }
@@ -170,6 +171,18 @@ Recipe particleRecipe(std::string name, ParticleDesc desc, std::string_view sour
     r.inputsDigest = digestOf({name, "particles", text, sourceDigest(source), groupDigest("core/")});
     r.name = std::move(name);
     r.make = [text](Product& out, std::string&) {
+        out.bytes.assign(text.begin(), text.end());
+        return true;
+    };
+    return r;
+}
+
+Recipe dataRecipe(std::string name, std::string text, std::string_view source) {
+    Recipe r;
+    r.kind = AssetKind::Data;
+    r.inputsDigest = digestOf({name, "data", text, sourceDigest(source)});
+    r.name = std::move(name);
+    r.make = [text = std::move(text)](Product& out, std::string&) {
         out.bytes.assign(text.begin(), text.end());
         return true;
     };

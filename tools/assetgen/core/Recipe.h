@@ -18,9 +18,9 @@
 namespace gk::assetgen {
 
 /// What a recipe makes; written into the manifest.
-enum class AssetKind { Image, Sound, Particles };
+enum class AssetKind { Image, Sound, Particles, Data };
 
-/// The manifest's word for a kind ("image", "sound", "particles").
+/// The manifest's word for a kind ("image", "sound", "particles", "data").
 const char* kindName(AssetKind kind);
 
 /// A finished asset in memory.
@@ -83,6 +83,9 @@ Recipe voiceRecipe(std::string name, std::string_view source, VoiceStyle style =
 
 /// A particle description; its texture is a separate image recipe.
 Recipe particleRecipe(std::string name, ParticleDesc desc, std::string_view source);
+
+/// A text file the game reads as it is (a layout property list, say); `text` is its whole content.
+Recipe dataRecipe(std::string name, std::string text, std::string_view source);
 
 /// Digest of one generator source file (by the path suffix after "tools/assetgen/"), taken when the
 /// generator was built; an unknown file reads as the generator's own build digest, so it is never stale.

@@ -13,7 +13,7 @@ namespace gk::assetgen {
 /// One manifest row: an asset and its size.
 struct ManifestRow {
     std::string name;
-    std::string kind;        ///< "image", "sound" or "particles"
+    std::string kind;        ///< "image", "sound", "particles" or "data"
     int width = 0;           ///< pixels, images only
     int height = 0;          ///< pixels, images only
     double seconds = 0;      ///< duration, sounds only

@@ -16,4 +16,8 @@ bool writePreviews(const std::filesystem::path& assetDir, const std::filesystem:
 bool writeSalonPreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,
                         std::string& error);
 
+/// Writes the spa's previews ("spa-*.png", 768 x 1024) into `previewDir` (preview/SpaPreview.cpp).
+bool writeSpaPreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,
+                      std::string& error);
+
 }  // namespace gk::assetgen

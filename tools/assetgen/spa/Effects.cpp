@@ -1,0 +1,270 @@
+// The spa's brush stamp, its layout file, and its particle effects with their own small pictures:
+// the spray's mist, the shower's water, the steamer's steam, the glow and shine brushes' dust, and the
+// sparkle of a finished treatment.
+
+#include "Catalog.h"
+#include "art/Draw.h"
+#include "art/Layout.h"
+#include "spa/SpaLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+
+namespace gk::assetgen {
+
+using namespace art;
+using namespace spa;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kStampSize = 128;
+
+double smoothstep(double e0, double e1, double x) {
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// "Strock_1.png": the brush stamp. The scene draws one stamp per point of a stroke, so a point near
+// the stroke's middle is stamped some seventy times: the stamp is faint (0.3 at most) and fades to
+// nothing at its rim, so the stroke comes out solid in the middle with an edge that softens over about
+// fifteen units, and the closing grid of stamps 15 apart still covers the face fully.
+void drawStamp(cairo_t* cr, double w, double h) {
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const double cx = w / 2, cy = h / 2, rim = w / 2 - 1;
+    for (int y = 0; y < static_cast<int>(h); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < static_cast<int>(w); ++x) {
+            const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            const double a = 0.3 * std::pow(1 - smoothstep(rim * 0.32, rim, r), 1.5);
+            const auto v = static_cast<std::uint32_t>(std::lround(a * 255));
+            row[x] = (v << 24) | (v << 16) | (v << 8) | v;   // white, premultiplied
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// ---- Particle pictures ----
+
+void drawDrop(cairo_t* cr, double w, double h) {
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, 1, 1 / kLayerSquash);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -h * 0.42);
+    cairo_curve_to(cr, w * 0.32, -h * 0.05, w * 0.36, h * 0.32, 0, h * 0.34);
+    cairo_curve_to(cr, -w * 0.36, h * 0.32, -w * 0.32, -h * 0.05, 0, -h * 0.42);
+    cairo_pattern_t* water = cairo_pattern_create_radial(-w * 0.1, h * 0.05, 1, 0, h * 0.1, w * 0.4);
+    cairo_pattern_add_color_stop_rgba(water, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(water, 1, kSkyBlue.r, kSkyBlue.g, kSkyBlue.b, 0.9);
+    cairo_set_source(cr, water);
+    cairo_fill(cr);
+    cairo_pattern_destroy(water);
+}
+
+void drawMist(cairo_t* cr, double w, double h) {
+    softGlow(cr, w / 2, h / 2, w / 2, kSnow, 0.9);
+    cairo_arc(cr, w / 2, h / 2, w * 0.12, 0, 2 * kPi);
+    setColor(cr, kSnow);
+    cairo_fill(cr);
+}
+
+void drawSteam(cairo_t* cr, double w, double h) {
+    // A soft lumpy puff, never a hard disc.
+    softGlow(cr, w * 0.5, h * 0.5, w * 0.48, kSnow, 0.8);
+    softGlow(cr, w * 0.36, h * 0.44, w * 0.3, kSnow, 0.5);
+    softGlow(cr, w * 0.62, h * 0.58, w * 0.28, kSnow, 0.5);
+}
+
+void drawGlowDust(cairo_t* cr, double w, double h) {
+    softGlow(cr, w / 2, h / 2, w / 2, kSnow, 1.0);
+    cairo_arc(cr, w / 2, h / 2, w * 0.14, 0, 2 * kPi);
+    setColor(cr, kSnow);
+    cairo_fill(cr);
+}
+
+void drawStar(cairo_t* cr, double w, double h) { twinkle(cr, w / 2, h / 2, w * 0.96, kSnow, 1.0); }
+
+// ---- Particle descriptions (room units, seconds; y up) ----
+
+// Fine glittering mist from the spray's nozzle, fanning down and to the left onto the face.
+ParticleDesc sprayMist() {
+    ParticleDesc d;
+    d.textureFileName = "SV_mist.png";
+    d.maxParticles = 90;
+    d.angle = 245;
+    d.angleVariance = 18;
+    d.speed = 150;
+    d.speedVariance = 40;
+    d.gravityy = -60;
+    d.particleLifespan = 0.6;
+    d.particleLifespanVariance = 0.15;
+    d.startParticleSize = 12;
+    d.startParticleSizeVariance = 5;
+    d.finishParticleSize = 34;
+    d.finishParticleSizeVariance = 10;
+    d.startColor = {0.92, 0.94, 1.0, 0.75};
+    d.startColorVariance = {0.08, 0.06, 0.0, 0.15};
+    d.finishColor = {0.95, 0.85, 1.0, 0.0};
+    d.sourcePositionVariancex = 4;
+    d.sourcePositionVariancey = 4;
+    d.emissionRate = 120;
+    return d;
+}
+
+// The shower's water: drops falling in a narrow cone from the head onto the face below it.
+ParticleDesc waterJet() {
+    ParticleDesc d;
+    d.textureFileName = "SV_drop.png";
+    d.maxParticles = 80;
+    d.angle = 270;
+    d.angleVariance = 9;
+    d.speed = 300;
+    d.speedVariance = 40;
+    d.gravityy = -420;
+    d.particleLifespan = 0.42;
+    d.particleLifespanVariance = 0.06;
+    d.startParticleSize = 16;
+    d.startParticleSizeVariance = 4;
+    d.finishParticleSize = 12;
+    d.startColor = {0.85, 0.95, 1.0, 0.95};
+    d.finishColor = {0.75, 0.90, 1.0, 0.35};
+    d.sourcePositionVariancex = 16;
+    d.sourcePositionVariancey = 3;
+    d.emissionRate = 170;
+    return d;
+}
+
+// Warm steam rising from the steamer's spout, swelling and fading as it drifts up over the face.
+ParticleDesc steam() {
+    ParticleDesc d;
+    d.textureFileName = "SV_steam.png";
+    d.maxParticles = 60;
+    d.angle = 90;
+    d.angleVariance = 22;
+    d.speed = 55;
+    d.speedVariance = 20;
+    d.gravityy = 18;
+    d.particleLifespan = 2.2;
+    d.particleLifespanVariance = 0.4;
+    d.startParticleSize = 40;
+    d.startParticleSizeVariance = 10;
+    d.finishParticleSize = 120;
+    d.finishParticleSizeVariance = 30;
+    d.startColor = {1, 1, 1, 0.5};
+    d.startColorVariance = {0, 0, 0, 0.1};
+    d.finishColor = {0.92, 0.98, 1.0, 0.0};
+    d.rotationStartVariance = 180;
+    d.rotationEndVariance = 180;
+    d.sourcePositionVariancex = 10;
+    d.emissionRate = 22;
+    return d;
+}
+
+// Golden-pink glow dust twinkling round the glow brush.
+ParticleDesc glowDust() {
+    ParticleDesc d;
+    d.textureFileName = "SV_glow_dust.png";
+    d.maxParticles = 50;
+    d.angle = 90;
+    d.angleVariance = 180;
+    d.speed = 35;
+    d.speedVariance = 15;
+    d.gravityy = -20;
+    d.particleLifespan = 0.9;
+    d.particleLifespanVariance = 0.3;
+    d.startParticleSize = 16;
+    d.startParticleSizeVariance = 6;
+    d.finishParticleSize = 4;
+    d.startColor = {1.0, 0.82, 0.55, 0.95};
+    d.startColorVariance = {0, 0.1, 0.2, 0.05};
+    d.finishColor = {1.0, 0.6, 0.75, 0.0};
+    d.sourcePositionVariancex = 22;
+    d.sourcePositionVariancey = 22;
+    d.blendFuncDestination = GlBlend::One;
+    d.emissionRate = 50;
+    return d;
+}
+
+// Cool white twinkles drifting down from the shiner brush.
+ParticleDesc shineDust() {
+    ParticleDesc d;
+    d.textureFileName = "SV_star.png";
+    d.maxParticles = 40;
+    d.angle = 270;
+    d.angleVariance = 55;
+    d.speed = 45;
+    d.speedVariance = 15;
+    d.gravityy = -35;
+    d.particleLifespan = 1.0;
+    d.particleLifespanVariance = 0.3;
+    d.startParticleSize = 22;
+    d.startParticleSizeVariance = 8;
+    d.finishParticleSize = 6;
+    d.startColor = {0.92, 0.97, 1.0, 1.0};
+    d.startColorVariance = {0.08, 0.03, 0, 0};
+    d.finishColor = {0.8, 0.9, 1.0, 0.0};
+    d.rotationStartVariance = 45;
+    d.rotationEnd = 180;
+    d.rotationEndVariance = 90;
+    d.sourcePositionVariancex = 14;
+    d.sourcePositionVariancey = 14;
+    d.blendFuncDestination = GlBlend::One;
+    d.emissionRate = 36;
+    return d;
+}
+
+// The sparkle of a finished treatment: one short burst of stars from the middle of the screen, gone
+// within two seconds so the scene can take it away.
+ParticleDesc completionSparkle() {
+    ParticleDesc d;
+    d.textureFileName = "SV_star.png";
+    d.maxParticles = 80;
+    d.duration = 0.3;
+    d.angle = 90;
+    d.angleVariance = 180;
+    d.speed = 280;
+    d.speedVariance = 100;
+    d.gravityy = -160;
+    d.particleLifespan = 1.1;
+    d.particleLifespanVariance = 0.3;
+    d.startParticleSize = 40;
+    d.startParticleSizeVariance = 14;
+    d.finishParticleSize = 8;
+    d.startColor = {1.0, 0.92, 0.7, 1.0};
+    d.startColorVariance = {0, 0.08, 0.3, 0};
+    d.finishColor = {1.0, 0.7, 0.85, 0.0};
+    d.rotationStartVariance = 90;
+    d.rotationEnd = 270;
+    d.rotationEndVariance = 90;
+    d.sourcePositionVariancex = 30;
+    d.sourcePositionVariancey = 30;
+    d.blendFuncDestination = GlBlend::One;
+    d.emissionRate = 260;
+    return d;
+}
+
+}  // namespace
+
+void addSpaEffects(Registry& registry) {
+    registry.add(imageRecipe("Strock_1.png", kStampSize, kStampSize, drawStamp, __FILE__));
+    registry.add(dataRecipe("SpaConfig.plist", spaConfigPlist(), __FILE__));
+    registry.add(imageRecipe("SV_drop.png", 16, 24, drawDrop, __FILE__));
+    registry.add(imageRecipe("SV_mist.png", 32, 32, drawMist, __FILE__));
+    registry.add(imageRecipe("SV_steam.png", 64, 64, drawSteam, __FILE__));
+    registry.add(imageRecipe("SV_glow_dust.png", 32, 32, drawGlowDust, __FILE__));
+    registry.add(imageRecipe("SV_star.png", 48, 48, drawStar, __FILE__));
+    registry.add(particleRecipe("SV_SprayParticle.plist", sprayMist(), __FILE__));
+    registry.add(particleRecipe("Z_waterShowerHead.plist", waterJet(), __FILE__));
+    registry.add(particleRecipe("zhenglianqi_android.plist", steam(), __FILE__));
+    registry.add(particleRecipe("fenshua_android.plist", glowDust(), __FILE__));
+    registry.add(particleRecipe("fendi_android.plist", shineDust(), __FILE__));
+    registry.add(particleRecipe("clean.plist", completionSparkle(), __FILE__));
+}
+
+}  // namespace gk::assetgen

@@ -1,0 +1,9 @@
+// The spa's sounds.
+
+#include "Catalog.h"
+
+namespace gk::assetgen {
+
+void addSpaSounds(Registry&) {}
+
+}  // namespace gk::assetgen
