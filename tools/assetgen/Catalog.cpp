@@ -12,6 +12,11 @@ void buildCatalog(Registry& registry) {
     addMusic(registry);
     addSalonGirlAssets(registry);
     addSalonHairAssets(registry);
+    addSalonRoomAssets(registry);
+    addSalonToolAssets(registry);
+    addSalonColourAssets(registry);
+    addSalonInUseAssets(registry);
+    addSalonParticleAssets(registry);
 }
 
 }  // namespace gk::assetgen
