@@ -17,6 +17,8 @@ void buildCatalog(Registry& registry) {
     addSalonColourAssets(registry);
     addSalonInUseAssets(registry);
     addSalonParticleAssets(registry);
+    addSalonSounds(registry);
+    addSalonVoices(registry);
 }
 
 }  // namespace gk::assetgen

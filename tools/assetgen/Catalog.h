@@ -20,6 +20,8 @@ void addSalonToolAssets(Registry& registry);    ///< salon/Tools.cpp
 void addSalonColourAssets(Registry& registry);  ///< salon/Colours.cpp
 void addSalonInUseAssets(Registry& registry);   ///< salon/InUse.cpp
 void addSalonParticleAssets(Registry& registry);   ///< salon/Particles.cpp
+void addSalonSounds(Registry& registry);        ///< salon/Sounds.cpp
+void addSalonVoices(Registry& registry);        ///< salon/Voices.cpp
 
 /// All of the above into `registry`.
 void buildCatalog(Registry& registry);
