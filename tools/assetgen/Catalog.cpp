@@ -12,6 +12,13 @@ void buildCatalog(Registry& registry) {
     addMusic(registry);
     addSalonGirlAssets(registry);
     addSalonHairAssets(registry);
+    addSalonRoomAssets(registry);
+    addSalonToolAssets(registry);
+    addSalonColourAssets(registry);
+    addSalonInUseAssets(registry);
+    addSalonParticleAssets(registry);
+    addSalonSounds(registry);
+    addSalonVoices(registry);
     addSpaFaceAssets(registry);
     addSpaDirtAssets(registry);
     addSpaPanelAssets(registry);

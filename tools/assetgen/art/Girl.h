@@ -73,7 +73,7 @@ struct PortraitPose {
     Mood brows = Mood::Normal;
     Mood lips = Mood::Normal;
     LidPose lids = LidPose::Open;
-    Rgb capeColor = kCandyPink;     ///< the cape's or the towel's colour
+    Rgb capeColor = {0.56, 0.66, 0.95};   ///< the cape's or the towel's colour (a periwinkle salon cape)
     ShoulderWear wear = ShoulderWear::SalonCape;
 };
 
