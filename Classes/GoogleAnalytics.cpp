@@ -1,7 +1,7 @@
 #include "GoogleAnalytics.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "AppGlobals.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk::jni {

@@ -15,7 +15,7 @@
 #include "AppEntry.h"
 #include "JavaText.h"
 #include "NativeHost.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #if defined(GK_JNI_TEST_HOOKS)
 #include "TestHooks.h"

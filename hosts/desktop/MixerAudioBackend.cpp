@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk {

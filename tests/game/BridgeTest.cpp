@@ -8,7 +8,7 @@
 #include "GameTestSupport.h"
 #include "GoogleAnalytics.h"
 #include "demoClass.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/StandInJava.h"
 #include "engine/resources/UserDefault.h"
 

@@ -10,7 +10,7 @@
 #include <SDL.h>
 
 #include "MixerAudioBackend.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace gk {
 

@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk {

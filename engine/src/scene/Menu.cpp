@@ -2,8 +2,8 @@
 
 #include <cassert>
 
+#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 
 namespace gk {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"

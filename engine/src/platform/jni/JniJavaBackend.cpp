@@ -1,8 +1,8 @@
 // The Java bridge over the real JNI. Compiled with JNI support when the JDK's headers are found;
 // otherwise `setJavaVM` only reports that this build cannot talk to a Java VM.
 
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 
 #if defined(GK_HAVE_JNI)
 
