@@ -732,7 +732,13 @@ void GlesRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* qu
 
 void GlesRenderer::flush() { m_impl->flush(); }
 
-void GlesRenderer::endFrame() { m_impl->flush(); }
+void GlesRenderer::endFrame()
+{
+    m_impl->flush();
+    // Nothing presents the offscreen frame, so end it as a swap would: a software rasteriser otherwise
+    // keeps every frame's queued drawing (the headless host grew by about 160 KB a frame).
+    if (m_impl->offscreenFrame) glFlush();
+}
 
 void GlesRenderer::setColorMask(ColorMask mask)
 {
