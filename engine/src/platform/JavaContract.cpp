@@ -26,9 +26,8 @@ bool postJavaNotification(const JavaContract& contract, const char* name, const 
     const JavaNotificationSpec* notification = name ? contract.findNotification(name) : nullptr;
     if (!notification) return false;
     // The argument belongs to the caller's thread; the handler gets its own copy on the scene thread.
-    runOnMainThread([handler = notification->handler, text = std::string(argument ? argument : "")] {
-        handler(text.c_str());
-    });
+    runOnMainThread(
+        [handler = notification->handler, text = std::string(argument ? argument : "")] { handler(text.c_str()); });
     return true;
 }
 

@@ -26,7 +26,7 @@ struct JavaMethodSpec {
 /// A notification the Java side sends in: a static native void method of the bridge class.
 struct JavaNotificationSpec {
     const char* name;  ///< the native method's name, also the headless script's `java NAME`
-    int arity;         ///< string arguments: 0 or 1
+    int arity;  ///< string arguments: 0 or 1
     /// What the app does, on the scene thread; `argument` is "" for a notification without one.
     void (*handler)(const char* argument);
     /// An argument typical of the Java side, which a window host's key sends; null when arity is 0.
