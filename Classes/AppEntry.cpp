@@ -1,14 +1,10 @@
 #include "AppEntry.h"
 
-#include <cstring>
-#include <string>
-
 #include "AppDelegate.h"
 #include "AppGlobals.h"
-#include "JavaNotifications.h"
+#include "JavaContract.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -89,32 +85,8 @@ void resume()
     }
 }
 
-bool javaNotification(const char* name, const char* argument)
-{
-    if (!name) {
-        return false;
-    }
-    if (std::strcmp(name, "ScaleMyView") == 0) {
-        gk::runOnMainThread([text = std::string(argument ? argument : "")] { ScaleMyView(text.c_str()); });
-        return true;
-    }
-    if (std::strcmp(name, "saveShareCallback") == 0) {
-        gk::runOnMainThread(saveShareCallback);
-        return true;
-    }
-    if (std::strcmp(name, "isAdColonyAdAvailable") == 0) {
-        gk::runOnMainThread(isAdColonyAdAvailable);
-        return true;
-    }
-    if (std::strcmp(name, "AdColonyVideoShown") == 0) {
-        gk::runOnMainThread(AdColonyVideoShown);
-        return true;
-    }
-    return false;
-}
-
 constexpr gk::AppEntryPoints kEntryPoints{
-    libraryLoaded, surfaceCreated, drawFrame, touch, backKey, pause, resume, javaNotification,
+    libraryLoaded, surfaceCreated, drawFrame, touch, backKey, pause, resume, &kGlimmerkinJava,
 };
 
 }  // namespace

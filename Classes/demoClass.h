@@ -3,11 +3,7 @@
 // share sheet, language) and the banner squeeze the Java side asks for.
 //
 // Every request is fire-and-forget: a Java class or method that is missing makes it a silent no-op.
-
-/// Java classes the requests go to (slash form).
-inline constexpr const char* kMainActivityClass = "com/glimmerkin/winter/glimmerkin";
-inline constexpr const char* kEngineActivityClass = "com/glimmerkin/engine/EngineActivity";
-inline constexpr const char* kBridgeClass = "com/glimmerkin/winter/AndroidJNI";
+// The Java methods themselves are declared in JavaContract.h.
 
 class demoClass {
 public:

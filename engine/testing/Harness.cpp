@@ -36,7 +36,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
-#include "engine/testing/JavaSide.h"
 #include "engine/testing/Json.h"
 
 namespace gk {
@@ -405,7 +404,15 @@ Harness::~Harness()
     }
 }
 
-void Harness::installJavaMethods() { installGameJavaSide(*m_java, m_removedJava); }
+void Harness::installJavaMethods()
+{
+    for (const JavaMethodSpec& call : m_app.java->calls) {
+        const bool removed = std::any_of(m_removedJava.begin(), m_removedJava.end(), [&](const auto& r) {
+            return r.first == call.className && (r.second.empty() || r.second == call.method);
+        });
+        if (!removed) m_java->addMethod(call);
+    }
+}
 
 void Harness::removeJava(const std::string& className, const std::string& method)
 {
@@ -500,7 +507,7 @@ void Harness::surface()
 
 bool Harness::java(const std::string& name, const std::string& argument)
 {
-    if (m_app.javaNotification(name.c_str(), argument.c_str())) return true;
+    if (postJavaNotification(*m_app.java, name.c_str(), argument.c_str())) return true;
     logError("unknown Java-side notification %s", name.c_str());
     return false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/platform/JavaContract.h"
 #include "engine/testing/Harness.h"
 
 namespace gk {
@@ -15,17 +16,6 @@ constexpr int64_t kMaxFrames = 60 * 60 * 60;
 constexpr double kMaxWaitSeconds = 60.0 * 60.0;
 // Touch coordinates far outside the canvas are allowed (the game parks nodes there), within reason.
 constexpr double kMaxCoordinate = 1.0e7;
-
-struct Notification {
-    const char* name;
-    bool argument;
-};
-constexpr Notification kNotifications[] = {
-    {"ScaleMyView", true},
-    {"saveShareCallback", false},
-    {"isAdColonyAdAvailable", false},
-    {"AdColonyVideoShown", false},
-};
 
 struct Spec {
     const char* name;
@@ -148,18 +138,7 @@ std::string lineError(int line, const std::string& reason) { return "line " + st
 
 }  // namespace
 
-bool isKnownNotification(std::string_view name, bool* takesArgument)
-{
-    for (const Notification& n : kNotifications) {
-        if (name == n.name) {
-            if (takesArgument != nullptr) *takesArgument = n.argument;
-            return true;
-        }
-    }
-    return false;
-}
-
-Script parseScript(std::string_view text)
+Script parseScript(std::string_view text, const JavaContract& java)
 {
     Script script;
     bool launched = false;
@@ -271,9 +250,10 @@ Script parseScript(std::string_view text)
                 problem = "java takes a notification name and at most one argument (java NAME [ARG])";
                 break;
             }
-            bool takesArgument = false;
             cmd.name = std::string(words[1]);
-            if (!isKnownNotification(cmd.name, &takesArgument)) {
+            const JavaNotificationSpec* notification = java.findNotification(cmd.name);
+            const bool takesArgument = notification != nullptr && notification->arity == 1;
+            if (notification == nullptr) {
                 problem = "unknown notification " + quoted(cmd.name);
             } else if (takesArgument && argc != 2) {
                 problem = cmd.name + " needs an argument (java " + cmd.name + " ARG)";

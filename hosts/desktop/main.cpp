@@ -1,8 +1,8 @@
 // glimmerkin: the game in a desktop window. A portrait window (resizable; the canvas is stretched to
 // fill it, as on a device), a GLES 2.0 context, the left mouse button as the finger, Escape or
 // Backspace as the back key, minimising and restoring as background and foreground, message boxes as
-// dialogs, and sound through SDL2_mixer. F5 to F8 send the Java side's notifications
-// (isAdColonyAdAvailable, AdColonyVideoShown, ScaleMyView 89, saveShareCallback).
+// dialogs, and sound through SDL2_mixer. F5 and the keys after it send the Java side's notifications,
+// in the order the game declares them (with the example argument where one is taken).
 //
 //   glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]
 //              [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -39,7 +40,6 @@
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "engine/testing/JavaSide.h"
 
 namespace {
 
@@ -145,6 +145,18 @@ public:
                      event.signature.c_str(), args.c_str(), event.found ? "" : " [missing]");
     }
 };
+
+// F5 and the keys after it send the Java side's notifications, which on a device come when it
+// chooses, in the order the game declares them.
+void sendNotificationOfKey(const gk::JavaContract& java, SDL_Keycode key)
+{
+    constexpr SDL_Keycode kKeys[] = {SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
+    for (size_t i = 0; i < std::size(kKeys) && i < java.notifications.size(); ++i) {
+        if (key != kKeys[i]) continue;
+        const gk::JavaNotificationSpec& notification = java.notifications[i];
+        gk::postJavaNotification(java, notification.name, notification.exampleArgument);
+    }
+}
 
 }  // namespace
 
@@ -265,8 +277,9 @@ int main(int argc, char** argv)
     gk::Director::getInstance()->setRenderer(renderer.get());
     DialogMessageBoxes dialogs(window);
     gk::setMessageBoxSink(&dialogs);
+    const gk::AppEntryPoints& app = glimmerkinEntryPoints();
     gk::StandInJava java;
-    gk::installGameJavaSide(java);
+    for (const gk::JavaMethodSpec& call : app.java->calls) java.addMethod(call);
     JavaCallPrinter printer;
     if (options.verbose) java.setObserver(&printer);
     gk::JavaBridge::setBackend(&java);
@@ -275,7 +288,6 @@ int main(int argc, char** argv)
     gk::Random::seed(options.haveSeed ? options.seed
                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-    const gk::AppEntryPoints& app = glimmerkinEntryPoints();
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
     app.libraryLoaded(nullptr);
@@ -323,12 +335,7 @@ int main(int argc, char** argv)
                     case SDLK_ESCAPE:
                     case SDLK_BACKSPACE:
                     case SDLK_AC_BACK: app.backKey(); break;
-                    // The Java side's notifications, which on a device come when it chooses.
-                    case SDLK_F5: app.javaNotification("isAdColonyAdAvailable", ""); break;
-                    case SDLK_F6: app.javaNotification("AdColonyVideoShown", ""); break;
-                    case SDLK_F7: app.javaNotification("ScaleMyView", "89"); break;
-                    case SDLK_F8: app.javaNotification("saveShareCallback", ""); break;
-                    default: break;
+                    default: sendNotificationOfKey(*app.java, event.key.keysym.sym); break;
                     }
                     break;
                 case SDL_WINDOWEVENT:

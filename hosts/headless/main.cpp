@@ -116,7 +116,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
         return kExitMalformed;
     }
-    const gk::Script script = gk::parseScript(text.str());
+    const gk::Script script = gk::parseScript(text.str(), *glimmerkinEntryPoints().java);
     if (!script.ok()) {
         // Exactly "line N: reason": callers parse this line.
         std::fprintf(stderr, "%s\n", script.error.c_str());

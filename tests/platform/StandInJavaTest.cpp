@@ -113,6 +113,34 @@ TEST_F(StandInJavaTest, AnObjectResultIsALocalReferenceCarryingTheHandlersText)
     EXPECT_EQ(java.liveLocalRefs(), 0);
 }
 
+TEST_F(StandInJavaTest, ADeclaredMethodAnswersWithAnObjectOfTheClassItsSignatureReturns)
+{
+    const gk::JavaMethodSpec instance{"org/example/Main", "instance", "()Lorg/example/Main;"};
+    const gk::JavaMethodSpec names{"org/example/Main", "names", "()[Ljava/lang/String;"};
+    const gk::JavaMethodSpec report{"org/example/Main", "report", kStringVoid};
+    for (const gk::JavaMethodSpec& spec : {instance, names, report}) java.addMethod(spec);
+
+    gk::JavaMethod m = JavaBridge::getStaticMethod(instance);
+    gk::JavaObject result = JavaBridge::callStaticObject(m);
+    EXPECT_EQ(java.textOf(result), "org/example/Main");
+    JavaBridge::deleteLocalRef(result);
+    JavaBridge::deleteLocalRef(m.classRef);
+
+    m = JavaBridge::getStaticMethod(names);
+    result = JavaBridge::callStaticObject(m);
+    EXPECT_NE(result, nullptr) << "an array is an object too";
+    JavaBridge::deleteLocalRef(result);
+    JavaBridge::deleteLocalRef(m.classRef);
+
+    m = JavaBridge::getStaticMethod(report);
+    ASSERT_TRUE(m.found);
+    JavaBridge::callStaticVoid(m, nullptr);
+    JavaBridge::deleteLocalRef(m.classRef);
+    EXPECT_EQ(java.liveLocalRefs(), 0);
+    EXPECT_FALSE(gk::returnsObject(report));
+    EXPECT_FALSE(gk::returnsObject({"a/B", "broken", "no signature"}));
+}
+
 TEST_F(StandInJavaTest, PrimitiveAndNullArgumentsAreRecordedAsText)
 {
     java.addMethod("a/B", "m", "(IZFJLjava/lang/String;)V");

@@ -25,6 +25,22 @@ void StandInJava::addMethod(const std::string& className, const std::string& met
     m_methods.push_back({className, methodName, signature, std::move(handler)});
 }
 
+void StandInJava::addMethod(const JavaMethodSpec& spec)
+{
+    Handler handler;
+    if (returnsObject(spec)) {
+        // "()Lcom/example/Main;" returns a com/example/Main: the object's text is that class.
+        const std::string signature = spec.signature;
+        const size_t start = signature.find(')') + 1;
+        std::string returned = signature.substr(start);
+        if (returned.size() > 2 && returned.front() == 'L' && returned.back() == ';') {
+            returned = returned.substr(1, returned.size() - 2);
+        }
+        handler = [returned](const std::vector<std::string>&) -> std::optional<std::string> { return returned; };
+    }
+    addMethod(spec.className, spec.method, spec.signature, std::move(handler));
+}
+
 void StandInJava::clearMethods() { m_methods.clear(); }
 
 std::string StandInJava::textOf(JavaObject object) const

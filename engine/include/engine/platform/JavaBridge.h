@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/platform/JavaContract.h"
+
 namespace gk {
 
 /// An opaque Java object reference (a JNI local reference in the JNI backend). Null is Java's null.
@@ -81,6 +83,11 @@ public:
 
     /// Looks up a static method by class (slash form), name and JNI signature.
     static JavaMethod getStaticMethod(const char* className, const char* methodName, const char* signature);
+    /// Looks up the static method an app's contract declares.
+    static JavaMethod getStaticMethod(const JavaMethodSpec& spec)
+    {
+        return getStaticMethod(spec.className, spec.method, spec.signature);
+    }
 
     /// Calls a static void method with the given arguments (object handles or primitives).
     template <class... Args>

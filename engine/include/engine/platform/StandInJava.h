@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/JavaContract.h"
 
 namespace gk {
 
@@ -46,6 +47,9 @@ public:
     /// Makes `className.methodName` with `signature` exist; `handler` may be empty (records only).
     void addMethod(const std::string& className, const std::string& methodName, const std::string& signature,
                    Handler handler = {});
+    /// Makes the method `spec` declares exist, answering as a Java side that does its work out of
+    /// sight: an object-returning method hands back an object naming the class it returns.
+    void addMethod(const JavaMethodSpec& spec);
     /// Removes every registered method (events and references are kept).
     void clearMethods();
 

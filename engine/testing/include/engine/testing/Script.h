@@ -10,6 +10,7 @@
 namespace gk {
 
 class Harness;
+struct JavaContract;
 
 /// One parsed command.
 struct ScriptCommand {
@@ -37,12 +38,9 @@ struct Script {
 };
 
 /// Parses a whole script. Checks every line: known command, argument count, numbers (finite, in
-/// range, integers where counts are meant), known Java-side notifications, and that the app is
-/// launched once before anything that needs it.
-Script parseScript(std::string_view text);
-
-/// The Java-side notifications a script may send, and whether each takes an argument.
-bool isKnownNotification(std::string_view name, bool* takesArgument = nullptr);
+/// range, integers where counts are meant), that a `java` line names a notification of `java` with
+/// its arity, and that the app is launched once before anything that needs it.
+Script parseScript(std::string_view text, const JavaContract& java);
 
 /// Runs every command of a good script on `harness`, in order.
 void runScript(Harness& harness, const Script& script);

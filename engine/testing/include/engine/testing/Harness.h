@@ -1,7 +1,7 @@
 #pragma once
 // Drives the whole app in-process on a manual clock: the tests' and the headless host's way to run the
-// game. The Harness picks the backends a host would (a recording audio backend, the stand-in Java side,
-// a null or headless GL renderer, log / message-box / store / file observers), then offers the headless
+// game. The Harness picks the backends a host would (a recording audio backend, a stand-in Java side
+// with every method the app's Java contract declares, a null or headless GL renderer, log / message-box / store / file observers), then offers the headless
 // host's script commands as calls and everything the app did as a trace.
 //
 // Only one Harness may live at a time (the engine's singletons are process-wide); destroying it resets
@@ -83,7 +83,8 @@ public:
     void foreground();
     /// A re-created rendering surface (with the GL renderer the old context is lost first).
     void surface();
-    /// An incoming Java-side notification; false when the app does not know `name`.
+    /// An incoming Java-side notification, delivered at the next frame; false, with an error line, when
+    /// the app's Java contract does not declare `name`.
     bool java(const std::string& name, const std::string& argument = {});
     /// Writes what the screen shows now as a PNG of the frame size (parent folders are made); false,
     /// with an error line naming the file, when it cannot.
