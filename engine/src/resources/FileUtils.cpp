@@ -159,7 +159,7 @@ FileRead FileUtils::readRegularFile(const std::string& fullPath, size_t maxBytes
     out.clear();
     struct stat info {};
     if (::stat(fullPath.c_str(), &info) != 0) {
-        if (errno == ENOENT) return {FileReadStatus::Missing, "no such file"};
+        if (errno == ENOENT || errno == ENOTDIR) return {FileReadStatus::Missing, "no such file"};
         return {FileReadStatus::Failed, std::string("cannot open: ") + std::strerror(errno)};
     }
     // Checked before opening: opening a FIFO waits for a writer, reading a device may never end.
