@@ -16,14 +16,12 @@
 #include <typeinfo>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
@@ -37,6 +35,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/testing/Json.h"
+#include "recording/RecordingAudioBackend.h"
+#include "recording/StandInJava.h"
 
 namespace gk {
 
@@ -337,7 +337,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     m_writableDir = m_options.writableDir;
     if (m_writableDir.empty()) {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "glimmerkin-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "gk-app-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_writableDir = pattern;
             m_ownsWritableDir = true;
@@ -431,7 +431,7 @@ void Harness::launch()
         return;
     }
     m_launched = true;
-    m_app.libraryLoaded(nullptr);
+    m_app.libraryLoaded();
     m_app.surfaceCreated(m_options.frameWidth, m_options.frameHeight);
 }
 

@@ -28,18 +28,18 @@
 #include <vector>
 
 #include "AppEntry.h"
-#include "MixerAudioBackend.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "recording/StandInJava.h"
+#include "sdl2/MixerAudioBackend.h"
 
 namespace {
 
@@ -290,7 +290,7 @@ int main(int argc, char** argv)
 
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
-    app.libraryLoaded(nullptr);
+    app.libraryLoaded();
     app.surfaceCreated(windowW, windowH);
     renderer->setSurfaceSize(drawW, drawH);
 

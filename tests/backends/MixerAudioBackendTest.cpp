@@ -9,9 +9,9 @@
 
 #include <SDL.h>
 
-#include "MixerAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "sdl2/MixerAudioBackend.h"
 
 namespace {
 
