@@ -15,12 +15,14 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -332,7 +334,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     m_assetDir = m_options.assetDir;
     if (m_assetDir.empty()) {
         const char* env = std::getenv("GK_ASSET_DIR");
-        m_assetDir = (env != nullptr && *env != '\0') ? env : "build/assets";
+        m_assetDir = (env != nullptr && *env != '\0') ? env : assetsBesideExecutable();
     }
     m_writableDir = m_options.writableDir;
     if (m_writableDir.empty()) {
@@ -424,15 +426,16 @@ void Harness::removeJava(const std::string& className, const std::string& method
 
 // --- commands ----------------------------------------------------------------------------------------
 
-void Harness::launch()
+bool Harness::launch()
 {
     if (m_launched) {
         logError("the app is already launched");
-        return;
+        return false;
     }
     m_launched = true;
     m_app.libraryLoaded();
     m_app.surfaceCreated(m_options.frameWidth, m_options.frameHeight);
+    return lifecycle::hasScene();
 }
 
 void Harness::frameStep()

@@ -67,4 +67,10 @@ void resume()
     }
 }
 
+bool hasScene()
+{
+    const Director* director = Director::getInstance();
+    return director->getRunningScene() != nullptr || director->getNextScene() != nullptr;
+}
+
 }  // namespace gk::lifecycle

@@ -29,5 +29,10 @@ void pause();
 /// The app comes back: the application hears of it.
 void resume();
 
+/// True when a scene runs or waits to take over at the next frame. False right after the first
+/// surface means the app's first scene could not be created (its error line is logged): a host has
+/// nothing to show and should stop.
+[[nodiscard]] bool hasScene();
+
 }  // namespace lifecycle
 }  // namespace gk
