@@ -13,16 +13,14 @@
 #include <thread>
 
 #include "AppEntry.h"
-#include "JavaText.h"
 #include "NativeHost.h"
-#include "NotificationNatives.h"
 #include "engine/base/Log.h"
+#include "jni/JavaText.h"
+#include "jni/NotificationNatives.h"
 
 #if defined(GK_JNI_TEST_HOOKS)
 #include "TestHooks.h"
 #endif
-
-static_assert(JNI_VERSION_1_4 == 0x00010004, "the game reports JNI 1.4");
 
 namespace {
 
@@ -47,7 +45,7 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
 {
-    gk::jni::NativeHost::instance().onLibraryLoaded();
+    gk::jni::NativeHost::instance().onLibraryLoaded(vm);
 #if defined(GK_JNI_TEST_HOOKS)
     gk::jni::installTestHooks();
 #endif
@@ -55,7 +53,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) == JNI_OK) {
         gk::jni::registerNotificationNatives(env, *game().java);
     }
-    return game().libraryLoaded(vm);
+    game().libraryLoaded();
+    return JNI_VERSION_1_4;
 }
 
 // ---- com/glimmerkin/engine/EngineRenderer ----------------------------------------------------

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "GoogleAnalytics.h"
-#include "JavaText.h"
 #include "NativeHost.h"
 #include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "jni/JavaText.h"
 
 namespace gk::jni {
 

@@ -15,15 +15,15 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
@@ -37,6 +37,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/testing/Json.h"
+#include "recording/RecordingAudioBackend.h"
+#include "recording/StandInJava.h"
 
 namespace gk {
 
@@ -332,12 +334,12 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     m_assetDir = m_options.assetDir;
     if (m_assetDir.empty()) {
         const char* env = std::getenv("GK_ASSET_DIR");
-        m_assetDir = (env != nullptr && *env != '\0') ? env : "build/assets";
+        m_assetDir = (env != nullptr && *env != '\0') ? env : assetsBesideExecutable();
     }
     m_writableDir = m_options.writableDir;
     if (m_writableDir.empty()) {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "glimmerkin-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "gk-app-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_writableDir = pattern;
             m_ownsWritableDir = true;
@@ -424,15 +426,16 @@ void Harness::removeJava(const std::string& className, const std::string& method
 
 // --- commands ----------------------------------------------------------------------------------------
 
-void Harness::launch()
+bool Harness::launch()
 {
     if (m_launched) {
         logError("the app is already launched");
-        return;
+        return false;
     }
     m_launched = true;
-    m_app.libraryLoaded(nullptr);
+    m_app.libraryLoaded();
     m_app.surfaceCreated(m_options.frameWidth, m_options.frameHeight);
+    return lifecycle::hasScene();
 }
 
 void Harness::frameStep()

@@ -297,12 +297,14 @@ Script parseScript(std::string_view text, const JavaContract& java)
     return script;
 }
 
-void runScript(Harness& harness, const Script& script)
+bool runScript(Harness& harness, const Script& script)
 {
     using K = ScriptCommand::Kind;
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
-        case K::Launch: harness.launch(); break;
+        case K::Launch:
+            if (!harness.launch()) return false;
+            break;
         case K::Wait: harness.wait(c.number); break;
         case K::Frames: harness.frames(static_cast<int>(c.count)); break;
         case K::Down: harness.down(c.points[0], c.points[1]); break;
@@ -322,6 +324,7 @@ void runScript(Harness& harness, const Script& script)
         case K::Seed: harness.seed(c.seed); break;
         }
     }
+    return true;
 }
 
 }  // namespace gk

@@ -28,18 +28,20 @@
 #include <vector>
 
 #include "AppEntry.h"
-#include "MixerAudioBackend.h"
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "recording/StandInJava.h"
+#include "sdl2/MixerAudioBackend.h"
 
 namespace {
 
@@ -92,16 +94,6 @@ int usageError(const std::string& message)
 {
     std::fprintf(stderr, "glimmerkin: %s\n%s", message.c_str(), kUsage);
     return kExitUsage;
-}
-
-// build/bin/glimmerkin finds its assets in build/assets.
-std::string defaultAssetDir(const char* argv0)
-{
-    if (const char* env = std::getenv("GK_ASSET_DIR"); env != nullptr && *env != '\0') return env;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0, ec);
-    return (exe.parent_path().parent_path() / "assets").string();
 }
 
 std::string defaultWritableDir()
@@ -209,7 +201,8 @@ int main(int argc, char** argv)
             return usageError("unknown or incomplete option '" + std::string(arg) + "'");
         }
     }
-    if (options.assetDir.empty()) options.assetDir = defaultAssetDir(argv[0]);
+    // build/bin/glimmerkin finds its assets in build/assets, whatever the working folder.
+    if (options.assetDir.empty()) options.assetDir = gk::assetsBesideExecutable();
     if (options.writableDir.empty()) options.writableDir = defaultWritableDir();
     {
         // Absolute roots: the engine passes resolved names around as paths.
@@ -290,11 +283,14 @@ int main(int argc, char** argv)
 
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
-    app.libraryLoaded(nullptr);
+    app.libraryLoaded();
     app.surfaceCreated(windowW, windowH);
     renderer->setSurfaceSize(drawW, drawH);
+    // Nothing to show: the engine has logged why (a missing picture, say).
+    const bool started = gk::lifecycle::hasScene();
+    if (!started) std::fprintf(stderr, "glimmerkin: the game's first scene could not be created\n");
 
-    bool running = true;
+    bool running = started;
     bool background = false;
     bool fingerDown = false;
     float fingerX = 0, fingerY = 0;
@@ -430,5 +426,5 @@ int main(int argc, char** argv)
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return started ? 0 : 1;
 }

@@ -11,8 +11,8 @@
 #include "JavaContract.h"
 #include "demoClass.h"
 #include "engine/base/Log.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/resources/UserDefault.h"
+#include "recording/StandInJava.h"
 
 using Bridge = gametest::GameTest;
 

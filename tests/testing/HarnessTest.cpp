@@ -11,15 +11,15 @@
 #include <unistd.h>
 
 #include "ProbeApp.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Script.h"
+#include "recording/RecordingAudioBackend.h"
+#include "recording/StandInJava.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ProbeApp.h"
 
 #include "engine/actions/IntervalActions.h"
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/JavaBridge.h"
@@ -66,11 +67,7 @@ private:
     }
 };
 
-int libraryLoaded(void*)
-{
-    g_state = ProbeState{};
-    return 0x00010004;
-}
+void libraryLoaded() { g_state = ProbeState{}; }
 
 void surfaceCreated(int width, int height)
 {
@@ -90,19 +87,6 @@ void drawFrame(float seconds)
     gk::Director::getInstance()->mainLoop(seconds);
 }
 
-void touch(int action, int id, float x, float y)
-{
-    gk::GLView* view = gk::Director::getInstance()->getOpenGLView();
-    if (view == nullptr) return;
-    const int ids[1] = {id};
-    const float xs[1] = {x};
-    const float ys[1] = {y};
-    if (action == 0) view->handleTouchesBegin(1, ids, xs, ys);
-    if (action == 1) view->handleTouchesMove(1, ids, xs, ys);
-    if (action == 2) view->handleTouchesEnd(1, ids, xs, ys);
-}
-
-void backKey() { gk::Director::getInstance()->handleBackKey(); }
 void pause() { ++g_state.pauses; }
 void resume() { ++g_state.resumes; }
 
@@ -139,7 +123,14 @@ constexpr gk::JavaNotificationSpec kNotifications[] = {
 constexpr gk::JavaContract kJava{kCalls, "org/example/probe/Bridge", kNotifications};
 
 constexpr gk::AppEntryPoints kEntryPoints{
-    libraryLoaded, surfaceCreated, drawFrame, touch, backKey, pause, resume, &kJava,
+    .libraryLoaded = libraryLoaded,
+    .surfaceCreated = surfaceCreated,
+    .drawFrame = drawFrame,
+    .touch = gk::lifecycle::touch,
+    .backKey = gk::lifecycle::backKey,
+    .pause = pause,
+    .resume = resume,
+    .java = &kJava,
 };
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 namespace gk {
 
-/// What a host calls to drive the app; the game fills it, hosts and the Harness call it.
-/// Every member points into the app's library (plain functions, one constant table); none may be null.
+/// What a host calls to drive the app; the app fills it (mostly with the engine's `gk::lifecycle`
+/// functions), hosts and the Harness call it. Every member points at a plain function or one constant
+/// table; none may be null.
 struct AppEntryPoints {
-    /// The library was loaded; takes the Java VM (may be null off-device), returns the JNI version (0x00010004).
-    int (*libraryLoaded)(void* javaVM);
+    /// The library was loaded: a process starts (the host has chosen every backend by then).
+    void (*libraryLoaded)();
     /// The first and every re-created drawing surface, size in view pixels.
     void (*surfaceCreated)(int width, int height);
     /// One frame; the clock advances by seconds.

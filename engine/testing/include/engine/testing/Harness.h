@@ -35,7 +35,8 @@ enum class HarnessRenderer {
 
 /// How a Harness sets the app up. Every field has a usable default.
 struct HarnessOptions {
-    /// Where the assets are; "" means the environment's GK_ASSET_DIR, else "build/assets".
+    /// Where the assets are; "" means the environment's GK_ASSET_DIR, else the folder `assets` beside
+    /// the program's own folder (`build/bin/x` reads `build/assets`).
     std::string assetDir;
     /// The app's writable directory; "" means a fresh temporary directory, removed with the Harness.
     std::string writableDir;
@@ -61,8 +62,9 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     // --- the script commands ----------------------------------------------------------------------
-    /// Library load, then the first-surface event with the frame size. No frame runs.
-    void launch();
+    /// Library load, then the first-surface event with the frame size. No frame runs. False when the
+    /// app then has no scene to show (its first scene could not be created) or was launched already.
+    bool launch();
     /// Runs frames of 1/60 s for `seconds`, rounded up to whole frames.
     void wait(double seconds);
     /// Runs `n` frames of 1/60 s.

@@ -42,7 +42,8 @@ struct Script {
 /// its arity, and that the app is launched once before anything that needs it.
 Script parseScript(std::string_view text, const JavaContract& java);
 
-/// Runs every command of a good script on `harness`, in order.
-void runScript(Harness& harness, const Script& script);
+/// Runs every command of a good script on `harness`, in order. Stops after `launch` when the app has
+/// no scene to show (its first scene could not be created) and returns false; true otherwise.
+bool runScript(Harness& harness, const Script& script);
 
 }  // namespace gk

@@ -1,4 +1,4 @@
-#include "MixerAudioBackend.h"
+#include "sdl2/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,19 +1,14 @@
-// The Java bridge over the real JNI. Compiled with JNI support when the JDK's headers are found;
-// otherwise `setJavaVM` only reports that this build cannot talk to a Java VM.
-
-#include "engine/base/Log.h"
-#include "engine/platform/JavaBridge.h"
-
-#if defined(GK_HAVE_JNI)
-
-#include <jni.h>
+#include "jni/JniJavaBackend.h"
 
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
 
-namespace gk {
+#include "engine/base/Log.h"
+#include "engine/platform/JavaBridge.h"
+
+namespace gk::jni {
 
 namespace {
 
@@ -211,28 +206,13 @@ private:
 
 }  // namespace
 
-void JavaBridge::setJavaVM(void* vm)
+void useJavaVM(JavaVM* vm)
 {
     static JniJavaBackend backend;
-    g_vm = static_cast<JavaVM*>(vm);
-    setBackend(g_vm ? &backend : nullptr);
+    g_vm = vm;
+    JavaBridge::setBackend(g_vm ? &backend : nullptr);
 }
 
-void* JavaBridge::getJavaVM() { return g_vm; }
+JavaVM* javaVM() { return g_vm; }
 
-}  // namespace gk
-
-#else  // no JNI headers in this build
-
-namespace gk {
-
-void JavaBridge::setJavaVM(void* vm)
-{
-    if (vm) logError("java: this build has no JNI support; the Java VM is ignored");
-}
-
-void* JavaBridge::getJavaVM() { return nullptr; }
-
-}  // namespace gk
-
-#endif
+}  // namespace gk::jni

@@ -1,4 +1,4 @@
-#include "JavaAudioBackend.h"
+#include "jni/JavaAudioBackend.h"
 
 #include <cstdint>
 

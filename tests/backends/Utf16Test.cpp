@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Utf16.h"
+#include "jni/Utf16.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/RecordingAudioBackend.h"
+#include "recording/RecordingAudioBackend.h"
 
 #include <algorithm>
 

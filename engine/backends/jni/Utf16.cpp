@@ -1,4 +1,4 @@
-#include "Utf16.h"
+#include "jni/Utf16.h"
 
 namespace gk::jni {
 

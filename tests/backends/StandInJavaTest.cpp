@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/StandInJava.h"
+#include "recording/StandInJava.h"
 
 namespace {
 

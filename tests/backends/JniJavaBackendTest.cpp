@@ -7,8 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "TestSupport.h"
+#include "../platform/TestSupport.h"
 #include "engine/platform/JavaBridge.h"
+#include "jni/JniJavaBackend.h"
 
 namespace {
 
@@ -53,14 +54,14 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(startedVm(), nullptr) << "no Java VM could be started";
-        JavaBridge::setJavaVM(startedVm());
+        gk::jni::useJavaVM(startedVm());
     }
     void TearDown() override { JavaBridge::setBackend(nullptr); }
 };
 
 TEST_F(JniBackend, AStaticMethodIsFoundCalledWithAJavaStringAndItsResultReturned)
 {
-    EXPECT_EQ(JavaBridge::getJavaVM(), startedVm());
+    EXPECT_EQ(gk::jni::javaVM(), startedVm());
     gk::JavaMethod method = JavaBridge::getStaticMethod("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;");
     ASSERT_TRUE(method.found);
     ASSERT_NE(method.classRef, nullptr);

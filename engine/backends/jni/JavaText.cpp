@@ -1,9 +1,9 @@
-#include "JavaText.h"
+#include "jni/JavaText.h"
 
 #include <cstdint>
 #include <type_traits>
 
-#include "Utf16.h"
+#include "jni/Utf16.h"
 
 namespace gk::jni {
 

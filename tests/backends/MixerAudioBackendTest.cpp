@@ -9,9 +9,9 @@
 
 #include <SDL.h>
 
-#include "MixerAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "sdl2/MixerAudioBackend.h"
 
 namespace {
 

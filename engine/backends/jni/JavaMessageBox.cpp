@@ -1,4 +1,4 @@
-#include "JavaMessageBox.h"
+#include "jni/JavaMessageBox.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"

@@ -1,11 +1,11 @@
-#include "NotificationNatives.h"
+#include "jni/NotificationNatives.h"
 
 #include <array>
 #include <atomic>
 #include <utility>
 
-#include "JavaText.h"
 #include "engine/base/Log.h"
+#include "jni/JavaText.h"
 
 namespace gk::jni {
 

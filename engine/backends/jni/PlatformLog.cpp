@@ -1,4 +1,4 @@
-#include "PlatformLog.h"
+#include "jni/PlatformLog.h"
 
 #if defined(__ANDROID__)
 #include <android/log.h>

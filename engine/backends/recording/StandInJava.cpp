@@ -1,4 +1,4 @@
-#include "engine/platform/StandInJava.h"
+#include "recording/StandInJava.h"
 
 #include <cstdio>
 
