@@ -164,7 +164,7 @@ void HelloWorld::gosharescreen()
     getParent()->visit(*picture->renderer(), gk::AffineTransform::identity());
     picture->end();
     // The save is atomic: the share sheet never finds a half-written picture.
-    const bool saved = picture->saveToFile("Image_Save.png");
+    const bool saved = picture->saveToFile(kSharePictureName);
     if (saved) {
         gk::log("Image Captured Successfully");
     }

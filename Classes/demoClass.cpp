@@ -37,7 +37,7 @@ void demoClass::My_LanguageCodeIs(int /*languageCode*/)
     callJavaWithText(JavaCall::call_multilang, text);
 }
 
-void demoClass::Open_Share_Sheet() { callJavaWithText(JavaCall::SaveImageAndroidJNI, "Image_Save.png"); }
+void demoClass::Open_Share_Sheet() { callJavaWithText(JavaCall::SaveImageAndroidJNI, kSharePictureName); }
 
 void demoClass::Initialize_AdmobBanner() {}
 
