@@ -258,11 +258,12 @@ void drawSnowMask(cairo_t* cr, double w, double h) {
 
 void drawSprayMask(cairo_t* cr, double w, double h) {
     enterFaceLayer(cr, w, h);
-    // A fine shimmering mist: a soft pearly sheen with a thousand tiny glints.
+    // A fine shimmering mist: a pearly sheen, dense enough that the dirt it goes on over no longer
+    // shows through, with a thousand tiny glints.
     cairo_pattern_t* sheen = cairo_pattern_create_linear(-170, -130, 170, 170);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, kLilac.r, kLilac.g, kLilac.b, 0.55);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.5, kIceBlue.r, kIceBlue.g, kIceBlue.b, 0.5);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, kBlushPink.r, kBlushPink.g, kBlushPink.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, kLilac.r, kLilac.g, kLilac.b, 0.86);
+    cairo_pattern_add_color_stop_rgba(sheen, 0.5, kIceBlue.r, kIceBlue.g, kIceBlue.b, 0.82);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, kBlushPink.r, kBlushPink.g, kBlushPink.b, 0.88);
     cairo_set_source(cr, sheen);
     cairo_paint(cr);
     cairo_pattern_destroy(sheen);
@@ -274,7 +275,7 @@ void drawSprayMask(cairo_t* cr, double w, double h) {
         setColor(cr, random01(seed) < 0.3 ? kGold : kSnow, 0.95);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 26; ++i) {
         twinkle(cr, -160 + 320 * random01(seed), -120 + 290 * random01(seed), 14 + 12 * random01(seed));
     }
     keepEyesFree(cr, 0, false);

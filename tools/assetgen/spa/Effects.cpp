@@ -76,9 +76,9 @@ void drawMist(cairo_t* cr, double w, double h) {
 
 void drawSteam(cairo_t* cr, double w, double h) {
     // A soft lumpy puff, never a hard disc.
-    softGlow(cr, w * 0.5, h * 0.5, w * 0.48, kSnow, 0.8);
-    softGlow(cr, w * 0.36, h * 0.44, w * 0.3, kSnow, 0.5);
-    softGlow(cr, w * 0.62, h * 0.58, w * 0.28, kSnow, 0.5);
+    softGlow(cr, w * 0.5, h * 0.5, w * 0.48, kSnow, 0.9);
+    softGlow(cr, w * 0.36, h * 0.44, w * 0.3, kSnow, 0.7);
+    softGlow(cr, w * 0.62, h * 0.58, w * 0.28, kSnow, 0.7);
 }
 
 void drawGlowDust(cairo_t* cr, double w, double h) {
@@ -108,8 +108,9 @@ ParticleDesc sprayMist() {
     d.startParticleSizeVariance = 5;
     d.finishParticleSize = 34;
     d.finishParticleSizeVariance = 10;
-    d.startColor = {0.92, 0.94, 1.0, 0.75};
-    d.startColorVariance = {0.08, 0.06, 0.0, 0.15};
+    // Tinted a little blue so the fine mist reads over the pale tiles and skin.
+    d.startColor = {0.72, 0.88, 1.0, 0.9};
+    d.startColorVariance = {0.08, 0.06, 0.0, 0.1};
     d.finishColor = {0.95, 0.85, 1.0, 0.0};
     d.sourcePositionVariancex = 4;
     d.sourcePositionVariancey = 4;
@@ -156,9 +157,10 @@ ParticleDesc steam() {
     d.startParticleSizeVariance = 10;
     d.finishParticleSize = 120;
     d.finishParticleSizeVariance = 30;
-    d.startColor = {1, 1, 1, 0.5};
+    // A touch of blue so the white steam still reads over the pale skin.
+    d.startColor = {0.74, 0.86, 1.0, 0.9};
     d.startColorVariance = {0, 0, 0, 0.1};
-    d.finishColor = {0.92, 0.98, 1.0, 0.0};
+    d.finishColor = {0.92, 0.97, 1.0, 0.0};
     d.rotationStartVariance = 180;
     d.rotationEndVariance = 180;
     d.sourcePositionVariancex = 10;
