@@ -47,7 +47,7 @@ public:
 private:
     NativeHost() = default;
 
-    PlatformLog m_log;
+    PlatformLog m_log{"glimmerkin"};  // the logcat tag of the game's untagged lines
     JavaMessageBox m_messageBox;
     JavaAudioBackend m_audio;
     std::unique_ptr<Renderer> m_renderer;
