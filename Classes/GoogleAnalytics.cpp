@@ -1,7 +1,7 @@
 #include "GoogleAnalytics.h"
 
 #include "JavaContract.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "AppGlobals.h"
 #include "JavaContract.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -14,7 +14,7 @@
 
 #include "AppEntry.h"
 #include "NativeHost.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "jni/JavaText.h"
 #include "jni/NotificationNatives.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"

@@ -17,7 +17,7 @@
 #include "NativeHost.h"
 #include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"

@@ -17,9 +17,10 @@
 
 #include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Fail.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ProgramPaths.h"
@@ -69,8 +70,7 @@ bool replaceFile(const std::string& path, const std::string& data)
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logError("cannot write %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+        GK_ERROR_RETURN(false, "cannot write %s: %s", path.c_str(), std::strerror(errno));
     }
     size_t done = 0;
     bool ok = true;
@@ -95,7 +95,7 @@ bool replaceFile(const std::string& path, const std::string& data)
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        logError("cannot write %s: %s", path.c_str(), error != 0 ? std::strerror(error) : "short write");
+        GK_ERROR("cannot write %s: %s", path.c_str(), error != 0 ? std::strerror(error) : "short write");
     }
     return ok;
 }
@@ -344,7 +344,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
             m_writableDir = pattern;
             m_ownsWritableDir = true;
         } else {
-            logError("cannot make a temporary writable directory under %s", pattern.c_str());
+            GK_ERROR("cannot make a temporary writable directory under %s", pattern.c_str());
             m_writableDir = ".";
         }
     } else {
@@ -352,7 +352,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
         std::filesystem::create_directories(m_writableDir, ec);
         std::error_code checked;
         if (!std::filesystem::is_directory(m_writableDir, checked)) {
-            logError("writable directory %s: %s", m_writableDir.c_str(), ec ? ec.message().c_str() : "not a directory");
+            GK_ERROR("writable directory %s: %s", m_writableDir.c_str(), ec ? ec.message().c_str() : "not a directory");
         }
     }
     // The engine resolves names against these roots and hands the results around as paths, so keep
@@ -383,7 +383,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
 
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
         m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight);
-        if (!m_renderer) logError("no headless GL context: drawing nothing, screenshots stay empty");
+        if (!m_renderer) GK_ERROR("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();
     m_renderer->setSurfaceSize(m_options.frameWidth, m_options.frameHeight);
@@ -429,8 +429,7 @@ void Harness::removeJava(const std::string& className, const std::string& method
 bool Harness::launch()
 {
     if (m_launched) {
-        logError("the app is already launched");
-        return false;
+        GK_ERROR_RETURN(false, "the app is already launched");
     }
     m_launched = true;
     m_app.libraryLoaded();
@@ -511,7 +510,7 @@ void Harness::surface()
 bool Harness::java(const std::string& name, const std::string& argument)
 {
     if (postJavaNotification(*m_app.java, name.c_str(), argument.c_str())) return true;
-    logError("unknown Java-side notification %s", name.c_str());
+    GK_ERROR("unknown Java-side notification %s", name.c_str());
     return false;
 }
 
@@ -519,8 +518,7 @@ bool Harness::shot(const std::string& path)
 {
     RefPtr<Image> image = m_renderer->readFramebuffer();
     if (!image) {
-        logError("cannot read the frame for %s", path.c_str());
-        return false;
+        GK_ERROR_RETURN(false, "cannot read the frame for %s", path.c_str());
     }
     std::error_code ec;
     const std::filesystem::path target(path);

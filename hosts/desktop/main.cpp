@@ -28,6 +28,7 @@
 #include "Options.h"
 #include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ProgramPaths.h"

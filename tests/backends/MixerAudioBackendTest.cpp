@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "sdl2/MixerAudioBackend.h"
 

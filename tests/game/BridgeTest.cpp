@@ -10,7 +10,7 @@
 #include "GoogleAnalytics.h"
 #include "JavaContract.h"
 #include "demoClass.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/UserDefault.h"
 #include "recording/StandInJava.h"
 

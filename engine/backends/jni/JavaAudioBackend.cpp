@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Fail.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk::jni {
@@ -40,7 +40,7 @@ bool JavaAudioBackend::isSoundFile(const std::string& file)
         m_present.insert(file);
         return true;
     }
-    logError("audio \"%s\": no such sound file in the assets", file.c_str());
+    GK_ERROR("audio \"%s\": no such sound file in the assets", file.c_str());
     m_missing.insert(file);
     return false;
 }

@@ -1,7 +1,7 @@
 #include "jni/JavaMessageBox.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 
 namespace gk::jni {
 

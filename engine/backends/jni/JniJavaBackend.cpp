@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/base/Fail.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 
 namespace gk::jni {
 
@@ -70,8 +70,7 @@ JNIEnv* currentEnv()
     const jint state = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     if (state == JNI_OK) return env;
     if (state != JNI_EDETACHED) {
-        logError("java: cannot get the JNI environment (version unsupported)");
-        return nullptr;
+        GK_ERROR_RETURN(nullptr, "java: cannot get the JNI environment (version unsupported)");
     }
 #if defined(__ANDROID__)
     const jint attached = g_vm->AttachCurrentThread(&env, nullptr);
@@ -79,8 +78,7 @@ JNIEnv* currentEnv()
     const jint attached = g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
 #endif
     if (attached != JNI_OK) {
-        logError("java: cannot attach this thread to the Java VM");
-        return nullptr;
+        GK_ERROR_RETURN(nullptr, "java: cannot attach this thread to the Java VM");
     }
     t_attachment.vm = g_vm;
     return env;
@@ -125,7 +123,7 @@ public:
         if (!env) return;
         Arguments values(args, count);
         env->CallStaticVoidMethodA(static_cast<jclass>(method.classRef), methodIdOf(method), values.data());
-        if (clearException(env)) logError("java: a static void method threw; the exception was cleared");
+        if (clearException(env)) GK_ERROR("java: a static void method threw; the exception was cleared");
     }
 
     JavaObject callStaticObject(const JavaMethod& method, const JavaArg* args, size_t count) override
@@ -136,8 +134,7 @@ public:
         jobject result =
             env->CallStaticObjectMethodA(static_cast<jclass>(method.classRef), methodIdOf(method), values.data());
         if (clearException(env)) {
-            logError("java: a static method threw; the exception was cleared");
-            return nullptr;
+            GK_ERROR_RETURN(nullptr, "java: a static method threw; the exception was cleared");
         }
         return result;
     }

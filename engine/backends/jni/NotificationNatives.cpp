@@ -4,7 +4,7 @@
 #include <atomic>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "jni/JavaText.h"
 
 namespace gk::jni {
@@ -24,7 +24,7 @@ void deliver(const JavaNotificationSpec& notification, const char* argument)
 {
     const JavaContract* java = g_contract.load(std::memory_order_acquire);
     if (!postJavaNotification(*java, notification.name, argument)) {
-        logError("java notification %s is unknown to the app", notification.name);
+        GK_ERROR("java notification %s is unknown to the app", notification.name);
     }
 }
 
@@ -43,7 +43,7 @@ void JNICALL notifyWithText(JNIEnv* env, jclass, jstring text)
     const JavaText argument(env, text);
     if (argument.isNull()) {
         // A null is no text at all, not the empty text.
-        logError("%s: the Java side sent null instead of a text; ignored", n->name);
+        GK_ERROR("%s: the Java side sent null instead of a text; ignored", n->name);
         return;
     }
     deliver(*n, argument.c_str());
@@ -69,16 +69,14 @@ const auto kWithText = withText(std::make_index_sequence<kMaxNotificationNatives
 bool registerNotificationNatives(JNIEnv* env, const JavaContract& java)
 {
     if (java.notifications.size() > kMaxNotificationNatives) {
-        logError("the app declares %zu Java notifications; at most %zu can be natives", java.notifications.size(),
+        GK_ERROR_RETURN(false, "the app declares %zu Java notifications; at most %zu can be natives", java.notifications.size(),
                  kMaxNotificationNatives);
-        return false;
     }
     std::array<JNINativeMethod, kMaxNotificationNatives> methods{};
     for (size_t i = 0; i < java.notifications.size(); ++i) {
         const JavaNotificationSpec& n = java.notifications[i];
         if (n.arity != 0 && n.arity != 1) {
-            logError("java notification %s takes %d texts; a native takes none or one", n.name, n.arity);
-            return false;
+            GK_ERROR_RETURN(false, "java notification %s takes %d texts; a native takes none or one", n.name, n.arity);
         }
         const bool takesText = n.arity == 1;
         methods[i] = {const_cast<char*>(n.name), const_cast<char*>(takesText ? "(Ljava/lang/String;)V" : "()V"),
@@ -89,14 +87,14 @@ bool registerNotificationNatives(JNIEnv* env, const JavaContract& java)
     jclass bridge = env->FindClass(java.notificationClass);
     if (!bridge) {
         env->ExceptionClear();
-        logError("no Java class %s: its notifications cannot reach the app", java.notificationClass);
+        GK_ERROR("no Java class %s: its notifications cannot reach the app", java.notificationClass);
         return false;
     }
     const jint status = env->RegisterNatives(bridge, methods.data(), static_cast<jint>(java.notifications.size()));
     env->DeleteLocalRef(bridge);
     if (status != JNI_OK) {
         env->ExceptionClear();
-        logError("%s: the VM refused the app's notification natives", java.notificationClass);
+        GK_ERROR("%s: the VM refused the app's notification natives", java.notificationClass);
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 // Where the engine's log lines go from the Android library: the system log (logcat) on a device,
 // standard error on a desktop JVM.
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace gk::jni {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk {
@@ -27,7 +27,7 @@ bool RecordingAudioBackend::assetExists(const std::string& file)
 {
     FileUtils* files = FileUtils::getInstance();
     if (files->isFileExist(file)) return true;
-    logError("audio \"%s\": no such sound file in the assets", file.c_str());
+    GK_ERROR("audio \"%s\": no such sound file in the assets", file.c_str());
     return false;
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk {
@@ -29,12 +29,12 @@ int MixerAudioBackend::mixerVolume(float volume)
 MixerAudioBackend::MixerAudioBackend()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logError("no audio device (%s): playing no sound", SDL_GetError());
+        GK_ERROR("no audio device (%s): playing no sound", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        logError("cannot open the audio device (%s): playing no sound", Mix_GetError());
+        GK_ERROR("cannot open the audio device (%s): playing no sound", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -69,7 +69,7 @@ void MixerAudioBackend::playBackgroundMusic(const std::string& file, bool loop)
         if (path.empty()) return;
         m_music = Mix_LoadMUS(path.c_str());
         if (m_music == nullptr) {
-            logError("cannot play music %s (%s)", path.c_str(), Mix_GetError());
+            GK_ERROR("cannot play music %s (%s)", path.c_str(), Mix_GetError());
             return;
         }
         m_musicFile = file;
@@ -105,7 +105,7 @@ Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& file)
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     if (!path.empty()) {
         chunk = Mix_LoadWAV(path.c_str());
-        if (chunk == nullptr) logError("cannot play sound %s (%s)", path.c_str(), Mix_GetError());
+        if (chunk == nullptr) GK_ERROR("cannot play sound %s (%s)", path.c_str(), Mix_GetError());
     }
     // A file that failed is remembered too, so its error line appears once and not on every tap.
     m_chunks.emplace(file, chunk);
@@ -130,8 +130,7 @@ bool MixerAudioBackend::playEffect(unsigned id, const std::string& file, bool lo
     if (chunk == nullptr) return false;
     const int channel = playOnFreeChannel(chunk, loop);
     if (channel < 0) {
-        logError("no free mixer channel for %s", file.c_str());
-        return false;
+        GK_ERROR_RETURN(false, "no free mixer channel for %s", file.c_str());
     }
     Mix_Volume(channel, mixerVolume(volume));
     // The channel may last have played another effect; that one's id no longer reaches it.

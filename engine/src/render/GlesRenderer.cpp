@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/EglContext.h"
 #include "engine/render/VisibilityMap.h"
 #include "engine/render/RenderTarget.h"
