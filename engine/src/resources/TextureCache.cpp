@@ -43,4 +43,19 @@ void TextureCache::removeTextureForKey(const std::string& key) { m_textures.eras
 
 void TextureCache::removeAllTextures() { m_textures.clear(); }
 
+size_t TextureCache::removeUnusedTextures()
+{
+    // Textures hold no textures, so one pass frees them all.
+    return std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+size_t TextureCache::textureBytes() const
+{
+    size_t bytes = 0;
+    for (const auto& [name, texture] : m_textures) {
+        bytes += static_cast<size_t>(texture->pixelsWide()) * static_cast<size_t>(texture->pixelsHigh()) * 4;
+    }
+    return bytes;
+}
+
 }  // namespace gk

@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -108,6 +109,9 @@ void Director::setNextScene()
         m_running->onEnterTransitionDidFinish();
     }
     old.reset();
+    // The scene that left is gone: what it alone showed goes with it. Scenes still on screen (both
+    // of a running transition) keep theirs, and so does anything else that holds a texture.
+    TextureCache::getInstance()->removeUnusedTextures();
     if (m_onSceneChanged && m_running) m_onSceneChanged(m_running.get());
 }
 

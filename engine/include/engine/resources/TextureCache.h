@@ -1,6 +1,9 @@
 #pragma once
 // Name -> texture. Loading the same name again returns the texture already made, so every sprite of
-// a picture shares one texture. The cache holds one reference per texture; sprites hold their own.
+// a picture shares one texture. The cache holds one reference per texture; whatever draws a texture
+// (sprites, sprite batches, particle systems, sprite frames of animations, render targets) holds its
+// own, so a texture that only the cache holds is one nothing shows: the director drops those at
+// every scene change.
 
 #include <string>
 #include <unordered_map>
@@ -27,8 +30,13 @@ public:
     void removeTextureForKey(const std::string& key);
     /// Drops all the cache's references; textures still held elsewhere (by sprites) stay alive.
     void removeAllTextures();
+    /// Drops every texture that only the cache holds (nothing else retains it), so it is freed.
+    /// Returns how many went.
+    size_t removeUnusedTextures();
     /// Number of cached textures.
     [[nodiscard]] size_t textureCount() const { return m_textures.size(); }
+    /// Decoded bytes of the cached textures: width x height x 4 (RGBA) each.
+    [[nodiscard]] size_t textureBytes() const;
 
 private:
     TextureCache() = default;

@@ -4,7 +4,8 @@
 //
 // One frame, mainLoop(dt), in order:
 //   1. the tasks queued with runOnMainThread run;
-//   2. a pending scene change takes effect: the old scene exits and is released, the new one enters;
+//   2. a pending scene change takes effect: the old scene exits and is released, the new one enters,
+//      and the texture cache drops every texture nothing holds any more;
 //   3. unless paused: timers, then actions, advance by dt;
 //   4. the running scene is drawn (when a renderer is set);
 //   5. the autorelease pool is drained.
