@@ -1,8 +1,11 @@
 // Texture memory across scene changes, driven through the Harness: after a scene change the cache
-// keeps the textures something still holds and frees the rest.
+// keeps the textures something still holds and frees the other pictures loaded from files.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,12 +37,8 @@ constexpr const char* kLoose = "loose.png";  // loaded, then held by nothing
 
 TextureCache& cache() { return *TextureCache::getInstance(); }
 
-// A 16 x 8 texture made in memory and cached under `name`: 512 decoded bytes.
-void cacheTexture(const char* name)
-{
-    gk::Image* image = gk::Image::createWithPixels(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200));
-    cache().addTexture(name, gk::Texture2D::createWithImage(image, name));
-}
+// Loads asset `name` (a 16 x 8 picture: 512 decoded bytes) into the cache.
+void cacheTexture(const char* name) { ASSERT_NE(cache().addImage(name), nullptr) << name; }
 
 Scene* sceneShowing(const char* picture)
 {
@@ -74,6 +73,27 @@ constexpr gk::AppEntryPoints kApp{
 
 class SceneTexturesTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        namespace fs = std::filesystem;
+        s_assets = new std::string((fs::temp_directory_path() / ("gk-scene-textures-" + std::to_string(::getpid()))).string());
+        fs::create_directories(*s_assets);
+        gk::RefPtr<gk::Image> picture(gk::Image::createWithPixels(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200)));
+        for (const char* name : {kOld, kHeld, kLoose}) ASSERT_TRUE(picture->saveToPng(*s_assets + "/" + name));
+    }
+    static void TearDownTestSuite()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(*s_assets, ec);
+        delete s_assets;
+    }
+    static gk::HarnessOptions options()
+    {
+        gk::HarnessOptions o;
+        o.assetDir = *s_assets;
+        return o;
+    }
+
     void SetUp() override
     {
         h.launch();
@@ -82,8 +102,10 @@ protected:
     }
     [[nodiscard]] static bool cached(const char* name) { return cache().textureForKey(name) != nullptr; }
 
-    gk::Harness h{kApp, {}};
+    static std::string* s_assets;
+    gk::Harness h{kApp, options()};
 };
+std::string* SceneTexturesTest::s_assets = nullptr;
 
 // Each way a node of the next screen can hold the texture cached as kHeld.
 struct Holder {
@@ -108,12 +130,6 @@ const Holder kHolders[] = {
          gk::Node* node = gk::Node::create();
          node->runAction(gk::Animate::create(gk::Animation::createWithSpriteFrames({frame}, 60.f)));
          s.addChild(node);
-     }},
-    {"a render texture shared through the cache",
-     [](Scene& s) {
-         gk::RenderTexture* picture = gk::RenderTexture::create(16, 8);
-         cache().addTexture(kHeld, picture->getSprite()->getTexture());
-         s.addChild(picture);
      }},
 };
 
@@ -157,6 +173,23 @@ TEST_F(SceneTexturesTest, BothScenesOfARunningTransitionKeepTheirTexturesUntilIt
     EXPECT_EQ(dynamic_cast<gk::TransitionScene*>(h.runningScene()), nullptr) << "the transition is over";
     EXPECT_FALSE(cached(kOld));
     EXPECT_TRUE(cached(kHeld));
+}
+
+// A picture made in memory (a render texture's, kept under a key) could not be loaded again: it stays
+// until removed, held or not.
+TEST_F(SceneTexturesTest, ATextureMadeInMemoryStaysCachedAfterTheSceneThatMadeItLeaves)
+{
+    gk::RenderTexture* snapshot = gk::RenderTexture::create(32, 16);
+    ASSERT_NE(snapshot, nullptr);
+    cache().addTexture("snapshot", snapshot->getSprite()->getTexture());
+    h.runningScene()->addChild(snapshot);
+
+    cacheTexture(kHeld);
+    gk::Director::getInstance()->replaceScene(sceneShowing(kHeld));
+    h.frames(1);
+    EXPECT_FALSE(cached(kOld));
+    EXPECT_TRUE(cached("snapshot"));
+    EXPECT_EQ(cache().textureBytes(), 16u * 8u * 4u + 32u * 16u * 4u);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // Name -> texture. Loading the same name again returns the texture already made, so every sprite of
 // a picture shares one texture. The cache holds one reference per texture; whatever draws a texture
 // (sprites, sprite batches, particle systems, sprite frames of animations, render targets) holds its
-// own, so a texture that only the cache holds is one nothing shows: the director drops those at
-// every scene change.
+// own, so a texture that only the cache holds is one nothing shows: the director drops those loaded
+// from files at every scene change (they load again by name when asked for).
 
 #include <string>
 #include <unordered_map>
@@ -30,8 +30,9 @@ public:
     void removeTextureForKey(const std::string& key);
     /// Drops all the cache's references; textures still held elsewhere (by sprites) stay alive.
     void removeAllTextures();
-    /// Drops every texture that only the cache holds (nothing else retains it), so it is freed.
-    /// Returns how many went.
+    /// Drops every texture loaded from a file (`addImage`) that only the cache holds, so it is freed;
+    /// the next `addImage` of its name loads it again. Textures made in memory (`addTexture`) stay
+    /// until removed: nothing could make them again. Returns how many went.
     size_t removeUnusedTextures();
     /// Number of cached textures.
     [[nodiscard]] size_t textureCount() const { return m_textures.size(); }
@@ -39,8 +40,13 @@ public:
     [[nodiscard]] size_t textureBytes() const;
 
 private:
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        bool fromFile = false;  // loaded by addImage, so it can be loaded again
+    };
+
     TextureCache() = default;
-    std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    std::unordered_map<std::string, Entry> m_textures;
 };
 
 }  // namespace gk
