@@ -1,5 +1,6 @@
 // The spa's layout file: positions answered in canvas points, items counted on their X list, missing
-// values read as 0, and files the spa cannot use in full reported in one error line.
+// values read as 0, and files the spa cannot use in full reported in one error line; and the shipped
+// layout and coverage points on the girl's skin.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 
 #include "AppGlobals.h"
 #include "GameTestSupport.h"
+#include "SpaTestSupport.h"
 #include "SpaViewConfig.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
 
 namespace {
 
@@ -157,3 +161,74 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : name) ch = ch == '-' ? '_' : ch;
         return name;
     });
+
+// --- the face under the points ---------------------------------------------------------------------
+
+namespace {
+
+// The alpha (0..255) of `sprite`'s picture at layer point `p`; 0 outside the picture. The picture is
+// read from the asset itself, placed as the sprite shows it (anchor in the middle, its own scale).
+int alphaAt(const gk::Image& picture, const gk::Sprite& sprite, gk::Vec2 p)
+{
+    const float x = (p.x - sprite.getPosition().x) / sprite.getScaleX() + picture.width() / 2.f;
+    const float y = picture.height() / 2.f - (p.y - sprite.getPosition().y) / sprite.getScaleY();
+    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return 0;
+    const size_t i = (static_cast<size_t>(y) * picture.width() + static_cast<size_t>(x)) * 4;
+    return picture.pixels()[i + 3];
+}
+
+}  // namespace
+
+class SpaFace : public spatest::SpaTest {
+protected:
+    void SetUp() override
+    {
+        SpaTest::SetUp();
+        body = picture("Character_Body.png");
+        towel = picture("SV_towel.png");
+        eyes = picture("SV_eye-back.png");
+        ASSERT_TRUE(body && towel && eyes);
+    }
+    static gk::RefPtr<gk::Image> picture(const char* name)
+    {
+        return gk::RefPtr<gk::Image>(gk::Image::createFromFile(gk::FileUtils::getInstance()->fullPathForFilename(name)));
+    }
+    // Where the girl's skin shows: her body picture opaque and the towel's cloth not over it (its soft
+    // shadow may be).
+    bool onSkin(gk::Vec2 p) const
+    {
+        return alphaAt(*body, *spa->characterBody, p) > 200 && alphaAt(*towel, *spa->towel, p) < 128;
+    }
+    // Skin or an eye within `reach` units of `p`: a brush swept over her face passes there.
+    bool nearFace(gk::Vec2 p, float reach) const
+    {
+        for (float dy = -reach; dy <= reach; dy += 4) {
+            for (float dx = -reach; dx <= reach; dx += 4) {
+                const gk::Vec2 q = p + gk::Vec2{dx, dy};
+                if (dx * dx + dy * dy <= reach * reach && (onSkin(q) || alphaAt(*eyes, *spa->eyeWhites, q) > 200)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    gk::RefPtr<gk::Image> body, towel, eyes;
+};
+
+TEST_F(SpaFace, PimplesAndHairsSitOnTheSkinAndEveryCoverageMarkerIsWithinABrushOfTheFace)
+{
+    ASSERT_GT(SpaViewConfig::totalPimple(), 0);
+    for (int n = 0; n < SpaViewConfig::totalPimple(); ++n) {
+        EXPECT_TRUE(onSkin(spa->pimpleBase[n]->getPosition())) << "pimple " << n + 1;
+    }
+    ASSERT_GT(SpaViewConfig::totalEyebrowhair(), 0);
+    for (int n = 0; n < SpaViewConfig::totalEyebrowhair(); ++n) {
+        EXPECT_TRUE(onSkin(spa->eyebrowHairs[n]->getPosition())) << "hair " << n + 1;
+    }
+    // The stamp is 96 units across: within 40 units of the face, a stroke over the face reaches a marker.
+    for (int i = 0; i < SpaView::kHiddenPointCount; ++i) {
+        const gk::Vec2 m = spa->hiddenPointMarkers[i]->getPosition();
+        EXPECT_TRUE(nearFace(m, 40)) << "marker " << i << " at " << m.x << ", " << m.y;
+    }
+    EXPECT_FALSE(nearFace({650, 300}, 40)) << "the test itself: beside the girl there is no face";
+}
