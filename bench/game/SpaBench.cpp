@@ -60,6 +60,7 @@ void Spa_StrokeMove(benchmark::State& state)
     h->down(brush.x, brush.y);
     h->move(a.x, a.y);
     h->move(b.x, b.y);  // the stroke sound starts here and stays busy: no frame runs to free it
+    h->clearTrace();
     long allocations = 0;
     long traced = 0;
     long drawCalls = 0;
