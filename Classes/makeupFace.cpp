@@ -135,6 +135,9 @@ bool makeup::createFace()
     eyebrow_left->setColor(storedOr(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b, kDarkLine));
     eyebrow_right->setColor(storedOr(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b, kDarkLine));
     lips->setColor(storedOr(var_lipstick_r, var_lipstick_g, var_lipstick_b, kPlainLips));
+    // Every lipstick move copies the paint layer's colour into the look, touching the lips or not: it
+    // starts as the lips look, so a stroke beside them cannot leave white lips for the next screens.
+    lips_paint->setColor(lips->getColor());
 
     const struct {
         gk::Sprite* blush;
