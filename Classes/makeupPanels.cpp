@@ -247,6 +247,18 @@ void (makeup::*const kOpeners[])() = {
     &makeup::scarff_method,
 };
 
+// The action of a strip's items; none for a strip that only shows. Two pointers fit in the callback's
+// own storage, so the copy a menu makes of it on every touch allocates nothing (a bound member pointer
+// would not fit).
+gk::MenuCallback itemAction(makeup* table, const StripFile& file)
+{
+    if (!file.action) {
+        return {};
+    }
+    const ItemAction* action = &file.action;
+    return [table, action](gk::MenuItem* item) { (table->**action)(item); };
+}
+
 bool isSinglePage(int id) { return id == kCategoryNecklace || id == kCategoryHat || id == kCategoryGoggles; }
 
 }  // namespace
@@ -272,8 +284,9 @@ bool makeup::createCategoryRow()
 {
     std::vector<gk::MenuItem*> buttons;
     for (const Category& category : kCategories) {
-        gk::MenuItemImage* button = gk::MenuItemImage::create(
-            category.button, category.button, gk::menuCallback(this, kOpeners[category.id - kCategoryEyes]));
+        void (makeup::*const* open)() = &kOpeners[category.id - kCategoryEyes];
+        gk::MenuItemImage* button = gk::MenuItemImage::create(category.button, category.button,
+                                                              [this, open](gk::MenuItem*) { (this->**open)(); });
         if (!button) {
             return false;
         }
@@ -311,8 +324,7 @@ bool makeup::createStrips()
                 } else {
                     std::snprintf(name, sizeof name, file.image, tag);
                 }
-                gk::MenuItemImage* item = gk::MenuItemImage::create(
-                    name, name, file.action ? gk::menuCallback(this, file.action) : gk::MenuCallback{});
+                gk::MenuItemImage* item = gk::MenuItemImage::create(name, name, itemAction(this, file));
                 if (!item) {
                     return false;
                 }

@@ -17,7 +17,7 @@ using gametest::MakeupTest;
 using gametest::rgb;
 
 // A point on the canvas that no item, arrow or face target covers.
-constexpr float kAsideX = 700, kAsideY = 880;
+constexpr float kAsideX = 720, kAsideY = 700;
 
 struct Stroke {
     const char* cosmetic;
