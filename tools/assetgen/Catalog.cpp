@@ -10,6 +10,9 @@ void buildCatalog(Registry& registry) {
     addSparkleAssets(registry);
     addEffectSounds(registry);
     addMusic(registry);
+    addMakeupFaceAssets(registry);
+    addWardrobeAssets(registry);
+    addDressupFigureAssets(registry);
 }
 
 }  // namespace gk::assetgen

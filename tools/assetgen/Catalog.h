@@ -13,6 +13,9 @@ void addButtonAssets(Registry& registry);       ///< shared/Buttons.cpp
 void addSparkleAssets(Registry& registry);      ///< shared/Sparkles.cpp
 void addEffectSounds(Registry& registry);       ///< shared/Effects.cpp
 void addMusic(Registry& registry);              ///< shared/Music.cpp
+void addMakeupFaceAssets(Registry& registry);   ///< makeup/Face.cpp
+void addWardrobeAssets(Registry& registry);     ///< wardrobe/Families.cpp
+void addDressupFigureAssets(Registry& registry); ///< dressup/Figure.cpp
 
 /// All of the above into `registry`.
 void buildCatalog(Registry& registry);
