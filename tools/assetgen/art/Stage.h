@@ -8,6 +8,7 @@
 // pieces fit together where the room puts them and nothing looks flattened once the layer is squashed.
 
 #include "art/Layout.h"
+#include "art/ScenePlacement.h"
 #include "core/Recipe.h"
 
 #include <functional>
@@ -34,12 +35,6 @@ struct Box {
 struct Camera {
     double headX = 0, headY = 0;
     double scale = 1;
-};
-
-/// A sprite in a room's layer: its centre (design units, y up) and its scale.
-struct Placement {
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;
 };
 
 /// The makeup table's close-up: the face a little left of the centre, eyes at y 612.

@@ -1,8 +1,5 @@
 #include "preview/Preview.h"
 
-#include "preview/Compositor.h"
-#include "preview/Rooms.h"
-
 #include "core/FileIo.h"
 #include "core/Raster.h"
 
@@ -19,6 +16,129 @@ namespace gk::assetgen {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr double kW = 768;
+constexpr double kH = 1024;
+
+// Reads a number that follows <key>KEY</key> in a particle description; 0 when absent.
+double plistNumber(const std::string& text, const std::string& key) {
+    const std::string tag = "<key>" + key + "</key>";
+    const std::size_t at = text.find(tag);
+    if (at == std::string::npos) {
+        return 0;
+    }
+    const std::size_t open = text.find('>', text.find('<', at + tag.size()));
+    return open == std::string::npos ? 0 : std::strtod(text.c_str() + open + 1, nullptr);
+}
+
+class Compositor {
+public:
+    Compositor(fs::path assetDir, std::string& error) : m_dir(std::move(assetDir)), m_error(error) {}
+    ~Compositor() {
+        for (auto& [name, surface] : m_cache) {
+            cairo_surface_destroy(surface);
+        }
+    }
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
+    cairo_surface_t* image(const std::string& name) {
+        auto it = m_cache.find(name);
+        if (it != m_cache.end()) {
+            return it->second;
+        }
+        DecodedImage decoded;
+        std::string why;
+        if (!decodeImageFile(m_dir / name, decoded, why)) {
+            m_error = why;
+            return nullptr;
+        }
+        cairo_surface_t* s = surfaceFromImage(decoded);
+        m_cache.emplace(name, s);
+        return s;
+    }
+
+    // Draws `name` centred at canvas point (x, y) (y up), scaled and turned clockwise by `degrees`, with
+    // the layer squashed vertically by `squash` about the canvas centre.
+    bool sprite(cairo_t* cr, const std::string& name, double x, double y, double sx, double sy, double degrees,
+                double squash) {
+        cairo_surface_t* s = image(name);
+        if (s == nullptr) {
+            return false;
+        }
+        const double w = cairo_image_surface_get_width(s);
+        const double h = cairo_image_surface_get_height(s);
+        cairo_save(cr);
+        cairo_translate(cr, kW / 2, kH / 2);
+        cairo_scale(cr, 1, squash);
+        cairo_translate(cr, -kW / 2, -kH / 2);
+        cairo_translate(cr, x, kH - y);
+        cairo_rotate(cr, degrees * std::numbers::pi / 180.0);
+        cairo_scale(cr, sx, sy);
+        cairo_translate(cr, -w / 2, -h / 2);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return true;
+    }
+
+    // A still of the particle system `plist` emitting at (x, y) for `seconds`: a plain simulation of its
+    // gravity mode with a fixed seed, enough to judge coverage and flake size.
+    bool particles(cairo_t* cr, const std::string& plist, double x, double y, double seconds, double squash) {
+        const auto text = readFileText(m_dir / plist);
+        if (!text) {
+            m_error = (m_dir / plist).string() + ": cannot read";
+            return false;
+        }
+        const std::size_t t0 = text->find("<key>textureFileName</key>");
+        const std::size_t s0 = text->find("<string>", t0);
+        const std::size_t s1 = text->find("</string>", s0);
+        if (t0 == std::string::npos || s0 == std::string::npos || s1 == std::string::npos) {
+            m_error = plist + ": no texture named";
+            return false;
+        }
+        const std::string texture = text->substr(s0 + 8, s1 - s0 - 8);
+        const auto num = [&](const char* key) { return plistNumber(*text, key); };
+        std::uint32_t seed = 42u;
+        const auto rnd = [&seed]() {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<double>(seed >> 8) / 8388608.0 - 1.0;   // -1..1
+        };
+        const double rate = num("emissionRate");
+        const auto count = static_cast<int>(rate * seconds);
+        for (int i = 0; i < count; ++i) {
+            const double age = seconds - i / rate;
+            const double life = num("particleLifespan") + num("particleLifespanVariance") * rnd();
+            const double angle = (num("angle") + num("angleVariance") * rnd()) * std::numbers::pi / 180.0;
+            const double speed = num("speed") + num("speedVariance") * rnd();
+            const double px = x + num("sourcePositionx") + num("sourcePositionVariancex") * rnd();
+            const double py = y + num("sourcePositiony") + num("sourcePositionVariancey") * rnd();
+            const double size = num("startParticleSize") + num("startParticleSizeVariance") * rnd();
+            if (age > life || age < 0) {
+                continue;
+            }
+            const double gx = num("gravityx"), gy = num("gravityy");
+            const double cx = px + speed * std::cos(angle) * age + 0.5 * gx * age * age;
+            const double cy = py + speed * std::sin(angle) * age + 0.5 * gy * age * age;
+            cairo_surface_t* s = image(texture);
+            if (s == nullptr) {
+                return false;
+            }
+            const double scale = size / cairo_image_surface_get_width(s);
+            cairo_push_group(cr);
+            sprite(cr, texture, cx, cy, scale, scale, 0, squash);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, num("startColorAlpha"));
+        }
+        return true;
+    }
+
+private:
+    fs::path m_dir;
+    std::string& m_error;
+    std::map<std::string, cairo_surface_t*> m_cache;
+};
 
 bool save(const Canvas& canvas, const fs::path& path, std::string& error) {
     std::vector<std::uint8_t> png;
@@ -102,7 +222,7 @@ bool writePreviews(const fs::path& assetDir, const fs::path& previewDir, std::st
             return false;
         }
     }
-    return writeRoomPreviews(assetDir, previewDir, error);
+    return writeSalonPreviews(assetDir, previewDir, error) && writeRoomPreviews(assetDir, previewDir, error);
 }
 
 }  // namespace gk::assetgen

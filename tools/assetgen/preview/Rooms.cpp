@@ -2,14 +2,13 @@
 // own positions, scales, z orders, tints and layer squash: a made-up girl, every strip and list open, and
 // several tinted outfits.
 
-#include "preview/Rooms.h"
-
 #include "art/Layout.h"
 #include "core/FileIo.h"
 #include "core/Raster.h"
 #include "dressup/Layout.h"
 #include "makeup/Layout.h"
-#include "preview/Compositor.h"
+#include "preview/Preview.h"
+#include "preview/SceneCompositor.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,74 +29,45 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
-// The sprites of one screen, drawn in z order (ties in the order they were added), as the engine does.
+// The sprites of one screen, handed to the scene compositor with the rooms' placement rules.
 class Stage {
 public:
-    explicit Stage(Compositor& c) : m_c(c) {}
+    explicit Stage(SceneCompositor& c) : m_c(c) {}
 
     void add(const std::string& name, double x, double y, double sx, double sy, int z, Tint tint = {},
-             int opacity = 255, double degrees = 0) {
-        SpriteView v;
-        v.x = x;
-        v.y = y;
-        v.scaleX = sx;
-        v.scaleY = sy;
-        v.degrees = degrees;
-        v.tint = tint;
-        v.opacity = opacity;
-        v.squash = kSquash;
-        m_sprites.push_back({name, v, z, static_cast<int>(m_sprites.size())});
+             int opacity = 255, double degrees = 0, double cropRight = 1) {
+        PreviewSprite s;
+        s.image = name;
+        s.x = x;
+        s.y = y;
+        s.scaleX = sx;
+        s.scaleY = sy;
+        s.rotation = degrees;
+        s.tint = tint;
+        s.opacity = opacity / 255.0;
+        s.z = z;
+        s.cropRight = cropRight;
+        m_c.add(std::move(s));
     }
-    /// Crops the last sprite added to the left `fraction` of its picture.
-    void cropLast(double fraction) { m_sprites.back().view.cropRight = fraction; }
-
     void add(const std::string& name, const art::Placement& at, int z, Tint tint = {}, int opacity = 255) {
         add(name, at.x, at.y, at.scaleX, at.scaleY, z, tint, opacity);
     }
+    void particles(const std::string& plist, double x, double y, double seconds, int z) {
+        m_c.addParticles(plist, x, y, seconds, z);
+    }
 
-    /// Width of a picture in pixels (0 when missing).
+    /// Width and height of a picture in pixels (0 when missing: the render then fails naming it).
     double width(const std::string& name) {
         cairo_surface_t* s = m_c.image(name);
-        if (s == nullptr) {
-            m_missing.insert(name);
-            return 0;
-        }
-        return cairo_image_surface_get_width(s);
+        return s == nullptr ? 0 : cairo_image_surface_get_width(s);
     }
     double height(const std::string& name) {
         cairo_surface_t* s = m_c.image(name);
         return s == nullptr ? 0 : cairo_image_surface_get_height(s);
     }
 
-    /// Draws everything; false (with every missing picture named in `error`) when any was missing.
-    bool draw(cairo_t* cr, std::string& error) {
-        std::stable_sort(m_sprites.begin(), m_sprites.end(),
-                         [](const Item& a, const Item& b) { return a.z != b.z ? a.z < b.z : a.order < b.order; });
-        for (const Item& s : m_sprites) {
-            if (!m_c.sprite(cr, s.name, s.view)) {
-                m_missing.insert(s.name);
-            }
-        }
-        if (m_missing.empty()) {
-            return true;
-        }
-        error = "missing:";
-        for (const std::string& n : m_missing) {
-            error += " \"" + n + "\"";
-        }
-        return false;
-    }
-
 private:
-    struct Item {
-        std::string name;
-        SpriteView view;
-        int z;
-        int order;
-    };
-    Compositor& m_c;
-    std::vector<Item> m_sprites;
-    std::set<std::string> m_missing;
+    SceneCompositor& m_c;
 };
 
 /// A row laid out like a menu: side by side with `gap` between items, centred on x.
@@ -339,8 +309,8 @@ void dressupRoom(Stage& s, const Outfit& o, int list, int page) {
         s.add("sliderTrack.png", kSlider.x, kSlider.y, kSlider.scaleX, kSlider.scaleY, 50, {}, 255, -90);
         const double fraction = 0.35;
         // The progress picture is cut to the filled part, from the minimum (the bottom).
-        s.add("sliderProgress.png", kSlider.x, kSlider.y, kSlider.scaleX, kSlider.scaleY, 50, {}, 255, -90);
-        s.cropLast(fraction);
+        s.add("sliderProgress.png", kSlider.x, kSlider.y, kSlider.scaleX, kSlider.scaleY, 50, {}, 255, -90,
+              fraction);
         s.add("sliderThumb.png", kSlider.x, kSlider.y - trackW * kSlider.scaleX * (0.5 - fraction), kSlider.scaleX,
               kSlider.scaleY, 50, {}, 255, -90);
     }
@@ -349,16 +319,15 @@ void dressupRoom(Stage& s, const Outfit& o, int list, int page) {
 }  // namespace
 
 bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std::string& error) {
-    std::string compositorError;
-    Compositor c(assetDir, compositorError);
     bool ok = true;
     const auto write = [&](const std::string& file, auto&& build) {
-        Canvas canvas(768, 1024);
+        std::string why;
+        SceneCompositor c(assetDir, why);
         Stage stage(c);
         build(stage);
-        std::string why;
-        const bool drawn = stage.draw(canvas.cr(), why);
-        if (!save(canvas, previewDir / file, why) || !drawn) {
+        Canvas canvas(768, 1024);
+        const bool drawn = c.render(canvas, kSquash);
+        if (!drawn || !save(canvas, previewDir / file, why)) {
             if (ok) {
                 error = file + ": " + why;
             }
@@ -397,10 +366,6 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
     for (int list = 0; list < 9; ++list) {
         write("dressup-list-" + std::to_string(list + 1) + ".png",
               [&outfits, list](Stage& s) { dressupRoom(s, outfits[1], list, list < 5 ? 1 : 2); });
-    }
-    if (!compositorError.empty() && ok) {
-        error = compositorError;
-        ok = false;
     }
     return ok;
 }
