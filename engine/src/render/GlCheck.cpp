@@ -1,6 +1,6 @@
 #include "render/GlCheck.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace gk::gl {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/EglContext.h"
 #include "engine/render/VisibilityMap.h"
 #include "engine/render/RenderTarget.h"
@@ -46,7 +46,7 @@ struct DeferredQuad {
 // and through always go in: they are drawn once either way). Far interiors lie mostly under nearer
 // ones, so past this they cost their triangles (llvmpipe bins each one on the calling thread) and
 // their rasterising for little they still hide; fewer when the hidden parts are left out anyway.
-// Measured on the salon frame in bench/render.
+// Measured on a busy full-screen frame (bench/render).
 constexpr size_t kMaxOpaquePassInteriors = 100;
 constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
 
@@ -732,7 +732,13 @@ void GlesRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* qu
 
 void GlesRenderer::flush() { m_impl->flush(); }
 
-void GlesRenderer::endFrame() { m_impl->flush(); }
+void GlesRenderer::endFrame()
+{
+    m_impl->flush();
+    // Nothing presents the offscreen frame, so end it as a swap would: a software rasteriser otherwise
+    // keeps every frame's queued drawing (the headless host grew by about 160 KB a frame).
+    if (m_impl->offscreenFrame) glFlush();
+}
 
 void GlesRenderer::setColorMask(ColorMask mask)
 {

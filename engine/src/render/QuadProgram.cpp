@@ -1,6 +1,6 @@
 #include "render/QuadProgram.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "render/GlCheck.h"
 
 namespace gk {
