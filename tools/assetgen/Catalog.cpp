@@ -10,6 +10,22 @@ void buildCatalog(Registry& registry) {
     addSparkleAssets(registry);
     addEffectSounds(registry);
     addMusic(registry);
+    addSalonGirlAssets(registry);
+    addSalonHairAssets(registry);
+    addSalonRoomAssets(registry);
+    addSalonToolAssets(registry);
+    addSalonColourAssets(registry);
+    addSalonInUseAssets(registry);
+    addSalonParticleAssets(registry);
+    addSalonSounds(registry);
+    addSalonVoices(registry);
+    addMakeupFaceAssets(registry);
+    addMakeupRoomAssets(registry);
+    addMakeupProductAssets(registry);
+    addMakeupButtonAssets(registry);
+    addDressupRoomAssets(registry);
+    addWardrobeAssets(registry);
+    addDressupFigureAssets(registry);
 }
 
 }  // namespace gk::assetgen
