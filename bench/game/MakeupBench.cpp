@@ -162,3 +162,4 @@ void BM_Makeup_Create(benchmark::State& state)
 BENCHMARK(BM_Makeup_TouchDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Makeup_PaintMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Makeup_Create)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
