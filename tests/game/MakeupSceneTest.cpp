@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -263,7 +264,7 @@ TEST_F(MakeupShelf, OpeningShowsTheFirstPageAndClosingBringsTheRowBack)
     };
     for (const Case& c : cases) {
         h->clearTrace();
-        (table->*c.open)();
+        std::invoke(c.open, table);
         EXPECT_EQ(audioOps("playEffect", "Tap Button.mp3").size(), 1u) << c.id;
         EXPECT_EQ(table->current_category, c.id);
         for (const MenuPanel* strip : table->strips[c.id]) {
@@ -284,7 +285,7 @@ TEST_F(MakeupShelf, OpeningShowsTheFirstPageAndClosingBringsTheRowBack)
         if (c.next) {
             table->next_metohd();
             h->wait(0.6);
-            (table->*c.open)();
+            std::invoke(c.open, table);
             EXPECT_EQ(table->category_page[c.id], 0);
             for (const MenuPanel* strip : table->strips[c.id]) {
                 if (strip) {
@@ -335,7 +336,7 @@ TEST_F(MakeupShelf, ArrowsFollowThePageOfTheRowOnShow)
         table = screen<makeup>();
         ASSERT_NE(table, nullptr);
         if (c.open) {
-            (table->*c.open)();
+            std::invoke(c.open, table);
         }
         const int id = table->current_category;
         gk::Node* row = c.open ? static_cast<gk::Node*>(table->strips[id][0]) : table->category_panel;
