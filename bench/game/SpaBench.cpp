@@ -16,7 +16,6 @@
 #include <memory>
 #include <new>
 
-#include "AllocationCount.h"
 #include "AppEntry.h"
 #include "SceneChange.h"
 #include "SpaView.h"
@@ -24,6 +23,24 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+}  // namespace
+
+// Allocations are counted only inside the measured step.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -125,3 +142,4 @@ BENCHMARK(Spa_StrokeMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Spa_PageChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Spa_Create)->Unit(benchmark::kMillisecond);
 
+BENCHMARK_MAIN();

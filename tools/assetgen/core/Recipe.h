@@ -84,6 +84,10 @@ Recipe voiceRecipe(std::string name, std::string_view source, VoiceStyle style =
 /// A particle description; its texture is a separate image recipe.
 Recipe particleRecipe(std::string name, ParticleDesc desc, std::string_view source);
 
+/// `recipe` made to depend on every generator source under `folder` ("wardrobe/") as well, for assets
+/// drawn by code spread over a folder.
+Recipe dependingOnFolder(Recipe recipe, std::string_view folder);
+
 /// A text file the game reads as it is (a layout property list, say); `text` is its whole content.
 Recipe dataRecipe(std::string name, std::string text, std::string_view source);
 
