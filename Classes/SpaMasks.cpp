@@ -278,10 +278,10 @@ void SpaView::stroke(const gk::Touch* touch, gk::Vec2 offset)
         return;
     }
     const gk::Vec2 shift{offset.x * POSX, offset.y * POSY};
-    gk::Renderer& renderer = *maskTexture->renderer();
+    gk::Renderer& renderer = *maskTexture->getRenderer();
     maskTexture->begin();
     // Alpha-only writes for the whole stroke rather than per stamp: the same pixels, one draw call.
-    const gk::ColorMask before = renderer.colorMask();
+    const gk::ColorMask before = renderer.getColorMask();
     renderer.setColorMask(gk::ColorMask::alphaOnly());
     const int stamps = static_cast<int>(std::floor(distance));
     for (int i = 0; i < stamps; ++i) {
@@ -299,9 +299,9 @@ void SpaView::stroke(const gk::Touch* touch, gk::Vec2 offset)
 // The stamp, with its current blend, over the whole face.
 void SpaView::fillMask()
 {
-    gk::Renderer& renderer = *maskTexture->renderer();
+    gk::Renderer& renderer = *maskTexture->getRenderer();
     maskTexture->begin();
-    const gk::ColorMask before = renderer.colorMask();
+    const gk::ColorMask before = renderer.getColorMask();
     renderer.setColorMask(gk::ColorMask::alphaOnly());
     for (int column = 0; column < kFillStamps; ++column) {
         for (int row = 0; row < kFillStamps; ++row) {
@@ -376,7 +376,7 @@ void SpaView::washOffCucumbers()
         gk::Sprite* slot = x == cucumberSlots[0]->getPosition().x   ? cucumberSlots[0]
                            : x == cucumberSlots[1]->getPosition().x ? cucumberSlots[1]
                                                                     : nullptr;
-        if (!slot || slice->numberOfRunningActions() != 0) {
+        if (!slot || slice->getNumberOfRunningActions() != 0) {
             continue;
         }
         slice->runAction(gk::Sequence::create(

@@ -54,7 +54,7 @@ bool travels(int tool)
 
 bool idleUnder(const gk::Sprite* item, gk::Vec2 point)
 {
-    return item->getBoundingBox().containsPoint(point) && item->numberOfRunningActions() == 0;
+    return item->getBoundingBox().containsPoint(point) && item->getNumberOfRunningActions() == 0;
 }
 
 }  // namespace
@@ -174,7 +174,7 @@ void SpaView::pickUpFromPage()
         return;
     case 5:
         // The remover stays on the panel; while the strip it gave is still on its way, it waits.
-        if (noseStripRemover->isVisible() && draggedNoseStrip->numberOfRunningActions() == 0 &&
+        if (noseStripRemover->isVisible() && draggedNoseStrip->getNumberOfRunningActions() == 0 &&
             pickUpFrom(noseStripRemover, NoseStripRemoverTool)) {
             return;
         }

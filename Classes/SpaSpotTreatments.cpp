@@ -234,7 +234,7 @@ void SpaView::Check_EyeMarkRemover_Complete()
 void SpaView::clearPad(int side)
 {
     gk::Sprite* pad = draggedPads[side];
-    if (pad->numberOfRunningActions() != 0) {
+    if (pad->getNumberOfRunningActions() != 0) {
         return;
     }
     pad->runAction(gk::Sequence::create(gk::FadeOut::create(kPadSeconds), gk::CallFunc::create([this, pad] {
@@ -263,7 +263,7 @@ void SpaView::movePlucker()
     const int hairs = SpaViewConfig::totalEyebrowhair();
     for (int n = 0; n < hairs; ++n) {
         gk::Sprite* hair = eyebrowHairs[n];
-        if (!probe.intersectsRect(hair->getBoundingBox()) || hair->numberOfRunningActions() != 0) {
+        if (!probe.intersectsRect(hair->getBoundingBox()) || hair->getNumberOfRunningActions() != 0) {
             continue;
         }
         // The hair falls, fades and turns; a hair already falling is not hit again.
@@ -294,7 +294,7 @@ void SpaView::movePlucker()
 // The strip's outline blinks while the strip is carried; dropped on it, the strip takes the nose dirt.
 void SpaView::moveNoseStrip()
 {
-    if (noseStripOutline->numberOfRunningActions() == 0 && draggedNoseStrip->numberOfRunningActions() == 0) {
+    if (noseStripOutline->getNumberOfRunningActions() == 0 && draggedNoseStrip->getNumberOfRunningActions() == 0) {
         noseStripOutline->runAction(gk::RepeatForever::create(
             gk::Sequence::create(gk::FadeIn::create(kBlinkSeconds), gk::FadeOut::create(kBlinkSeconds), nullptr)));
     }

@@ -185,7 +185,7 @@ bool SpaView::addPaintingSurfaces()
     return true;
 }
 
-void SpaView::drawIntoMask(gk::Node* node) { node->visit(*maskTexture->renderer(), gk::AffineTransform::identity()); }
+void SpaView::drawIntoMask(gk::Node* node) { node->visit(*maskTexture->getRenderer(), gk::AffineTransform::identity()); }
 
 // The face as it is now wearing `mask`, drawn into a cleared `maskTexture`: opaque everywhere, since the
 // background is. Layers taken off the face (hidden or parked) leave no trace.

@@ -58,7 +58,7 @@ std::unique_ptr<gk::Harness> openSpa(benchmark::State& state)
     h->frames(1);
     replaceSceneWith(SpaView::scene());
     h->frames(2);
-    if (!dynamic_cast<SpaView*>(h->runningLayer()) || !dynamic_cast<gk::GlesRenderer*>(&h->renderer())) {
+    if (!dynamic_cast<SpaView*>(h->getRunningLayer()) || !dynamic_cast<gk::GlesRenderer*>(&h->getRenderer())) {
         state.SkipWithError("the spa could not be built on headless GLES: are its assets generated?");
         return nullptr;
     }
@@ -69,8 +69,8 @@ void Spa_StrokeMove(benchmark::State& state)
 {
     auto h = openSpa(state);
     if (!h) return;
-    auto* spa = dynamic_cast<SpaView*>(h->runningLayer());
-    gk::Renderer& renderer = h->renderer();
+    auto* spa = dynamic_cast<SpaView*>(h->getRunningLayer());
+    gk::Renderer& renderer = h->getRenderer();
     const gk::Vec2 brush = spa->bubbleBrush->getParent()->convertToWorldSpace(spa->bubbleBrush->getPosition());
     // 300 points apart, across the middle of the face; a line alone never covers the whole face.
     const gk::Vec2 a{200, 560}, b{500, 560};
@@ -86,15 +86,15 @@ void Spa_StrokeMove(benchmark::State& state)
     for (auto _ : state) {
         const gk::Vec2 to = toB ? b : a;
         toB = !toB;
-        const uint32_t callsBefore = renderer.stats().drawCalls;
+        const uint32_t callsBefore = renderer.getStats().drawCalls;
         g_allocations = 0;
         g_counting = true;
         h->move(to.x, to.y);
         g_counting = false;
         state.PauseTiming();
         allocations += g_allocations;
-        traced += static_cast<long>(h->trace().size());
-        drawCalls += renderer.stats().drawCalls - callsBefore;
+        traced += static_cast<long>(h->getTrace().size());
+        drawCalls += renderer.getStats().drawCalls - callsBefore;
         ++moves;
         h->clearTrace();
         state.ResumeTiming();
@@ -116,8 +116,8 @@ void Spa_PageChange(benchmark::State& state)
 {
     auto h = openSpa(state);
     if (!h) return;
-    auto* spa = dynamic_cast<SpaView*>(h->runningLayer());
-    auto* gles = dynamic_cast<gk::GlesRenderer*>(&h->renderer());
+    auto* spa = dynamic_cast<SpaView*>(h->getRunningLayer());
+    auto* gles = dynamic_cast<gk::GlesRenderer*>(&h->getRenderer());
     spa->currentPage = 1;  // a page that paints: the reset makes a new snapshot
     for (auto _ : state) {
         spa->ResetAllTools();
@@ -133,7 +133,7 @@ void Spa_Create(benchmark::State& state)
         replaceSceneWith(SpaView::scene());
         h->frames(1);
     }
-    if (h->runningLayerName() != "SpaView") state.SkipWithError("the spa is not running");
+    if (h->getRunningLayerName() != "SpaView") state.SkipWithError("the spa is not running");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ protected:
     // Writes `text` as a file in the test's own folder and loads it as the layout.
     void load(const std::string& text, const std::string& name = "SpaConfig.plist")
     {
-        path = h->writableDir() + name;
+        path = h->getWritableDir() + name;
         std::ofstream(path) << text;
         h->clearTrace();
         SpaViewConfig::InitializeFromFile(path);
@@ -135,7 +135,7 @@ TEST_P(SpaBrokenLayoutFile, LeavesNoPimplesNoHairsAndPositionsZeroWithOneErrorLi
                group("EyebrowHair", numbered(3, 9), numbered(3, 9))));
     if (c.text.empty()) {
         h->clearTrace();
-        SpaViewConfig::InitializeFromFile(h->writableDir() + "absent.plist");
+        SpaViewConfig::InitializeFromFile(h->getWritableDir() + "absent.plist");
     } else {
         load(c.text, std::string(c.name) + ".plist");
     }
@@ -170,11 +170,11 @@ namespace {
 // read from the asset itself, placed as the sprite shows it (anchor in the middle, its own scale).
 int alphaAt(const gk::Image& picture, const gk::Sprite& sprite, gk::Vec2 p)
 {
-    const float x = (p.x - sprite.getPosition().x) / sprite.getScaleX() + picture.width() / 2.f;
-    const float y = picture.height() / 2.f - (p.y - sprite.getPosition().y) / sprite.getScaleY();
-    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return 0;
-    const size_t i = (static_cast<size_t>(y) * picture.width() + static_cast<size_t>(x)) * 4;
-    return picture.pixels()[i + 3];
+    const float x = (p.x - sprite.getPosition().x) / sprite.getScaleX() + picture.getWidth() / 2.f;
+    const float y = picture.getHeight() / 2.f - (p.y - sprite.getPosition().y) / sprite.getScaleY();
+    if (x < 0 || y < 0 || x >= picture.getWidth() || y >= picture.getHeight()) return 0;
+    const size_t i = (static_cast<size_t>(y) * picture.getWidth() + static_cast<size_t>(x)) * 4;
+    return picture.getPixels()[i + 3];
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const gk::Vec2 kSprayStamp{-30, 0};
 
 class SpaPainting : public spatest::SpaTest {
 protected:
-    gk::NullRenderer& nullRenderer() { return dynamic_cast<gk::NullRenderer&>(h->renderer()); }
+    gk::NullRenderer& nullRenderer() { return dynamic_cast<gk::NullRenderer&>(h->getRenderer()); }
     // Picks up a tool, sweeps the whole face with it and lifts the finger.
     void paintWholeFace(gk::Sprite* tool, gk::Vec2 stampOffset)
     {
@@ -35,13 +35,13 @@ TEST_F(SpaPainting, AStrokeDrawsOneStampPerPointOfDistanceAndAShortOneNone)
 {
     downOn(spa->bubbleBrush);
     moveTo({300, 500});
-    const uint32_t before = nullRenderer().counts().quads;
+    const uint32_t before = nullRenderer().getCounts().quads;
     moveTo({300 + 180, 500 + 240});  // 300 points away
-    EXPECT_EQ(nullRenderer().counts().quads - before, 300u);
+    EXPECT_EQ(nullRenderer().getCounts().quads - before, 300u);
     moveTo({480.6f, 740.6f});  // less than a point
-    EXPECT_EQ(nullRenderer().counts().quads - before, 300u);
+    EXPECT_EQ(nullRenderer().getCounts().quads - before, 300u);
     moveTo({480.6f, 743.6f});  // 3 points
-    EXPECT_EQ(nullRenderer().counts().quads - before, 303u);
+    EXPECT_EQ(nullRenderer().getCounts().quads - before, 303u);
 }
 
 TEST_F(SpaPainting, TheBubbleMaskCompletesOnceTakingTheBubbleDirtAndReturningTheBrush)
@@ -53,7 +53,7 @@ TEST_F(SpaPainting, TheBubbleMaskCompletesOnceTakingTheBubbleDirtAndReturningThe
     EXPECT_EQ(played("particle 2.mp3"), 1);
     EXPECT_EQ(sparkles(), 1);
     EXPECT_EQ(spa->currentTool, NoTool);
-    EXPECT_EQ(spa->eyeOverlay->textureName(), "Character_EyeAnimation1.png");
+    EXPECT_EQ(spa->eyeOverlay->getTextureName(), "Character_EyeAnimation1.png");
     h->wait(0.4);
     EXPECT_EQ(spa->bubbleBrush->getPosition(), spa->toolHome);
     EXPECT_EQ(spa->bubbleBrush->getZOrder(), 5);
@@ -84,7 +84,7 @@ TEST_F(SpaPainting, TheRinseCompletesOnlyAfterTheMaskWithOneSparkle)
     paintWholeFace(spa->bubbleShower, kShowerStamp);
     EXPECT_TRUE(spa->toolDone[BubbleShowerTool]);
     EXPECT_EQ(played("particle 2.mp3"), 2);
-    EXPECT_EQ(spa->bubbleShower->textureName(), "SV_Panel_Shower.png");
+    EXPECT_EQ(spa->bubbleShower->getTextureName(), "SV_Panel_Shower.png");
     EXPECT_EQ(spa->waterJet->getPosition().x, 20000);
     EXPECT_FALSE(audioOps("stopEffect").empty());
 }

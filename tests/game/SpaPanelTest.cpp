@@ -69,8 +69,8 @@ TEST_P(SpaHints, AStandOrBottleGreysAndMakesItsToolHopWithoutPickingAnything)
     const gk::Vec2 home = tool->getPosition();
     downOn(stand);
     EXPECT_EQ(spa->currentTool, NoTool);
-    EXPECT_GT(stand->numberOfRunningActions(), 0u);
-    EXPECT_GT(tool->numberOfRunningActions(), 0u);
+    EXPECT_GT(stand->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(tool->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(spa->levelsMenu->isVisible(), !c.hidesMenus);
     EXPECT_TRUE(audioOps("playEffect").empty());
     lift();
@@ -98,11 +98,11 @@ TEST_F(SpaPanel, APickedToolHidesTheNavigationAndGoesHomeWhenTheFingerLifts)
     EXPECT_EQ(spa->bubbleBrush->getZOrder(), 8);
     EXPECT_EQ(played("SV_tap_button.mp3"), 1);
     moveTo({400, 600});
-    EXPECT_EQ(spa->eyeOverlay->textureName(), "Character_EyeAnimation.png");
+    EXPECT_EQ(spa->eyeOverlay->getTextureName(), "Character_EyeAnimation.png");
     lift();
     EXPECT_EQ(spa->currentTool, NoTool);
     EXPECT_TRUE(spa->levelsMenu->isVisible());
-    EXPECT_EQ(spa->eyeOverlay->textureName(), "Character_EyeAnimation1.png");
+    EXPECT_EQ(spa->eyeOverlay->getTextureName(), "Character_EyeAnimation1.png");
     h->wait(0.35);
     EXPECT_EQ(spa->bubbleBrush->getPosition(), spa->toolHome);
     EXPECT_EQ(spa->bubbleBrush->getZOrder(), 5);
@@ -112,12 +112,12 @@ TEST_F(SpaPanel, APickedToolHidesTheNavigationAndGoesHomeWhenTheFingerLifts)
 TEST_F(SpaPanel, LettingGoOverTheNextArrowPutsTheToolBackAndTurnsThePage)
 {
     downOn(spa->bubbleShower);
-    EXPECT_EQ(spa->bubbleShower->textureName(), "SV_Panel_Shower_Use.png");
+    EXPECT_EQ(spa->bubbleShower->getTextureName(), "SV_Panel_Shower_Use.png");
     moveTo({400, 500});
     moveTo(canvasOf(spa->nextArrow));
     lift();
     EXPECT_EQ(spa->currentPage, 2);
-    EXPECT_EQ(spa->bubbleShower->textureName(), "SV_Panel_Shower.png");
+    EXPECT_EQ(spa->bubbleShower->getTextureName(), "SV_Panel_Shower.png");
     EXPECT_EQ(spa->waterJet->getPosition().x, 20000);
 }
 
@@ -146,7 +146,7 @@ double meanDifference(const gk::Image& a, const gk::Image& b, int x0, int y0, in
         const int row = 1023 - y;
         for (int x = x0; x <= x1; ++x) {
             const size_t i = (static_cast<size_t>(row) * 768 + static_cast<size_t>(x)) * 4;
-            for (int c = 0; c < 3; ++c) sum += std::abs(int(a.pixels()[i + c]) - int(b.pixels()[i + c]));
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(a.getPixels()[i + c]) - int(b.getPixels()[i + c]));
             count += 3;
         }
     }
@@ -168,7 +168,7 @@ protected:
     gk::RefPtr<gk::Image> frame()
     {
         h->frames(1);
-        return h->renderer().readFramebuffer();
+        return h->getRenderer().readFramebuffer();
     }
     // A row of moves at canvas height `y` from `x1` back to `x0`, the tool picked up first and put back
     // after. The finger comes up beside the face, where the mask picture has nothing to show.

@@ -37,7 +37,7 @@ TEST_F(SpaTreatments, TheRemoverPopsOnePimplePerCoolDownAndRestsMeanwhile)
     const int pimples = SpaViewConfig::totalPimple();
     ASSERT_GE(pimples, 2);
     downOn(spa->pimpleRemover);
-    EXPECT_EQ(spa->pimpleRemover->textureName(), "SV_Panel_PimpleRemover_Use.png");
+    EXPECT_EQ(spa->pimpleRemover->getTextureName(), "SV_Panel_PimpleRemover_Use.png");
 
     reach(spa->pimpleOverlay[0], kRemoverProbe);
     EXPECT_FALSE(spa->pimpleOverlay[0]->isVisible());
@@ -64,7 +64,7 @@ TEST_F(SpaTreatments, TheRemoverPopsOnePimplePerCoolDownAndRestsMeanwhile)
     EXPECT_EQ(sparkles(), 1);
     lift();
     h->wait(0.4);
-    EXPECT_EQ(spa->pimpleRemover->textureName(), "SV_Panel_PimpleRemover.png");
+    EXPECT_EQ(spa->pimpleRemover->getTextureName(), "SV_Panel_PimpleRemover.png");
     EXPECT_EQ(spa->pimpleRemover->getRotation(), 20);
     EXPECT_EQ(spa->hitProbe->getPosition().x, kParkedX);
 }
@@ -88,7 +88,7 @@ TEST_F(SpaTreatments, TheSmootherTakesOnlyPimplesAlreadyPoppedAndSparklesAtTheLa
     lift();
     h->wait(0.4);
     downOn(spa->pimpleSmoother);
-    EXPECT_EQ(spa->pimpleSmoother->textureName(), "SV_PimpleSmoother_Use.png");
+    EXPECT_EQ(spa->pimpleSmoother->getTextureName(), "SV_PimpleSmoother_Use.png");
     for (int n = 0; n < pimples; ++n) {
         reach(spa->pimpleBase[n], kSmootherProbe);
         moveTo(finger + gk::Vec2{0.5f, 0});
@@ -125,7 +125,7 @@ TEST_F(SpaEyePads, APadDroppedAwayFromTheEyesGoesBackToThePanel)
     h->wait(0.35);
     EXPECT_EQ(spa->draggedPads[0]->getPosition().x, kParkedX);
     EXPECT_TRUE(spa->eyeMarkRemovers[0]->isVisible());
-    EXPECT_EQ(spa->eyeOverlay->textureName(), "Character_EyeAnimation1.png");
+    EXPECT_EQ(spa->eyeOverlay->getTextureName(), "Character_EyeAnimation1.png");
 }
 
 TEST_F(SpaEyePads, BothPadsTakeTheDarkCirclesOnceAndComeBackToThePanel)
@@ -149,7 +149,7 @@ TEST_F(SpaEyePads, BothPadsTakeTheDarkCirclesOnceAndComeBackToThePanel)
         EXPECT_TRUE(spa->eyeMarkRemovers[side]->isVisible()) << side;
         EXPECT_EQ(spa->padSlots[side]->getRotation(), 0) << side;
     }
-    EXPECT_EQ(spa->draggedPads[1]->textureName(), "SV_Panel_EyeMarkRemover_R_Use.png");
+    EXPECT_EQ(spa->draggedPads[1]->getTextureName(), "SV_Panel_EyeMarkRemover_R_Use.png");
 
     padOn(0, 1);
     lift();
@@ -178,7 +178,7 @@ TEST_F(SpaTreatments, EachHairFallsOnceAndTheSparkleComesWithTheLast)
     ASSERT_GE(hairs, 2);
     const gk::Vec2 probe{40, 155};
     downOn(spa->eyebrowPlucker);
-    EXPECT_EQ(spa->eyebrowPlucker->textureName(), "SV_Panel_EyebrowRemover_Use.png");
+    EXPECT_EQ(spa->eyebrowPlucker->getTextureName(), "SV_Panel_EyebrowRemover_Use.png");
     reach(spa->eyebrowHairs[0], probe);
     const int first = played("SV_plucker.mp3");
     EXPECT_GE(first, 1);
@@ -196,7 +196,7 @@ TEST_F(SpaTreatments, EachHairFallsOnceAndTheSparkleComesWithTheLast)
     for (int n = 0; n < hairs; ++n) EXPECT_EQ(spa->eyebrowHairs[n]->getPosition().x, kParkedX) << n;
     lift();
     h->wait(0.4);
-    EXPECT_EQ(spa->eyebrowPlucker->textureName(), "SV_Panel_EyebrowRemover.png");
+    EXPECT_EQ(spa->eyebrowPlucker->getTextureName(), "SV_Panel_EyebrowRemover.png");
 }
 
 TEST_F(SpaTreatments, TheNoseStripBlinksItsOutlineAndTakesTheNoseDirtWhereItIsDropped)
@@ -205,11 +205,11 @@ TEST_F(SpaTreatments, TheNoseStripBlinksItsOutlineAndTakesTheNoseDirtWhereItIsDr
     const gk::Vec2 strip{0, 50};
     downOn(spa->noseStripRemover);
     moveTo({650, 300});
-    EXPECT_GT(spa->noseStripOutline->numberOfRunningActions(), 0u) << "the outline blinks";
+    EXPECT_GT(spa->noseStripOutline->getNumberOfRunningActions(), 0u) << "the outline blinks";
     lift();
     h->wait(0.35);
     EXPECT_EQ(spa->draggedNoseStrip->getPosition().x, kParkedX);
-    EXPECT_EQ(spa->noseStripOutline->numberOfRunningActions(), 0u);
+    EXPECT_EQ(spa->noseStripOutline->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(spa->noseStripOutline->getOpacity(), 0);
     EXPECT_TRUE(spa->noseStripRemover->isVisible()) << "the remover never leaves the panel";
 
@@ -282,11 +282,11 @@ TEST_F(SpaTreatments, TheSteamerLoopsItsSoundWhileHeldAndPutsItsSteamAway)
     turnPages(4);
     downOn(spa->steamer);
     moveTo(onCanvas({383, 380}));
-    EXPECT_EQ(spa->steamer->textureName(), "SV_Panel_Steamer_Use.png");
+    EXPECT_EQ(spa->steamer->getTextureName(), "SV_Panel_Steamer_Use.png");
     EXPECT_LT(spa->steam->getPosition().distance({383, 480}), 0.01f);
     EXPECT_EQ(audioOps("playEffect", "SV_steam_machine.mp3").size(), 1u);
     lift();
-    EXPECT_EQ(spa->steamer->textureName(), "SV_Panel_Steamer.png");
+    EXPECT_EQ(spa->steamer->getTextureName(), "SV_Panel_Steamer.png");
     EXPECT_EQ(spa->steam->getPosition().x, kParkedX);
     EXPECT_FALSE(audioOps("stopEffect").empty());
 }
