@@ -25,15 +25,15 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "gles/GlesRenderer.h"
 
 namespace gk {
 namespace {

@@ -24,7 +24,6 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StandInJava.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -38,6 +37,7 @@
 #include "engine/scene/Transition.h"
 #include "engine/testing/JavaSide.h"
 #include "engine/testing/Json.h"
+#include "gles/GlesRenderer.h"
 
 namespace gk {
 

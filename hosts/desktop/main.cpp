@@ -34,12 +34,12 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/StandInJava.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/testing/JavaSide.h"
+#include "gles/GlesRenderer.h"
 
 namespace {
 

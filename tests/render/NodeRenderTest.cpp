@@ -11,7 +11,6 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Director.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "render/TextureStore.h"
+#include "gles/TextureStore.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
-#include "render/GlCheck.h"
+#include "gles/GlCheck.h"
 
 namespace gk {
 namespace {

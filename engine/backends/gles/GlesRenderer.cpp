@@ -1,4 +1,4 @@
-#include "engine/render/GlesRenderer.h"
+#include "gles/GlesRenderer.h"
 
 #include <GLES2/gl2.h>
 
@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/render/EglContext.h"
-#include "engine/render/VisibilityMap.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/VisibilityMap.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
-#include "render/GlCheck.h"
-#include "render/QuadProgram.h"
-#include "render/TextureStore.h"
+#include "gles/EglContext.h"
+#include "gles/GlCheck.h"
+#include "gles/QuadProgram.h"
+#include "gles/TextureStore.h"
 
 namespace gk {
 namespace {
