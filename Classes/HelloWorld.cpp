@@ -161,7 +161,7 @@ void HelloWorld::gosharescreen()
     startButton->setVisible(false);
 
     picture->begin();
-    getParent()->visit(*picture->renderer(), gk::AffineTransform::identity());
+    getParent()->visit(picture->drawList(), gk::AffineTransform::identity());
     picture->end();
     // The save is atomic: the share sheet never finds a half-written picture.
     const bool saved = picture->saveToFile("Image_Save.png");

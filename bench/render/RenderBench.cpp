@@ -125,6 +125,7 @@ const char* const kConfigNames[] = {"game renderer", "one call per sprite", "bat
 std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {
     GlesOptions options;
+    options.exactVisibility = true;  // as the headless host asks for it
     if (config == 1) options = {false, false, 512, false, false, false};
     if (config == 2) options = {true, true, 512, false, false, false};
     if (config == 3) options = {true, true, 512, true, false, false};
@@ -137,7 +138,7 @@ std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 void drawFrame(GlesRenderer& renderer, Scene& scene)
 {
     renderer.beginFrame({768, 1024});
-    scene.visit(renderer, AffineTransform::identity());
+    scene.visit(renderer.drawList(), AffineTransform::identity());
     renderer.endFrame();
 }
 
@@ -166,7 +167,7 @@ void SalonFrame_Traverse(benchmark::State& state)
     SalonScene salon = buildSalon();
     for (auto _ : state) {
         renderer.beginFrame({768, 1024});
-        salon.scene->visit(renderer, AffineTransform::identity());
+        salon.scene->visit(renderer.drawList(), AffineTransform::identity());
         renderer.endFrame();
     }
     state.counters["quads"] = renderer.stats().quads;
@@ -227,7 +228,7 @@ void StampIntoTarget(benchmark::State& state)
         for (int i = 0; i < 200; ++i) {
             stamp->setPosition(200.f + static_cast<float>(i * 2), 300.f + static_cast<float>(i));
             stamp->setRotation(static_cast<float>((i * 97) % 360));
-            stamp->visit(*renderer, AffineTransform::identity());
+            stamp->visit(texture->drawList(), AffineTransform::identity());
         }
         renderer->setColorMask(ColorMask::all());
         texture->end();

@@ -381,7 +381,9 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     AudioEngine::getInstance()->setBackend(m_audio.get());
 
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
-        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight);
+        GlesOptions gles;
+        gles.exactVisibility = m_options.exactVisibility;
+        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight, gles);
         if (!m_renderer) logError("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();

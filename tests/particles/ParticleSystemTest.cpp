@@ -12,7 +12,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/NullRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -348,10 +348,9 @@ TEST_F(Particles, AMissingPictureStillGivesARunningEmitterThatDrawsNothing)
     EXPECT_NE(errors.lines[0].find("nothing.png"), std::string::npos);
     run(system.get(), 30);
     EXPECT_GT(system->getParticleCount(), 0u);
-    NullRenderer renderer;
-    renderer.beginFrame({768.f, 1024.f});
-    system->draw(renderer, AffineTransform::identity());
-    EXPECT_EQ(renderer.counts().drawQuadsCalls, 0u);
+    DrawList list;
+    system->draw(list, AffineTransform::identity());
+    EXPECT_TRUE(list.empty());
 }
 
 // --- drawing -------------------------------------------------------------------------------------
@@ -385,11 +384,10 @@ TEST_F(ParticleQuads, EveryLiveParticleGoesOutInOneDrawCall)
     RefPtr<ParticleSystemQuad> system = load();
     run(system.get(), 90);
     ASSERT_GT(system->getParticleCount(), 1u);
-    NullRenderer renderer;
-    renderer.beginFrame({768.f, 1024.f});
-    system->draw(renderer, system->nodeToParentTransform());
-    EXPECT_EQ(renderer.counts().drawQuadsCalls, 1u);
-    EXPECT_EQ(renderer.counts().quads, system->getParticleCount());
+    DrawList list;
+    system->draw(list, system->nodeToParentTransform());
+    ASSERT_EQ(list.runs().size(), 1u);
+    EXPECT_EQ(list.runs()[0].count, system->getParticleCount());
 }
 
 TEST_F(ParticleQuads, AQuadIsCentredOnItsParticleWithPremultipliedColourAndTheImageUpright)

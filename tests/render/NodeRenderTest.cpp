@@ -65,7 +65,7 @@ protected:
     RefPtr<Image> drawScene()
     {
         renderer->beginFrame(kCanvas);
-        scene->visit(*renderer, AffineTransform::identity());
+        scene->visit(renderer->drawList(), AffineTransform::identity());
         renderer->endFrame();
         return renderer->readFramebuffer();
     }
@@ -198,7 +198,7 @@ TEST_F(NodeRenderTest, aSnapshotIgnoresTheParentsSquashAndTheTextureShownInThatL
     RenderTexture* snapshot = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(snapshot, nullptr);
     snapshot->beginWithClear(0, 0, 0, 0);
-    face->visit(*renderer, AffineTransform::identity());
+    face->visit(snapshot->drawList(), AffineTransform::identity());
     snapshot->end();
     auto pixels = snapshot->newImage();
     EXPECT_TRUE(near(pixelAt(*pixels, 384, 2), kRed)) << "the snapshot fills the whole texture, unsquashed";
@@ -224,7 +224,7 @@ TEST_F(NodeRenderTest, theRenderTexturesSpriteShowsThePictureUprightWithTheBlend
     RenderTexture* texture = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(texture, nullptr);
     texture->begin();
-    picture->visit(*renderer, AffineTransform::identity());
+    picture->visit(texture->drawList(), AffineTransform::identity());
     texture->end();
 
     texture->setPosition(384, 512);
@@ -253,7 +253,7 @@ TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWit
     RenderTexture* shot = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(shot, nullptr);
     shot->begin();
-    scene->visit(*renderer, AffineTransform::identity());
+    scene->visit(shot->drawList(), AffineTransform::identity());
     shot->end();
     ASSERT_TRUE(shot->saveToFile("Image_Save.png"));
 
@@ -301,7 +301,7 @@ TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALost
     RenderTexture* texture = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(texture, nullptr);
     texture->begin();
-    stamp->visit(*renderer, AffineTransform::identity());
+    stamp->visit(texture->drawList(), AffineTransform::identity());
     texture->end();
     texture->setPosition(384, 512);
     scene->addChild(texture);

@@ -1,15 +1,18 @@
 #pragma once
-// The GLES backend's table of uploaded textures. A texture's `gpuName` is an index into this table
-// (plus one), not a raw GL name: a slot says which GL texture to bind and how to map the quad's
-// texture coordinates into it, because small textures share atlas pages so that sprites of different
-// pictures still go out in one draw call. Every upload is premultiplied here.
+// The GLES backend's table of uploaded textures, and the planner's source of what it needs to know of
+// them. A texture's `gpuName` is an index into this table (plus one), not a raw GL name: a slot says
+// which GL texture to bind and how to map the quad's texture coordinates into it, because small
+// textures share atlas pages so that sprites of different pictures still go out in one draw call.
+// Every upload is premultiplied here, and each picture's coverage is measured as it goes up.
 
 #include <GLES2/gl2.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/FramePlanner.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace gk {
 
@@ -22,16 +25,10 @@ struct TextureSlot {
     int page = -1;        // atlas page, or -1 for a texture of its own
     bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
     bool live = false;
-    /// The part of the picture that is not fully transparent, grown by one texel for filtering, as
-    /// (u0, v0, u1, v1) of the texture; the whole texture when it has no transparent margin.
-    float visible[4] = {0.f, 0.f, 1.f, 1.f};
-    bool hasMargin = false;
-    /// A rectangle whose filtered samples are all fully opaque, (u0, v0, u1, v1); valid if `hasOpaque`.
-    float opaque[4] = {0.f, 0.f, 0.f, 0.f};
-    bool hasOpaque = false;
+    TextureCoverage coverage;  // a render target's: all of it, never opaque
 };
 
-class TextureStore {
+class TextureStore final : public PlanTextureSource {
 public:
     struct Settings {
         bool atlas = true;
@@ -48,6 +45,8 @@ public:
     /// The slot to draw `texture` with (null: white), uploading it first when it has no slot in this
     /// context or its pixels changed. A texture without pixels draws white.
     const TextureSlot& resolve(Texture2D* texture);
+    /// The slot of `texture` as the planner sees it (its key is the GL texture to bind).
+    PlanTexture planTexture(Texture2D* texture) override;
     /// Records `glName` (owned by the store from now on) as a render target's texture and gives it
     /// to `texture`.
     void adoptTarget(Texture2D* texture, GLuint glName);
@@ -70,8 +69,6 @@ private:
     };
 
     uint32_t newSlot();
-    /// Finds the visible bounds and the largest opaque rectangle of straight-alpha `rgba`.
-    void analyse(const uint8_t* rgba, int width, int height, TextureSlot& slot);
     bool placeInAtlas(int width, int height, int& page, int& x, int& y);
     /// Makes a clamped, linearly filtered RGBA texture and leaves it bound.
     GLuint makeTexture(int width, int height, const void* pixels);
@@ -80,7 +77,7 @@ private:
     std::vector<uint32_t> m_freeSlots;
     std::vector<Page> m_pages;
     std::vector<uint8_t> m_scratch;  // premultiplied (and padded) pixels on their way up; kept for reuse
-    std::vector<int> m_heights, m_stack;  // scratch for the opaque-rectangle search
+    TextureCoverageMeter m_coverage;
     Settings m_settings;
     RenderStats* m_stats = nullptr;
     uint32_t m_generation = 0;
