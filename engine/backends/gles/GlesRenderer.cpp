@@ -21,15 +21,13 @@
 namespace gk {
 namespace {
 
-// Generations are unique across every renderer and context of the process, so a texture uploaded by
-// a renderer that has since gone never passes for one of the current context.
+// Generations are unique across every renderer and context of the process, so a render target's
+// framebuffer is deleted only by the context set-up that made it.
 uint32_t nextGeneration()
 {
     static std::atomic<uint32_t> counter{0};
     return ++counter;
 }
-
-GlesRenderer::Impl* s_active = nullptr;  // the renderer textures give their slots back to
 
 /// True for Mesa's and Google's software rasterisers, which pay for every pixel and triangle a depth
 /// test throws away (the visibility pass is worth it only there).
@@ -109,18 +107,13 @@ GlesRenderTarget::~GlesRenderTarget()
 // ---------------------------------------------------------------------------------------------------
 // Set-up, lost contexts and tear-down
 
-static void onTextureReleased(Texture2D* texture)
-{
-    if (s_active && texture->gpuGeneration == s_active->generation) s_active->textures.release(texture);
-}
-
 bool GlesRenderer::Impl::setUp()
 {
     generation = nextGeneration();
     if (!drawer.setUp()) return false;
     planner.setOptions({options.batching, options.trim, options.occlusion,
                         options.exactVisibility && isSoftwareRasterizer()});
-    textures.begin(generation, {options.atlas, options.atlasMaxSide}, &stats);
+    textures.begin({options.atlas, options.atlasMaxSide}, &stats);
     glColorMask(mask.r, mask.g, mask.b, mask.a);
 
     if (offscreenFrame) {
@@ -215,10 +208,6 @@ void GlesRenderer::Impl::tearDown()
 
 GlesRenderer::Impl::~Impl()
 {
-    if (s_active == this) {
-        s_active = nullptr;
-        setTextureReleaseHook(nullptr);
-    }
     for (GlesRenderTarget* target : targets) target->detach();
     targets.clear();
 }
@@ -262,6 +251,7 @@ void GlesRenderer::Impl::bindCurrent()
 // frame's depth buffer and every channel: render targets and masked drawing are only batched.
 void GlesRenderer::Impl::flush()
 {
+    textures.deleteReleased();
     if (list->empty()) return;
     PlanTarget where;
     if (stack.empty()) {
@@ -325,8 +315,6 @@ std::unique_ptr<GlesRenderer> GlesRenderer::createHeadless(int width, int height
     Impl* raw = impl.get();
     std::unique_ptr<GlesRenderer> renderer(new GlesRenderer(std::move(impl)));
     if (!raw->setUp()) return nullptr;
-    s_active = raw;
-    setTextureReleaseHook(&onTextureReleased);
     return renderer;
 }
 
@@ -340,8 +328,6 @@ std::unique_ptr<GlesRenderer> GlesRenderer::createForCurrentContext(int width, i
     Impl* raw = impl.get();
     std::unique_ptr<GlesRenderer> renderer(new GlesRenderer(std::move(impl)));
     if (!raw->setUp()) return nullptr;
-    s_active = raw;
-    setTextureReleaseHook(&onTextureReleased);
     return renderer;
 }
 

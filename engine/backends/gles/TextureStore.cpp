@@ -21,9 +21,10 @@ inline uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((
 
 }  // namespace
 
-void TextureStore::begin(uint32_t generation, Settings settings, RenderStats* stats)
+TextureStore::~TextureStore() { abandon(); }
+
+void TextureStore::begin(Settings settings, RenderStats* stats)
 {
-    m_generation = generation;
     m_settings = settings;
     m_stats = stats;
     m_slots.clear();
@@ -43,18 +44,29 @@ void TextureStore::begin(uint32_t generation, Settings settings, RenderStats* st
 
 void TextureStore::abandon()
 {
+    for (const TextureSlot& slot : m_slots)
+        if (slot.texture) slot.texture->unregisterGpu(*this);
     m_slots.clear();
     m_freeSlots.clear();
+    m_released.clear();
     m_pages.clear();
     m_bound = ~0u;
 }
 
 void TextureStore::destroy()
 {
+    deleteReleased();
     for (const TextureSlot& slot : m_slots)
         if (slot.live && slot.page < 0 && slot.name) glDeleteTextures(1, &slot.name);
     for (const Page& page : m_pages) glDeleteTextures(1, &page.name);
     abandon();
+}
+
+void TextureStore::deleteReleased()
+{
+    if (m_released.empty()) return;
+    glDeleteTextures(static_cast<GLsizei>(m_released.size()), m_released.data());
+    m_released.clear();
 }
 
 void TextureStore::bind(GLuint name)
@@ -130,12 +142,15 @@ PlanTexture TextureStore::planTexture(Texture2D* texture)
 const TextureSlot& TextureStore::resolve(Texture2D* texture)
 {
     if (!texture) return m_slots[0];
-    if (texture->gpuName != 0 && texture->gpuGeneration == m_generation && texture->gpuName <= m_slots.size()) {
-        const TextureSlot& slot = m_slots[texture->gpuName - 1];
-        if (slot.live && (slot.target || texture->uploadedVersion == texture->contentVersion)) return slot;
-        release(texture);  // the pixels changed: upload them again below
+    const Texture2D::GpuRegistration& gpu = texture->gpu();
+    if (gpu.owner == this) {
+        const uint32_t index = gpu.handle - 1;  // registered here: its slot is live
+        const TextureSlot& slot = m_slots[index];
+        if (slot.target || gpu.version == texture->contentVersion()) return slot;
+        // The pixels changed: upload them again below.
+        texture->unregisterGpu(*this);
+        freeSlot(index);
     }
-    texture->gpuName = 0;
     const Image* image = texture->image();
     const int width = image ? image->width() : 0;
     const int height = image ? image->height() : 0;
@@ -194,34 +209,36 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
         slot.name = makeTexture(width, height, m_scratch.data());
     }
     slot.live = true;
-    texture->gpuName = index + 1;
-    texture->gpuGeneration = m_generation;
-    texture->uploadedVersion = texture->contentVersion;
+    slot.texture = texture;
+    texture->registerGpu(*this, index + 1);
     if (m_stats) ++m_stats->textureUploads;
     return slot;
 }
 
 void TextureStore::adoptTarget(Texture2D* texture, GLuint glName)
 {
-    if (texture->gpuName != 0 && texture->gpuGeneration == m_generation) release(texture);
+    if (texture->gpu().owner == this) {
+        const uint32_t old = texture->gpu().handle - 1;
+        texture->unregisterGpu(*this);
+        freeSlot(old);
+    }
     const uint32_t index = newSlot();
     TextureSlot& slot = m_slots[index];
     slot.name = glName;
     slot.target = true;
     slot.live = true;
-    texture->gpuName = index + 1;
-    texture->gpuGeneration = m_generation;
-    texture->uploadedVersion = texture->contentVersion;
+    slot.texture = texture;
+    texture->registerGpu(*this, index + 1);
 }
 
-void TextureStore::release(Texture2D* texture)
+void TextureStore::releaseTextureGpu(uint32_t handle)
 {
-    if (texture->gpuName == 0 || texture->gpuGeneration != m_generation || texture->gpuName > m_slots.size()) {
-        texture->gpuName = 0;
-        return;
-    }
-    const uint32_t index = texture->gpuName - 1;
-    texture->gpuName = 0;
+    if (handle == 0 || handle > m_slots.size()) return;
+    freeSlot(handle - 1);
+}
+
+void TextureStore::freeSlot(uint32_t index)
+{
     TextureSlot& slot = m_slots[index];
     if (!slot.live || index == 0) return;
     if (slot.page >= 0) {
@@ -229,7 +246,7 @@ void TextureStore::release(Texture2D* texture)
         --page.live;  // the space comes back when the whole page is empty
     } else {
         if (m_bound == slot.name) m_bound = ~0u;
-        glDeleteTextures(1, &slot.name);
+        m_released.push_back(slot.name);
     }
     slot = TextureSlot{};
     m_freeSlots.push_back(index);

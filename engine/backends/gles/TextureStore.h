@@ -1,9 +1,11 @@
 #pragma once
 // The GLES backend's table of uploaded textures, and the planner's source of what it needs to know of
-// them. A texture's `gpuName` is an index into this table (plus one), not a raw GL name: a slot says
-// which GL texture to bind and how to map the quad's texture coordinates into it, because small
-// textures share atlas pages so that sprites of different pictures still go out in one draw call.
-// Every upload is premultiplied here, and each picture's coverage is measured as it goes up.
+// them. A texture it takes in is registered with it under a handle (a slot index plus one, not a raw
+// GL name): a slot says which GL texture to bind and how to map the quad's texture coordinates into
+// it, because small textures share atlas pages so that sprites of different pictures still go out in
+// one draw call. Every upload is premultiplied here, and each picture's coverage is measured as it
+// goes up. A texture that dies gives its slot back at once; its GL texture is deleted at the next
+// deleteReleased(), when this store's context is surely the current one.
 
 #include <GLES2/gl2.h>
 
@@ -26,20 +28,27 @@ struct TextureSlot {
     bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
     bool live = false;
     TextureCoverage coverage;  // a render target's: all of it, never opaque
+    Texture2D* texture = nullptr;  // registered under this slot (not owning; it unregisters by dying)
 };
 
-class TextureStore final : public PlanTextureSource {
+class TextureStore final : public PlanTextureSource, public TextureGpuOwner {
 public:
     struct Settings {
         bool atlas = true;
         int atlasMaxSide = 512;
     };
 
-    /// Starts on the current context with `generation` (makes the 1x1 white texture); `stats` counts uploads.
-    void begin(uint32_t generation, Settings settings, RenderStats* stats);
-    /// The context is gone: forgets every GL name without deleting it.
+    TextureStore() = default;
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    /// Starts on the current context (makes the 1x1 white texture); `stats` counts uploads.
+    void begin(Settings settings, RenderStats* stats);
+    /// The context is gone: forgets every GL name without deleting it; every texture is unregistered
+    /// and uploads again when next drawn.
     void abandon();
-    /// Deletes every GL object on the current context.
+    /// Deletes every GL object on the current context, then forgets them as abandon() does.
     void destroy();
 
     /// The slot to draw `texture` with (null: white), uploading it first when it has no slot in this
@@ -50,15 +59,16 @@ public:
     /// Records `glName` (owned by the store from now on) as a render target's texture and gives it
     /// to `texture`.
     void adoptTarget(Texture2D* texture, GLuint glName);
-    /// Gives back `texture`'s slot (the texture is being destroyed or re-uploaded).
-    void release(Texture2D* texture);
+    /// A registered texture died or moved to another owner: its slot is free again.
+    void releaseTextureGpu(uint32_t handle) override;
+    /// Deletes the GL textures of the slots given back since the last call (on the current context).
+    void deleteReleased();
 
     /// Binds `name` to unit 0 unless it already is (the store and the renderer share this cache).
     void bind(GLuint name);
     /// Forgets which texture is bound (after someone else bound one).
     void invalidateBinding() { m_bound = ~0u; }
 
-    [[nodiscard]] uint32_t generation() const { return m_generation; }
     [[nodiscard]] size_t atlasPageCount() const { return m_pages.size(); }
 
 private:
@@ -69,18 +79,19 @@ private:
     };
 
     uint32_t newSlot();
+    void freeSlot(uint32_t index);
     bool placeInAtlas(int width, int height, int& page, int& x, int& y);
     /// Makes a clamped, linearly filtered RGBA texture and leaves it bound.
     GLuint makeTexture(int width, int height, const void* pixels);
 
     std::vector<TextureSlot> m_slots;  // slot 0 is plain white
     std::vector<uint32_t> m_freeSlots;
+    std::vector<GLuint> m_released;  // GL textures of freed slots, deleted by deleteReleased()
     std::vector<Page> m_pages;
     std::vector<uint8_t> m_scratch;  // premultiplied (and padded) pixels on their way up; kept for reuse
     TextureCoverageMeter m_coverage;
     Settings m_settings;
     RenderStats* m_stats = nullptr;
-    uint32_t m_generation = 0;
     int m_pageSize = 2048;
     GLuint m_bound = ~0u;
 };
