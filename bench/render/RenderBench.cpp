@@ -1,21 +1,9 @@
 // A hair-salon-like frame on llvmpipe: one 768 x 1024 background, 50 tool sprites of 150 x 150 from
 // ten pictures, 250 thin rotated tinted strands of 40 x 300 from three pictures in z order, and 40
 // particles with additive blending, all under a layer squashed to 0.85 of its height. Measured with
-// the renderer as the game runs it (batching, atlas pages, trimmed quads, opaque pass), with one draw
-// call per sprite (none of that), with batching and atlas pages alone, and with everything but the
-// opaque pass (to see whether the pass still pays for the triangles it adds).
-//
-//   SalonFrame_Traverse: the engine's own share of the CPU time, on the null renderer: traversal,
-//                      transforms, quads and batching decisions, no driver
-//   SalonFrame_Submit: CPU time to traverse the scene graph and submit to GL (manual time, no GPU
-//                      wait): on llvmpipe this includes the driver's vertex processing, triangle set-up
-//                      and binning into tiles, all done on this thread inside the draw calls; it does
-//                      not include handing the frame to the rasteriser threads (that happens in
-//                      glFinish, outside the timed part)
-//   SalonFrame_Total:  the same frame including glFinish
-//   SalonFrame_Moving: the game renderer's frame (with glFinish) while one strand turns a little each
-//                      frame, so the hidden quads are never worked out; its submit time as a counter
-//   StampIntoTarget:   200 rotated stamps into a 768 x 1024 render texture inside one begin/end
+// the renderer as the headless host runs it, with one draw call per sprite, with batching and atlas
+// pages alone, and with everything but the opaque pass. What each benchmark measures, the figures and
+// what they led to: README.md beside this file.
 
 #include <benchmark/benchmark.h>
 
