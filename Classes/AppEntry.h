@@ -1,5 +1,6 @@
 #pragma once
-// The game's side of the app entry points: what the hosts, the Harness and the Android library call.
+// The game's side of the app entry points: what the hosts, the Harness and the Android library call,
+// and the game's Java contract they read.
 
 #include "engine/platform/AppEntryPoints.h"
 

@@ -1,34 +1,28 @@
 #include "GoogleAnalytics.h"
 
-#include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
+#include "JavaContract.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 constexpr const char* kTag = "GoogleAnalyticsJni";
 
-void callWithText(const char* method, const char* failure, const char* text)
+void callWithText(const gk::JavaMethodSpec& method, const char* text)
 {
-    const gk::JavaMethod m = gk::JavaBridge::getStaticMethod(kAnalyticsClass, method, "(Ljava/lang/String;)V");
-    if (!m.found) {
-        gk::logTagged(kTag, "%s", failure);
-        return;
+    if (!callJavaWithText(method, text)) {
+        gk::logTagged(kTag, "Failed to find static method of %s", method.method);
     }
-    gk::JavaObject str = gk::JavaBridge::newString(text);
-    gk::JavaBridge::callStaticVoid(m, str);
-    gk::JavaBridge::deleteLocalRef(str);
-    gk::JavaBridge::deleteLocalRef(m.classRef);
 }
 
 }  // namespace
 
 void GoogleAnalytics::setTrackerWithTrackingId(const char* trackingId)
 {
-    callWithText("setTrackerWithTrackingId", "Failed to find static method of setTrackerWithTrackingId", trackingId);
+    callWithText(JavaCall::setTrackerWithTrackingId, trackingId);
 }
 
 void GoogleAnalytics::sendScreen(const char* screenName)
 {
     gk::logTagged(kTag, "called");
-    callWithText("sendScreen", "Failed to find static method of sendScreen", screenName);
+    callWithText(JavaCall::sendScreen, screenName);
 }

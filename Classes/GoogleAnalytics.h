@@ -1,9 +1,6 @@
 #pragma once
 // Screen reports to the analytics tracker on the Java side. A missing analytics class or method
-// costs one debug line and nothing else.
-
-/// The Java analytics class (slash form).
-inline constexpr const char* kAnalyticsClass = "com/glimmerkin/winter/Analytics";
+// costs one debug line and nothing else. The Java methods are declared in JavaContract.h.
 
 class GoogleAnalytics {
 public:

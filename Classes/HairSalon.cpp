@@ -1,9 +1,9 @@
 #include "HairSalon.h"
 
+#include "ActivityFrame.h"
 #include "GoogleAnalytics.h"
 #include "SceneChange.h"
 #include "ScreenFitting.h"
-#include "SharedFurniture.h"
 #include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "makeup.h"
@@ -23,8 +23,7 @@ bool HairSalon::init()
     if (!gk::Layer::init()) {
         return false;
     }
-    demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
-    demoClass::VIDIduruvudu_HideMoreButton();
+    hideHomePromotions();
     setKeypadEnabled(false);
     setTouchEnabled(false);
 
@@ -36,14 +35,9 @@ bool HairSalon::init()
     demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
     scheduleOnce(&HairSalon::setKeyPadTouch, kBackKeyDelay);
 
-    levelsMenu = addSingleButton(this, "menubtn.png", gk::menuCallback(this, &HairSalon::method_golevelscreen),
-                                 kButtonFactor * POSX, kButtonFactor * POSY, gk::Vec2{80 * POSX, 1000 * POSY}, kButtonZ);
-    if (!levelsMenu) {
-        return false;
-    }
-    nextMenu = addSingleButton(this, "next-button.png", gk::menuCallback(this, &HairSalon::gotonextscreen),
-                               kButtonFactor * POSX, kButtonFactor * POSY, gk::Vec2{680 * POSX, 1000 * POSY}, kButtonZ);
-    if (!nextMenu) {
+    const NavigationLayout navigation{kButtonFactor * POSX, kButtonFactor * POSY, gk::Vec2{80 * POSX, 1000 * POSY},
+                                      gk::Vec2{680 * POSX, 1000 * POSY}, kButtonZ};
+    if (!addNavigationButtons(this, navigation, levelsMenu, &nextMenu)) {
         return false;
     }
 

@@ -9,8 +9,8 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/Log.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -164,7 +164,7 @@ void HelloWorld::gosharescreen()
     getParent()->visit(picture->drawList(), gk::AffineTransform::identity());
     picture->end();
     // The save is atomic: the share sheet never finds a half-written picture.
-    const bool saved = picture->saveToFile("Image_Save.png");
+    const bool saved = picture->saveToFile(kSharePictureName);
     if (saved) {
         gk::log("Image Captured Successfully");
     }

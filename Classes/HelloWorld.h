@@ -24,7 +24,7 @@ public:
 
     /// The sound switch.
     void play_sound();
-    /// Saves "Image_Save.png" and opens the share sheet; touches and the share button rest for 2 s.
+    /// Saves the share picture (`kSharePictureName`, "Image_Save.png") and opens the share sheet; touches and the share button rest for 2 s.
     void gosharescreen();
     /// Touches and the share button work again (2 s after a share).
     void TouchEnable();

@@ -7,7 +7,7 @@
 
 #include "AppGlobals.h"
 #include "demoClass.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/resources/UserDefault.h"
 

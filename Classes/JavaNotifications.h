@@ -1,6 +1,6 @@
 #pragma once
 // What the game does when the Java side notifies it (the bridge class's native methods). Each runs on
-// the scene thread; the app entry points hand notifications arriving on other threads over to it.
+// the scene thread: the Java contract (JavaContract.h) names them, and hosts queue each one there.
 
 /// The decimal number at the start of `text` (leading blanks and a sign allowed), 0 when there is none.
 /// Numbers beyond the int range saturate to INT_MIN or INT_MAX instead of wrapping.

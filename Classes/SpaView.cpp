@@ -1,11 +1,10 @@
 #include "SpaView.h"
 
+#include "ActivityFrame.h"
 #include "GoogleAnalytics.h"
 #include "HairSalon.h"
 #include "SceneChange.h"
 #include "ScreenFitting.h"
-#include "SharedFurniture.h"
-#include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Log.h"
 #include "viewselect.h"
@@ -24,8 +23,7 @@ bool SpaView::init()
     if (!gk::Layer::init()) {
         return false;
     }
-    demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
-    demoClass::VIDIduruvudu_HideMoreButton();
+    hideHomePromotions();
 
     const ScaleFactors factors = canvasScaleFactors();
     POSX = factors.POSX;
@@ -34,14 +32,9 @@ bool SpaView::init()
     setKeypadEnabled(true);
     setTouchEnabled(true);
 
-    levelsMenu = addSingleButton(this, "menubtn.png", gk::menuCallback(this, &SpaView::method_golevelscreen),
-                                 kButtonFactor * POSX, kButtonFactor * POSY, gk::Vec2{80 * POSX, 920 * POSY}, kButtonZ);
-    if (!levelsMenu) {
-        return false;
-    }
-    nextMenu = addSingleButton(this, "next-button.png", gk::menuCallback(this, &SpaView::gotonextscreen),
-                               kButtonFactor * POSX, kButtonFactor * POSY, gk::Vec2{680 * POSX, 920 * POSY}, kButtonZ);
-    if (!nextMenu) {
+    const NavigationLayout navigation{kButtonFactor * POSX, kButtonFactor * POSY, gk::Vec2{80 * POSX, 920 * POSY},
+                                      gk::Vec2{680 * POSX, 920 * POSY}, kButtonZ};
+    if (!addNavigationButtons(this, navigation, levelsMenu, &nextMenu)) {
         return false;
     }
 

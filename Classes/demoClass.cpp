@@ -4,69 +4,28 @@
 #include <cstdio>
 
 #include "AppGlobals.h"
+#include "JavaContract.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
-namespace {
+void demoClass::VIDIduruvudu_ShowMoreButton() { callJavaForObject(JavaCall::showMore); }
 
-/// The main activity's static methods that hand back the activity (a result nobody uses).
-constexpr const char* kActivitySignature = "()Lcom/glimmerkin/winter/glimmerkin;";
-constexpr const char* kStringArgSignature = "(Ljava/lang/String;)V";
-
-// Calls a static method returning the activity instance, dropping the result and every local
-// reference the call made.
-void callActivityMethod(const char* method)
-{
-    const gk::JavaMethod m = gk::JavaBridge::getStaticMethod(kMainActivityClass, method, kActivitySignature);
-    if (!m.found) {
-        return;
-    }
-    gk::JavaObject result = gk::JavaBridge::callStaticObject(m);
-    gk::JavaBridge::deleteLocalRef(result);
-    gk::JavaBridge::deleteLocalRef(m.classRef);
-}
-
-void callStringMethod(const char* cls, const char* method, const char* text)
-{
-    const gk::JavaMethod m = gk::JavaBridge::getStaticMethod(cls, method, kStringArgSignature);
-    if (!m.found) {
-        return;
-    }
-    gk::JavaObject str = gk::JavaBridge::newString(text);
-    gk::JavaBridge::callStaticVoid(m, str);
-    gk::JavaBridge::deleteLocalRef(str);
-    gk::JavaBridge::deleteLocalRef(m.classRef);
-}
-
-}  // namespace
-
-void demoClass::VIDIduruvudu_ShowMoreButton() { callActivityMethod("showMore"); }
-
-void demoClass::VIDIduruvudu_HideMoreButton() { callActivityMethod("hideMore"); }
+void demoClass::VIDIduruvudu_HideMoreButton() { callJavaForObject(JavaCall::hideMore); }
 
 void demoClass::VIDIduruvudu_ShowHomeScreenPopup(bool show)
 {
-    callActivityMethod(show ? "mainScreenTrue" : "mainScreenFalse");
+    callJavaForObject(show ? JavaCall::mainScreenTrue : JavaCall::mainScreenFalse);
 }
 
-void demoClass::ShowFullScreenAd()
-{
-    const gk::JavaMethod m = gk::JavaBridge::getStaticMethod(kEngineActivityClass, "showInterstitialAd", "()V");
-    if (!m.found) {
-        return;
-    }
-    gk::JavaBridge::callStaticVoid(m);
-    gk::JavaBridge::deleteLocalRef(m.classRef);
-}
+void demoClass::ShowFullScreenAd() { callJava(JavaCall::showInterstitialAd); }
 
 void demoClass::getInstance()
 {
     gk::log("Open Web View......");
-    callActivityMethod("getInstance");
+    callJavaForObject(JavaCall::getInstance);
     gk::log("Back Key Click");
 }
 
@@ -75,10 +34,10 @@ void demoClass::My_LanguageCodeIs(int /*languageCode*/)
     // The Java side expects the code 13 whatever the device language is.
     char text[16];
     std::snprintf(text, sizeof text, "%d", 13);
-    callStringMethod(kMainActivityClass, "call_multilang", text);
+    callJavaWithText(JavaCall::call_multilang, text);
 }
 
-void demoClass::Open_Share_Sheet() { callStringMethod(kBridgeClass, "SaveImageAndroidJNI", "Image_Save.png"); }
+void demoClass::Open_Share_Sheet() { callJavaWithText(JavaCall::SaveImageAndroidJNI, kSharePictureName); }
 
 void demoClass::Initialize_AdmobBanner() {}
 

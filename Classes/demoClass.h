@@ -3,11 +3,11 @@
 // share sheet, language) and the banner squeeze the Java side asks for.
 //
 // Every request is fire-and-forget: a Java class or method that is missing makes it a silent no-op.
+// The Java methods themselves are declared in JavaContract.h.
 
-/// Java classes the requests go to (slash form).
-inline constexpr const char* kMainActivityClass = "com/glimmerkin/winter/glimmerkin";
-inline constexpr const char* kEngineActivityClass = "com/glimmerkin/engine/EngineActivity";
-inline constexpr const char* kBridgeClass = "com/glimmerkin/winter/AndroidJNI";
+/// The home screen's share picture: saved in the app's writable directory, then handed to the share
+/// sheet by this bare name.
+inline constexpr const char* kSharePictureName = "Image_Save.png";
 
 class demoClass {
 public:
@@ -25,7 +25,7 @@ public:
     static void getInstance();
     /// Sends the game's language; always the text "13" (the argument is not used).
     static void My_LanguageCodeIs(int languageCode);
-    /// Opens the share sheet for "Image_Save.png" in the app's writable directory.
+    /// Opens the share sheet for the share picture (`kSharePictureName`) in the app's writable directory.
     static void Open_Share_Sheet();
     /// Banner set-up; nothing to do on this platform.
     static void Initialize_AdmobBanner();

@@ -1,10 +1,10 @@
 #include "dressup.h"
 
+#include "ActivityFrame.h"
 #include "GoogleAnalytics.h"
 #include "SceneChange.h"
 #include "ScreenFitting.h"
 #include "SharedFurniture.h"
-#include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
@@ -25,8 +25,7 @@ bool dressup::init()
     if (!gk::Layer::init()) {
         return false;
     }
-    demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
-    demoClass::VIDIduruvudu_HideMoreButton();
+    hideHomePromotions();
     GoogleAnalytics::sendScreen("Glimmerkin_Dressup");
     setKeypadEnabled(true);
     win_size = gk::Director::getInstance()->getWinSize();
@@ -37,16 +36,14 @@ bool dressup::init()
     gk::AudioEngine::getInstance()->stopAllEffects();
     setTouchEnabled(true);
 
-    levelsMenu = addSingleButton(this, "menubtn.png", gk::menuCallback(this, &dressup::method_golevelscreen),
-                                 kButtonFactor * mean_scale, kButtonFactor * mean_scale,
-                                 gk::Vec2{727 * scale_x, 1000 * scale_y}, kButtonZ);
-    if (!levelsMenu) {
+    const NavigationLayout navigation{kButtonFactor * mean_scale, kButtonFactor * mean_scale,
+                                      gk::Vec2{727 * scale_x, 1000 * scale_y}, {}, kButtonZ};
+    if (!addNavigationButtons(this, navigation, levelsMenu, nullptr)) {
         return false;
     }
 
     applyEntryAudioRule();
-    demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
-    demoClass::VIDIduruvudu_HideMoreButton();
+    hideHomePromotions();
     squashLayer(this);
     return true;
 }

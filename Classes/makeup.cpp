@@ -1,10 +1,10 @@
 #include "makeup.h"
 
+#include "ActivityFrame.h"
 #include "GoogleAnalytics.h"
 #include "SceneChange.h"
 #include "ScreenFitting.h"
 #include "SharedFurniture.h"
-#include "demoClass.h"
 #include "dressup.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
@@ -24,8 +24,7 @@ bool makeup::init()
     if (!gk::Layer::init()) {
         return false;
     }
-    demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
-    demoClass::VIDIduruvudu_HideMoreButton();
+    hideHomePromotions();
     GoogleAnalytics::sendScreen("Glimmerkin_Makeup");
 
     setKeypadEnabled(true);
@@ -37,22 +36,15 @@ bool makeup::init()
     scale_y = factors.POSY;
     setTouchEnabled(true);
 
-    levelsMenu = addSingleButton(this, "menubtn.png", gk::menuCallback(this, &makeup::method_golevelscreen),
-                                 kButtonFactor * scale_x, kButtonFactor * scale_y,
-                                 gk::Vec2{80 * scale_x, 1000 * scale_y}, kButtonZ);
-    if (!levelsMenu) {
-        return false;
-    }
-    nextMenu = addSingleButton(this, "next-button.png", gk::menuCallback(this, &makeup::gotonextscreen),
-                               kButtonFactor * scale_x, kButtonFactor * scale_y,
-                               gk::Vec2{680 * scale_x, 1000 * scale_y}, kButtonZ);
-    if (!nextMenu) {
+    const NavigationLayout navigation{kButtonFactor * scale_x, kButtonFactor * scale_y,
+                                      gk::Vec2{80 * scale_x, 1000 * scale_y}, gk::Vec2{680 * scale_x, 1000 * scale_y},
+                                      kButtonZ};
+    if (!addNavigationButtons(this, navigation, levelsMenu, &nextMenu)) {
         return false;
     }
 
     applyEntryAudioRule();
-    demoClass::VIDIduruvudu_ShowHomeScreenPopup(false);
-    demoClass::VIDIduruvudu_HideMoreButton();
+    hideHomePromotions();
     squashLayer(this);
     return true;
 }

@@ -1,6 +1,6 @@
 // The library's exported entry points: JNI_OnLoad and the static natives of the Java side's renderer
-// (com/glimmerkin/engine/EngineRenderer) and bridge class (com/glimmerkin/winter/AndroidJNI). Each
-// is a thin wrapper over the game's entry table.
+// (com/glimmerkin/engine/EngineRenderer), each a thin wrapper over the game's entry table. The
+// natives of the game's bridge class are registered at load from the game's Java contract.
 //
 // Threads: the renderer's natives run on the GL thread, which is the thread that runs the scenes (the
 // Java side queues touches, keys and app events there with queueEvent); the first call from any other
@@ -13,15 +13,14 @@
 #include <thread>
 
 #include "AppEntry.h"
-#include "JavaText.h"
 #include "NativeHost.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
+#include "jni/JavaText.h"
+#include "jni/NotificationNatives.h"
 
 #if defined(GK_JNI_TEST_HOOKS)
 #include "TestHooks.h"
 #endif
-
-static_assert(JNI_VERSION_1_4 == 0x00010004, "the game reports JNI 1.4");
 
 namespace {
 
@@ -40,24 +39,22 @@ void checkSceneThread(const char* entry)
     }
 }
 
-void notify(const char* name, const char* argument = nullptr)
-{
-    if (!game().javaNotification(name, argument)) {
-        gk::logError("java notification %s is unknown to the game", name);
-    }
-}
-
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
 {
-    gk::jni::NativeHost::instance().onLibraryLoaded();
+    gk::jni::NativeHost::instance().onLibraryLoaded(vm);
 #if defined(GK_JNI_TEST_HOOKS)
     gk::jni::installTestHooks();
 #endif
-    return game().libraryLoaded(vm);
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) == JNI_OK) {
+        gk::jni::registerNotificationNatives(env, *game().java);
+    }
+    game().libraryLoaded();
+    return JNI_VERSION_1_4;
 }
 
 // ---- com/glimmerkin/engine/EngineRenderer ----------------------------------------------------
@@ -113,34 +110,6 @@ JNIEXPORT void JNICALL Java_com_glimmerkin_engine_EngineRenderer_onResume(JNIEnv
 {
     checkSceneThread("onResume");
     game().resume();
-}
-
-// ---- com/glimmerkin/winter/AndroidJNI --------------------------------------------------------
-
-JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring pixels)
-{
-    const gk::jni::JavaText text(env, pixels);
-    if (text.isNull()) {
-        // A null is no text at all, not the empty text: nothing to squeeze by.
-        gk::logError("ScaleMyView: the Java side sent null instead of a number; ignored");
-        return;
-    }
-    notify("ScaleMyView", text.c_str());
-}
-
-JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_saveShareCallback(JNIEnv*, jclass)
-{
-    notify("saveShareCallback");
-}
-
-JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_isAdColonyAdAvailable(JNIEnv*, jclass)
-{
-    notify("isAdColonyAdAvailable");
-}
-
-JNIEXPORT void JNICALL Java_com_glimmerkin_winter_AndroidJNI_AdColonyVideoShown(JNIEnv*, jclass)
-{
-    notify("AdColonyVideoShown");
 }
 
 }  // extern "C"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "gles/GlesRenderer.h"
+#include "jni/JniJavaBackend.h"
 
 namespace gk::jni {
 
@@ -31,11 +32,12 @@ NativeHost& NativeHost::instance()
     return *host;
 }
 
-void NativeHost::onLibraryLoaded()
+void NativeHost::onLibraryLoaded(JavaVM* vm)
 {
     setLogSink(&m_log);
     setMessageBoxSink(&m_messageBox);
     AudioEngine::getInstance()->setBackend(&m_audio);
+    useJavaVM(vm);
 }
 
 void NativeHost::setPaths(const char* assetDirectory, const char* writableDirectory)

@@ -2,19 +2,22 @@
 // The Android library as a host of the engine: it picks the backends the game runs on before the
 // game's entry points are called (see AppEntryPoints.h).
 //
-// Backends: the log goes to the system log (PlatformLog), message boxes and audio go to the Java
-// side (JavaMessageBox, JavaAudioBackend), the Java bridge uses the JNI backend (the game hands it
-// the VM). The renderer is chosen at the first surface:
+// Backends (engine/backends/jni): the log goes to the system log (PlatformLog), message boxes and
+// audio go to the Java side (JavaMessageBox, JavaAudioBackend), the Java bridge uses the JNI backend
+// over the VM that loaded the library. The renderer is chosen at the first surface:
 //   GLIMMERKIN_RENDERER unset or "gles"  GLES 2.0 on the context current on the renderer thread (the
 //                                        Java side's GLSurfaceView); the null renderer when no
 //                                        context is current (the renderer logs one error line).
 //   GLIMMERKIN_RENDERER=null             the null renderer (a JVM on a desktop, tests).
 
+#include <jni.h>
+
 #include <memory>
 
-#include "JavaAudioBackend.h"
-#include "JavaMessageBox.h"
-#include "PlatformLog.h"
+#include "JavaContract.h"
+#include "jni/JavaAudioBackend.h"
+#include "jni/JavaMessageBox.h"
+#include "jni/PlatformLog.h"
 
 namespace gk {
 class Renderer;
@@ -27,8 +30,8 @@ public:
     /// The one host of the process (lives as long as the process).
     static NativeHost& instance();
 
-    /// At library load, before the game sees the VM: log, message boxes and audio.
-    void onLibraryLoaded();
+    /// At library load, before the game's entry: log, message boxes, audio and the Java bridge over `vm`.
+    void onLibraryLoaded(JavaVM* vm);
     /// The asset root and the writable directory, from the Java side before the first surface.
     /// Either may be empty to keep the current one.
     void setPaths(const char* assetDirectory, const char* writableDirectory);
@@ -45,9 +48,9 @@ public:
 private:
     NativeHost() = default;
 
-    PlatformLog m_log;
-    JavaMessageBox m_messageBox;
-    JavaAudioBackend m_audio;
+    PlatformLog m_log{"glimmerkin"};  // the system-log tag of the game's untagged lines
+    JavaMessageBox m_messageBox{kEngineActivityClass};
+    JavaAudioBackend m_audio{kEngineAudioClass};
     std::unique_ptr<Renderer> m_renderer;
 };
 

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "GoogleAnalytics.h"
-#include "JavaText.h"
 #include "NativeHost.h"
 #include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "jni/JavaText.h"
 
 namespace gk::jni {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Natives of com/glimmerkin/engine/EngineTestHooks, built into the library only with
-// GK_JNI_TEST_HOOKS (the JVM test's build, never a release): read the store and the running scene,
+// Natives of com/glimmerkin/engine/EngineTestHooks, built only into the JVM test's copy of the library
+// (libglimmerkin-test-hooks.so, never libglimmerkin.so): read the store and the running scene,
 // collect the log, and count the JNI local references that outgoing calls leave behind.
 
 namespace gk::jni {

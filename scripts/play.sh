@@ -8,7 +8,7 @@ root=$(pwd)
 
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target assets glimmerkin-headless glimmerkin_desktop
+cmake --build --preset default -j "$(nproc)" --target assets glimmerkin-headless glimmerkin-desktop
 
 tour() {
   rm -rf out/tour

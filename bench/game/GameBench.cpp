@@ -9,7 +9,7 @@
 #include "HelloWorld.h"
 #include "SceneChange.h"
 #include "viewselect.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
 

@@ -5,10 +5,14 @@
 //   LaunchToFirstFrame        in-process: backends set up, launch, first frame drawn (textures cold)
 //   SceneChange/...           a warm screen change: the input that asks for it (the new screen is
 //                             created there), then the frame in which it takes over and is drawn
+//   HeadlessMemory/<screen>   not a speed: the peak resident memory of a glimmerkin-headless process
+//                             that stays on the screen for 100 frames and for 20,000 frames (counters
+//                             in MiB; about 20 minutes for all seven screens, run it with a filter)
 // In-process figures wait for the GPU to finish the frame (glFinish), so drawing is included.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "AppEntry.h"
@@ -176,6 +181,80 @@ void SpaToHairSalon(benchmark::State& state)
     }
 }
 BENCHMARK(SpaToHairSalon)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The walk from launch to each screen: the tour's taps.
+constexpr const char* kToHome = "launch\nwait 1\ntap 398 177\nwait 1.5\n";
+constexpr const char* kToSelect = "tap 554 545\nwait 1\n";
+constexpr const char* kToSpa = "tap 384 408.3\nwait 1.5\n";
+constexpr const char* kNext = "tap 680 926.8\nwait 1\n";
+
+std::string walkTo(const std::string& screen)
+{
+    const std::string home = kToHome;
+    const std::string select = home + kToSelect;
+    const std::string spa = select + kToSpa;
+    const std::string salon = spa + "tap 680 858.8\nwait 2.5\n";
+    if (screen == "splash") return "launch\n";
+    if (screen == "home") return home;
+    if (screen == "select") return select;
+    if (screen == "spa") return spa;
+    if (screen == "hairsalon") return salon;
+    if (screen == "makeup") return salon + kNext;
+    return salon + kNext + kNext;  // dress-up
+}
+
+// Runs the headless host on `script`; its peak resident memory in MiB, or -1 when it failed.
+double peakResidentMiB(const std::string& script)
+{
+    const std::string assets = assetDir();
+    const char* argv[] = {GK_HEADLESS_BIN, "--script", script.c_str(), "--assets", assets.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, GK_HEADLESS_BIN, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+void HeadlessMemory(benchmark::State& state, const char* screen, const char* layer)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string dump = (dir / "gk-bench-memory.json").string();
+    auto scriptFor = [&](int frames) {
+        const std::string path = (dir / ("gk-bench-memory-" + std::to_string(frames) + ".gks")).string();
+        std::ofstream(path) << walkTo(screen) << "frames " << frames << "\ndump " << dump << "\n";
+        return path;
+    };
+    const std::string shortRun = scriptFor(100);
+    const std::string longRun = scriptFor(20000);
+    for (auto _ : state) {
+        const double atHundred = peakResidentMiB(shortRun);
+        const double atTwentyThousand = peakResidentMiB(longRun);
+        std::stringstream text;
+        text << std::ifstream(dump).rdbuf();
+        if (atHundred < 0 || atTwentyThousand < 0) {
+            state.SkipWithError("the headless host failed");
+            break;
+        }
+        if (text.str().find(std::string("\"scene\": \"") + layer + "\"") == std::string::npos) {
+            state.SkipWithError((std::string("the walk did not reach ") + layer).c_str());
+            break;
+        }
+        state.counters["rss_100_MiB"] = atHundred;
+        state.counters["rss_20000_MiB"] = atTwentyThousand;
+        state.counters["growth_MiB"] = atTwentyThousand - atHundred;
+    }
+    std::filesystem::remove(shortRun);
+    std::filesystem::remove(longRun);
+    std::filesystem::remove(dump);
+}
+BENCHMARK_CAPTURE(HeadlessMemory, splash, "splash", "SplashActivity")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, home, "home", "HelloWorld")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, select, "select", "viewselect")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, spa, "spa", "SpaView")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, hairsalon, "hairsalon", "HairSalon")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, makeup, "makeup", "makeup")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, dressup, "dressup", "dressup")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -15,15 +15,16 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Fail.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -35,9 +36,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
-#include "engine/testing/JavaSide.h"
 #include "engine/testing/Json.h"
 #include "gles/GlesRenderer.h"
+#include "recording/RecordingAudioBackend.h"
+#include "recording/StandInJava.h"
 
 namespace gk {
 
@@ -68,8 +70,7 @@ bool replaceFile(const std::string& path, const std::string& data)
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logError("cannot write %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+        GK_ERROR_RETURN(false, "cannot write %s: %s", path.c_str(), std::strerror(errno));
     }
     size_t done = 0;
     bool ok = true;
@@ -94,7 +95,7 @@ bool replaceFile(const std::string& path, const std::string& data)
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        logError("cannot write %s: %s", path.c_str(), error != 0 ? std::strerror(error) : "short write");
+        GK_ERROR("cannot write %s: %s", path.c_str(), error != 0 ? std::strerror(error) : "short write");
     }
     return ok;
 }
@@ -333,17 +334,17 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     m_assetDir = m_options.assetDir;
     if (m_assetDir.empty()) {
         const char* env = std::getenv("GK_ASSET_DIR");
-        m_assetDir = (env != nullptr && *env != '\0') ? env : "build/assets";
+        m_assetDir = (env != nullptr && *env != '\0') ? env : assetsBesideExecutable();
     }
     m_writableDir = m_options.writableDir;
     if (m_writableDir.empty()) {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "glimmerkin-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "gk-app-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_writableDir = pattern;
             m_ownsWritableDir = true;
         } else {
-            logError("cannot make a temporary writable directory under %s", pattern.c_str());
+            GK_ERROR("cannot make a temporary writable directory under %s", pattern.c_str());
             m_writableDir = ".";
         }
     } else {
@@ -351,7 +352,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
         std::filesystem::create_directories(m_writableDir, ec);
         std::error_code checked;
         if (!std::filesystem::is_directory(m_writableDir, checked)) {
-            logError("writable directory %s: %s", m_writableDir.c_str(), ec ? ec.message().c_str() : "not a directory");
+            GK_ERROR("writable directory %s: %s", m_writableDir.c_str(), ec ? ec.message().c_str() : "not a directory");
         }
     }
     // The engine resolves names against these roots and hands the results around as paths, so keep
@@ -384,7 +385,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
         GlesOptions gles;
         gles.exactVisibility = m_options.exactVisibility;
         m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight, gles);
-        if (!m_renderer) logError("no headless GL context: drawing nothing, screenshots stay empty");
+        if (!m_renderer) GK_ERROR("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();
     m_renderer->setSurfaceSize(m_options.frameWidth, m_options.frameHeight);
@@ -407,7 +408,15 @@ Harness::~Harness()
     }
 }
 
-void Harness::installJavaMethods() { installGameJavaSide(*m_java, m_removedJava); }
+void Harness::installJavaMethods()
+{
+    for (const JavaMethodSpec& call : m_app.java->calls) {
+        const bool removed = std::any_of(m_removedJava.begin(), m_removedJava.end(), [&](const auto& r) {
+            return r.first == call.className && (r.second.empty() || r.second == call.method);
+        });
+        if (!removed) m_java->addMethod(call);
+    }
+}
 
 void Harness::removeJava(const std::string& className, const std::string& method)
 {
@@ -419,15 +428,15 @@ void Harness::removeJava(const std::string& className, const std::string& method
 
 // --- commands ----------------------------------------------------------------------------------------
 
-void Harness::launch()
+bool Harness::launch()
 {
     if (m_launched) {
-        logError("the app is already launched");
-        return;
+        GK_ERROR_RETURN(false, "the app is already launched");
     }
     m_launched = true;
-    m_app.libraryLoaded(nullptr);
+    m_app.libraryLoaded();
     m_app.surfaceCreated(m_options.frameWidth, m_options.frameHeight);
+    return lifecycle::hasScene();
 }
 
 void Harness::frameStep()
@@ -502,8 +511,8 @@ void Harness::surface()
 
 bool Harness::java(const std::string& name, const std::string& argument)
 {
-    if (m_app.javaNotification(name.c_str(), argument.c_str())) return true;
-    logError("unknown Java-side notification %s", name.c_str());
+    if (postJavaNotification(*m_app.java, name.c_str(), argument.c_str())) return true;
+    GK_ERROR("unknown Java-side notification %s", name.c_str());
     return false;
 }
 
@@ -511,8 +520,7 @@ bool Harness::shot(const std::string& path)
 {
     RefPtr<Image> image = m_renderer->readFramebuffer();
     if (!image) {
-        logError("cannot read the frame for %s", path.c_str());
-        return false;
+        GK_ERROR_RETURN(false, "cannot read the frame for %s", path.c_str());
     }
     std::error_code ec;
     const std::filesystem::path target(path);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/platform/JavaContract.h"
 #include "engine/testing/Harness.h"
 
 namespace gk {
@@ -15,32 +16,6 @@ constexpr int64_t kMaxFrames = 60 * 60 * 60;
 constexpr double kMaxWaitSeconds = 60.0 * 60.0;
 // Touch coordinates far outside the canvas are allowed (the game parks nodes there), within reason.
 constexpr double kMaxCoordinate = 1.0e7;
-
-struct Notification {
-    const char* name;
-    bool argument;
-};
-constexpr Notification kNotifications[] = {
-    {"ScaleMyView", true},
-    {"saveShareCallback", false},
-    {"isAdColonyAdAvailable", false},
-    {"AdColonyVideoShown", false},
-};
-
-struct Spec {
-    const char* name;
-    ScriptCommand::Kind kind;
-};
-constexpr Spec kCommands[] = {
-    {"launch", ScriptCommand::Kind::Launch},         {"wait", ScriptCommand::Kind::Wait},
-    {"frames", ScriptCommand::Kind::Frames},         {"down", ScriptCommand::Kind::Down},
-    {"move", ScriptCommand::Kind::Move},             {"up", ScriptCommand::Kind::Up},
-    {"tap", ScriptCommand::Kind::Tap},               {"drag", ScriptCommand::Kind::Drag},
-    {"back", ScriptCommand::Kind::Back},             {"background", ScriptCommand::Kind::Background},
-    {"foreground", ScriptCommand::Kind::Foreground}, {"surface", ScriptCommand::Kind::Surface},
-    {"java", ScriptCommand::Kind::Java},             {"shot", ScriptCommand::Kind::Shot},
-    {"dump", ScriptCommand::Kind::Dump},             {"seed", ScriptCommand::Kind::Seed},
-};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -146,20 +121,166 @@ int controlByte(std::string_view line)
 
 std::string lineError(int line, const std::string& reason) { return "line " + std::to_string(line) + ": " + reason; }
 
-}  // namespace
+// --- one parser per command ---------------------------------------------------------------------------
 
-bool isKnownNotification(std::string_view name, bool* takesArgument)
+// A command line split into words, and what a parser may need to read it.
+struct Line {
+    std::string_view text;  // without its comment and outer blanks
+    std::vector<std::string_view> words;
+    const JavaContract& java;
+
+    [[nodiscard]] std::string_view verb() const { return words[0]; }
+    [[nodiscard]] size_t argc() const { return words.size() - 1; }
+    [[nodiscard]] std::string_view arg(size_t i) const { return words[i + 1]; }
+};
+
+// Each parser fills the command from the line and returns "" or the reason the line is malformed.
+using CommandParser = std::string (*)(const Line& line, ScriptCommand& cmd);
+
+std::string expectArgs(const Line& line, size_t n, const std::string& usage)
 {
-    for (const Notification& n : kNotifications) {
-        if (name == n.name) {
-            if (takesArgument != nullptr) *takesArgument = n.argument;
-            return true;
-        }
-    }
-    return false;
+    if (line.argc() == n) return {};
+    return std::string(line.verb()) + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments") + " (" +
+        usage + ")";
 }
 
-Script parseScript(std::string_view text)
+std::string readPoints(const Line& line, size_t first, size_t count, ScriptCommand& cmd)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const std::string_view word = line.arg(first + i);
+        double v = 0;
+        const NumberRead read = parseReal(word, v);
+        if (read == NumberRead::Bad) return "bad number " + quoted(word);
+        if (read == NumberRead::OutOfRange || std::fabs(v) > kMaxCoordinate)
+            return "coordinate out of range " + quoted(word);
+        cmd.points[i] = static_cast<float>(v);
+    }
+    return {};
+}
+
+// A whole count of frames or moves, 0 to kMaxFrames; `what` names the unit in the messages.
+std::string readCount(std::string_view word, const char* what, const char* unit, int64_t& out)
+{
+    const NumberRead read = parseWhole(word, out);
+    if (read == NumberRead::Bad) return "bad number " + quoted(word) + " (a whole number of " + unit + ")";
+    if (read == NumberRead::OutOfRange || out < 0 || out > kMaxFrames) {
+        return std::string(what) + " count out of range (0 to " + std::to_string(kMaxFrames) + ") " + quoted(word);
+    }
+    return {};
+}
+
+std::string parseBare(const Line& line, ScriptCommand&) { return expectArgs(line, 0, std::string(line.verb())); }
+
+std::string parseWait(const Line& line, ScriptCommand& cmd)
+{
+    if (std::string problem = expectArgs(line, 1, "wait S"); !problem.empty()) return problem;
+    const NumberRead read = parseReal(line.arg(0), cmd.number);
+    if (read == NumberRead::Bad) return "bad number " + quoted(line.arg(0));
+    if (read == NumberRead::OutOfRange || cmd.number < 0 || cmd.number > kMaxWaitSeconds) {
+        return "wait seconds out of range (0 to 3600) " + quoted(line.arg(0));
+    }
+    return {};
+}
+
+std::string parseFrames(const Line& line, ScriptCommand& cmd)
+{
+    if (std::string problem = expectArgs(line, 1, "frames N"); !problem.empty()) return problem;
+    return readCount(line.arg(0), "frame", "frames", cmd.count);
+}
+
+std::string parseTouch(const Line& line, ScriptCommand& cmd)
+{
+    if (std::string problem = expectArgs(line, 2, std::string(line.verb()) + " X Y"); !problem.empty()) return problem;
+    return readPoints(line, 0, 2, cmd);
+}
+
+std::string parseDrag(const Line& line, ScriptCommand& cmd)
+{
+    if (std::string problem = expectArgs(line, 5, "drag X1 Y1 X2 Y2 N"); !problem.empty()) return problem;
+    if (std::string problem = readPoints(line, 0, 4, cmd); !problem.empty()) return problem;
+    return readCount(line.arg(4), "move", "moves", cmd.count);
+}
+
+std::string parseJava(const Line& line, ScriptCommand& cmd)
+{
+    if (line.argc() < 1 || line.argc() > 2) {
+        return "java takes a notification name and at most one argument (java NAME [ARG])";
+    }
+    cmd.name = std::string(line.arg(0));
+    const JavaNotificationSpec* notification = line.java.findNotification(cmd.name);
+    if (notification == nullptr) return "unknown notification " + quoted(cmd.name);
+    const bool takesArgument = notification->arity == 1;
+    if (takesArgument && line.argc() != 2) return cmd.name + " needs an argument (java " + cmd.name + " ARG)";
+    if (!takesArgument && line.argc() != 1) return cmd.name + " takes no argument";
+    if (takesArgument) cmd.argument = std::string(line.arg(1));
+    return {};
+}
+
+// The rest of the line is the name, so file names may hold blanks.
+std::string parseFile(const Line& line, ScriptCommand& cmd)
+{
+    const std::string verb(line.verb());
+    if (line.argc() < 1) return verb + " needs a file name (" + verb + " FILE)";
+    cmd.path = std::string(trim(line.text.substr(verb.size())));
+    return {};
+}
+
+std::string parseSeed(const Line& line, ScriptCommand& cmd)
+{
+    if (std::string problem = expectArgs(line, 1, "seed N"); !problem.empty()) return problem;
+    const NumberRead read = parseWhole(line.arg(0), cmd.seed);
+    if (read == NumberRead::Bad) return "bad number " + quoted(line.arg(0)) + " (a whole number from 0)";
+    if (read == NumberRead::OutOfRange) {
+        return "seed out of range (0 to " + std::to_string(UINT64_MAX) + ") " + quoted(line.arg(0));
+    }
+    return {};
+}
+
+struct CommandSpec {
+    std::string_view name;
+    ScriptCommand::Kind kind;
+    CommandParser parse;
+    bool needsApp;  // only after `launch`
+};
+using K = ScriptCommand::Kind;
+constexpr CommandSpec kCommands[] = {
+    {"launch", K::Launch, parseBare, false},
+    {"wait", K::Wait, parseWait, true},
+    {"frames", K::Frames, parseFrames, true},
+    {"down", K::Down, parseTouch, true},
+    {"move", K::Move, parseTouch, true},
+    {"up", K::Up, parseTouch, true},
+    {"tap", K::Tap, parseTouch, true},
+    {"drag", K::Drag, parseDrag, true},
+    {"back", K::Back, parseBare, true},
+    {"background", K::Background, parseBare, true},
+    {"foreground", K::Foreground, parseBare, true},
+    {"surface", K::Surface, parseBare, true},
+    {"java", K::Java, parseJava, true},
+    {"shot", K::Shot, parseFile, true},
+    {"dump", K::Dump, parseFile, true},
+    {"seed", K::Seed, parseSeed, false},
+};
+
+// One non-empty line: the command, or the reason it is malformed. `launched` is whether an earlier
+// line launched the app.
+std::string parseLine(const Line& line, bool launched, ScriptCommand& cmd)
+{
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& s : kCommands) {
+        if (line.verb() == s.name) spec = &s;
+    }
+    if (spec == nullptr) return "unknown command " + quoted(line.verb());
+    cmd.kind = spec->kind;
+    if (std::string problem = spec->parse(line, cmd); !problem.empty()) return problem;
+    if (cmd.kind == K::Launch && launched) return "launch given twice";
+    if (spec->needsApp && !launched) return std::string(line.verb()) + " before launch";
+    return {};
+}
+
+}  // namespace
+
+Script parseScript(std::string_view text, const JavaContract& java)
 {
     Script script;
     bool launched = false;
@@ -169,160 +290,40 @@ Script parseScript(std::string_view text)
     size_t pos = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (pos <= text.size()) {
         const size_t end = text.find('\n', pos);
-        const std::string_view raw = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        const std::string_view raw =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNumber;
-        auto fail = [&](const std::string& reason) {
-            script.commands.clear();
-            script.error = lineError(lineNumber, reason);
-            return script;
-        };
-        if (const int c = controlByte(raw); c >= 0) {
-            static const char* const kHex = "0123456789abcdef";
-            return fail(std::string("control character (byte 0x") + kHex[c >> 4] + kHex[c & 0xf] + ") in the line");
-        }
-
-        const std::string_view line = trim(stripComment(raw));
-        if (line.empty()) continue;
-        const std::vector<std::string_view> words = splitWords(line);
-        const std::string_view verb = words[0];
-        const size_t argc = words.size() - 1;
-
-        const Spec* spec = nullptr;
-        for (const Spec& s : kCommands) {
-            if (verb == s.name) spec = &s;
-        }
-        if (spec == nullptr) return fail("unknown command " + quoted(verb));
-
-        ScriptCommand cmd;
-        cmd.kind = spec->kind;
-        cmd.line = lineNumber;
-        const std::string verbName(verb);
-        auto expectArgs = [&](size_t n, const char* usage) -> std::string {
-            if (argc == n) return {};
-            return verbName + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments") + " (" + usage + ")";
-        };
-        auto readPoint = [&](size_t first, size_t count) -> std::string {
-            for (size_t i = 0; i < count; ++i) {
-                double v = 0;
-                const NumberRead read = parseReal(words[first + i], v);
-                if (read == NumberRead::Bad) return "bad number " + quoted(words[first + i]);
-                if (read == NumberRead::OutOfRange || std::fabs(v) > kMaxCoordinate) {
-                    return "coordinate out of range " + quoted(words[first + i]);
-                }
-                cmd.points[i] = static_cast<float>(v);
-            }
-            return {};
-        };
 
         std::string problem;
-        using K = ScriptCommand::Kind;
-        switch (cmd.kind) {
-        case K::Launch:
-        case K::Back:
-        case K::Background:
-        case K::Foreground:
-        case K::Surface:
-            problem = expectArgs(0, verbName.c_str());
-            break;
-        case K::Wait:
-            problem = expectArgs(1, "wait S");
-            if (problem.empty()) {
-                const NumberRead read = parseReal(words[1], cmd.number);
-                if (read == NumberRead::Bad) {
-                    problem = "bad number " + quoted(words[1]);
-                } else if (read == NumberRead::OutOfRange || cmd.number < 0 || cmd.number > kMaxWaitSeconds) {
-                    problem = "wait seconds out of range (0 to 3600) " + quoted(words[1]);
-                }
-            }
-            break;
-        case K::Frames:
-            problem = expectArgs(1, "frames N");
-            if (problem.empty()) {
-                const NumberRead read = parseWhole(words[1], cmd.count);
-                if (read == NumberRead::Bad) {
-                    problem = "bad number " + quoted(words[1]) + " (a whole number of frames)";
-                } else if (read == NumberRead::OutOfRange || cmd.count < 0 || cmd.count > kMaxFrames) {
-                    problem = "frame count out of range (0 to " + std::to_string(kMaxFrames) + ") " + quoted(words[1]);
-                }
-            }
-            break;
-        case K::Down:
-        case K::Move:
-        case K::Up:
-        case K::Tap:
-            problem = expectArgs(2, (verbName + " X Y").c_str());
-            if (problem.empty()) problem = readPoint(1, 2);
-            break;
-        case K::Drag:
-            problem = expectArgs(5, "drag X1 Y1 X2 Y2 N");
-            if (problem.empty()) problem = readPoint(1, 4);
-            if (problem.empty()) {
-                const NumberRead read = parseWhole(words[5], cmd.count);
-                if (read == NumberRead::Bad) {
-                    problem = "bad number " + quoted(words[5]) + " (a whole number of moves)";
-                } else if (read == NumberRead::OutOfRange || cmd.count < 0 || cmd.count > kMaxFrames) {
-                    problem = "move count out of range (0 to " + std::to_string(kMaxFrames) + ") " + quoted(words[5]);
-                }
-            }
-            break;
-        case K::Java: {
-            if (argc < 1 || argc > 2) {
-                problem = "java takes a notification name and at most one argument (java NAME [ARG])";
-                break;
-            }
-            bool takesArgument = false;
-            cmd.name = std::string(words[1]);
-            if (!isKnownNotification(cmd.name, &takesArgument)) {
-                problem = "unknown notification " + quoted(cmd.name);
-            } else if (takesArgument && argc != 2) {
-                problem = cmd.name + " needs an argument (java " + cmd.name + " ARG)";
-            } else if (!takesArgument && argc != 1) {
-                problem = cmd.name + " takes no argument";
-            } else if (argc == 2) {
-                cmd.argument = std::string(words[2]);
-            }
-            break;
+        ScriptCommand cmd;
+        cmd.line = lineNumber;
+        if (const int c = controlByte(raw); c >= 0) {
+            static const char* const kHex = "0123456789abcdef";
+            problem = std::string("control character (byte 0x") + kHex[c >> 4] + kHex[c & 0xf] + ") in the line";
+        } else {
+            const std::string_view stripped = trim(stripComment(raw));
+            if (stripped.empty()) continue;
+            problem = parseLine(Line{stripped, splitWords(stripped), java}, launched, cmd);
         }
-        case K::Shot:
-        case K::Dump:
-            if (argc < 1) {
-                problem = verbName + " needs a file name (" + verbName + " FILE)";
-            } else {
-                // The rest of the line is the name, so file names may hold blanks.
-                cmd.path = std::string(trim(line.substr(verb.size())));
-            }
-            break;
-        case K::Seed:
-            problem = expectArgs(1, "seed N");
-            if (problem.empty()) {
-                const NumberRead read = parseWhole(words[1], cmd.seed);
-                if (read == NumberRead::Bad) {
-                    problem = "bad number " + quoted(words[1]) + " (a whole number from 0)";
-                } else if (read == NumberRead::OutOfRange) {
-                    problem = "seed out of range (0 to " + std::to_string(UINT64_MAX) + ") " + quoted(words[1]);
-                }
-            }
-            break;
+        if (!problem.empty()) {
+            script.commands.clear();
+            script.error = lineError(lineNumber, problem);
+            return script;
         }
-        if (problem.empty()) {
-            const bool needsApp = cmd.kind != K::Launch && cmd.kind != K::Seed;
-            if (cmd.kind == K::Launch && launched) problem = "launch given twice";
-            if (needsApp && !launched) problem = verbName + " before launch";
-        }
-        if (!problem.empty()) return fail(problem);
-        if (cmd.kind == K::Launch) launched = true;
+        launched = launched || cmd.kind == K::Launch;
         script.commands.push_back(std::move(cmd));
     }
     return script;
 }
 
-void runScript(Harness& harness, const Script& script)
+bool runScript(Harness& harness, const Script& script)
 {
-    using K = ScriptCommand::Kind;
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
-        case K::Launch: harness.launch(); break;
+        case K::Launch:
+            if (!harness.launch()) return false;
+            break;
         case K::Wait: harness.wait(c.number); break;
         case K::Frames: harness.frames(static_cast<int>(c.count)); break;
         case K::Down: harness.down(c.points[0], c.points[1]); break;
@@ -342,6 +343,7 @@ void runScript(Harness& harness, const Script& script)
         case K::Seed: harness.seed(c.seed); break;
         }
     }
+    return true;
 }
 
 }  // namespace gk

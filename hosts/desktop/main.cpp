@@ -1,8 +1,8 @@
 // glimmerkin: the game in a desktop window. A portrait window (resizable; the canvas is stretched to
 // fill it, as on a device), a GLES 2.0 context, the left mouse button as the finger, Escape or
 // Backspace as the back key, minimising and restoring as background and foreground, message boxes as
-// dialogs, and sound through SDL2_mixer. F5 to F8 send the Java side's notifications
-// (isAdColonyAdAvailable, AdColonyVideoShown, ScaleMyView 89, saveShareCallback).
+// dialogs, and sound through SDL2_mixer. F5 and the keys after it send the Java side's notifications,
+// in the order the game declares them (with the example argument where one is taken).
 //
 //   glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]
 //              [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]
@@ -12,38 +12,41 @@
 // close the window after so many frames.
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <thread>
-#include <vector>
 
 #include "AppEntry.h"
-#include "MixerAudioBackend.h"
+#include "Options.h"
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "engine/testing/JavaSide.h"
 #include "gles/GlesRenderer.h"
+#include "recording/StandInJava.h"
+#include "sdl2/MixerAudioBackend.h"
+#include "sdl2/SdlWindow.h"
 
 namespace {
 
-constexpr int kExitUsage = 2;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kExitFailed = 1;
 // The canvas is 768 x 1024; the window keeps that portrait shape at a size that fits the screen.
 constexpr int kCanvasWidth = 768;
 constexpr int kCanvasHeight = 1024;
@@ -51,58 +54,10 @@ constexpr float kScreenShare = 0.85f;  // of the usable display height the windo
 // A frame never advances the clock by more than this, so a stall (a dialog, a drag of the window)
 // does not make the game jump.
 constexpr float kMaxFrameSeconds = 0.1f;
+// While in the background the host only waits for the window to come back.
+constexpr int kBackgroundWaitMs = 100;
 
-const char* const kUsage =
-    "usage: glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]\n"
-    "                  [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]\n";
-
-struct Shot {
-    long frame;
-    std::string path;
-};
-
-// A left click at a canvas point (design units, y up), pressed after frame `frame` and released after
-// the next one, delivered through SDL's event queue like a real click.
-struct Click {
-    long frame;
-    float x, y;
-};
-
-struct Options {
-    std::string assetDir;
-    std::string writableDir;
-    int width = 0;
-    int height = 0;
-    bool haveSeed = false;
-    uint64_t seed = 0;
-    bool verbose = false;
-    std::vector<Shot> shots;
-    std::vector<Click> clicks;
-    long quitAfter = -1;
-};
-
-template <class T>
-bool parseWhole(std::string_view text, T& out)
-{
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-int usageError(const std::string& message)
-{
-    std::fprintf(stderr, "glimmerkin: %s\n%s", message.c_str(), kUsage);
-    return kExitUsage;
-}
-
-// build/bin/glimmerkin finds its assets in build/assets.
-std::string defaultAssetDir(const char* argv0)
-{
-    if (const char* env = std::getenv("GK_ASSET_DIR"); env != nullptr && *env != '\0') return env;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0, ec);
-    return (exe.parent_path().parent_path() / "assets").string();
-}
+// --- options -----------------------------------------------------------------------------------------
 
 std::string defaultWritableDir()
 {
@@ -116,6 +71,27 @@ std::string defaultWritableDir()
     }
     return (base / "glimmerkin").string();
 }
+
+// Fills in the folders left out and makes them absolute (the engine passes resolved names around as
+// paths); false, with the reason printed, when there are no assets to play with.
+bool settleFolders(desktop::Options& options)
+{
+    // build/bin/glimmerkin finds its assets in build/assets, whatever the working folder.
+    if (options.assetDir.empty()) options.assetDir = gk::assetsBesideExecutable();
+    if (options.writableDir.empty()) options.writableDir = defaultWritableDir();
+    std::error_code ec;
+    options.assetDir = std::filesystem::absolute(options.assetDir, ec).lexically_normal().string();
+    options.writableDir = std::filesystem::absolute(options.writableDir, ec).lexically_normal().string();
+    std::filesystem::create_directories(options.writableDir, ec);
+    if (!std::filesystem::is_directory(options.assetDir, ec)) {
+        std::fprintf(stderr, "glimmerkin: no assets in %s (build them first: cmake --build build)\n",
+                     options.assetDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+// --- what the host shows of the game -----------------------------------------------------------------
 
 class DialogMessageBoxes final : public gk::MessageBoxSink {
 public:
@@ -146,282 +122,317 @@ public:
     }
 };
 
+// F5 and the keys after it send the Java side's notifications, which on a device come when it
+// chooses, in the order the game declares them.
+void sendNotificationOfKey(const gk::JavaContract& java, SDL_Keycode key)
+{
+    constexpr SDL_Keycode kKeys[] = {SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
+    for (size_t i = 0; i < std::size(kKeys) && i < java.notifications.size(); ++i) {
+        if (key != kKeys[i]) continue;
+        const gk::JavaNotificationSpec& notification = java.notifications[i];
+        gk::postJavaNotification(java, notification.name, notification.exampleArgument);
+    }
+}
+
+// --- the host ----------------------------------------------------------------------------------------
+
+// The game in the window: the backends it runs on, chosen before the game is loaded and put back when
+// the host ends (the window last, since the renderer's GL objects live in its context).
+class WindowHost {
+public:
+    /// Opens the window and its renderer; null, with the reason printed, when either cannot be made.
+    static std::unique_ptr<WindowHost> open(const desktop::Options& options);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    /// Loads and runs the game until the window closes (or --quit-after); the exit status.
+    int run();
+
+private:
+    WindowHost(const desktop::Options& options, std::unique_ptr<gk::sdl2::Window> window,
+               std::unique_ptr<gk::GlesRenderer> renderer);
+
+    // The event pump: every event waiting (in the background, waits for one); false once the window closed.
+    bool pumpEvents();
+    void onEvent(const SDL_Event& event);
+    void onKey(const SDL_KeyboardEvent& key);
+    void onWindowEvent(const SDL_WindowEvent& window);
+    void setBackground(bool background);
+    void resized();
+
+    // The frame: the clock, the game's frame, the checks asked for on the command line, the swap.
+    void frame();
+    void liftFingerAfterDialog();
+    void takeScreenshots() const;
+    void pushClicks() const;
+    void paceTo(Clock::time_point frameStart) const;
+
+    const desktop::Options m_options;
+    const gk::AppEntryPoints& m_app;
+    std::unique_ptr<gk::sdl2::Window> m_window;
+    std::unique_ptr<gk::GlesRenderer> m_renderer;
+    DialogMessageBoxes m_dialogs;
+    gk::StandInJava m_java;
+    JavaCallPrinter m_javaPrinter;
+    gk::MixerAudioBackend m_audio;
+
+    bool m_open = true;
+    bool m_background = false;
+    bool m_fingerDown = false;
+    float m_fingerX = 0, m_fingerY = 0;  // window points
+    int m_windowWidth = 0, m_windowHeight = 0;
+    long m_frame = 0;
+    Clock::time_point m_lastFrame;
+};
+
+std::unique_ptr<WindowHost> WindowHost::open(const desktop::Options& options)
+{
+    int width = options.width;
+    int height = options.height;
+    float displayShare = 0;
+    if (width == 0) {
+        width = kCanvasWidth;
+        height = kCanvasHeight;
+        displayShare = kScreenShare;
+    }
+    std::string error;
+    std::unique_ptr<gk::sdl2::Window> window = gk::sdl2::Window::open("Glimmerkin", width, height, displayShare, error);
+    if (!window) {
+        std::fprintf(stderr, "glimmerkin: %s\n", error.c_str());
+        return nullptr;
+    }
+    int drawWidth = 0, drawHeight = 0;
+    window->drawableSize(drawWidth, drawHeight);
+    std::unique_ptr<gk::GlesRenderer> renderer = gk::GlesRenderer::createForCurrentContext(drawWidth, drawHeight);
+    if (!renderer) {
+        std::fprintf(stderr, "glimmerkin: the renderer could not start on this OpenGL ES context\n");
+        return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(options, std::move(window), std::move(renderer)));
+}
+
+WindowHost::WindowHost(const desktop::Options& options, std::unique_ptr<gk::sdl2::Window> window,
+                       std::unique_ptr<gk::GlesRenderer> renderer)
+    : m_options(options),
+      m_app(glimmerkinEntryPoints()),
+      m_window(std::move(window)),
+      m_renderer(std::move(renderer)),
+      m_dialogs(m_window->handle())
+{
+    gk::FileUtils::getInstance()->setAssetRoot(m_options.assetDir);
+    gk::FileUtils::getInstance()->setWritablePath(m_options.writableDir);
+    gk::Director::getInstance()->setRenderer(m_renderer.get());
+    gk::setMessageBoxSink(&m_dialogs);
+    for (const gk::JavaMethodSpec& call : m_app.java->calls) m_java.addMethod(call);
+    if (m_options.verbose) m_java.setObserver(&m_javaPrinter);
+    gk::JavaBridge::setBackend(&m_java);
+    gk::AudioEngine::getInstance()->setBackend(m_audio.ok() ? &m_audio : nullptr);
+    gk::Random::seed(m_options.haveSeed ? m_options.seed
+                                        : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+}
+
+WindowHost::~WindowHost()
+{
+    // The game goes first, while every backend it may still call is there.
+    gk::Director::getInstance()->reset();
+    gk::AudioEngine::getInstance()->reset();
+    gk::JavaBridge::setBackend(nullptr);
+    gk::setMessageBoxSink(nullptr);
+}
+
+int WindowHost::run()
+{
+    m_window->size(m_windowWidth, m_windowHeight);
+    m_app.libraryLoaded();
+    m_app.surfaceCreated(m_windowWidth, m_windowHeight);
+    resized();
+    if (!gk::lifecycle::hasScene()) {
+        // The engine has logged why (a missing picture, say): there is nothing to show.
+        std::fprintf(stderr, "glimmerkin: the game's first scene could not be created\n");
+        return kExitFailed;
+    }
+    m_lastFrame = Clock::now();
+    while (pumpEvents()) {
+        if (m_background) continue;
+        frame();
+        if (m_options.quitAfter >= 0 && m_frame >= m_options.quitAfter) break;
+    }
+    return 0;
+}
+
+// --- the event pump ----------------------------------------------------------------------------------
+
+bool WindowHost::pumpEvents()
+{
+    SDL_Event event;
+    const bool got = m_background ? SDL_WaitEventTimeout(&event, kBackgroundWaitMs) != 0 : SDL_PollEvent(&event) != 0;
+    if (got) {
+        do {
+            onEvent(event);
+        } while (SDL_PollEvent(&event) != 0);
+    }
+    return m_open;
+}
+
+void WindowHost::onEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: m_open = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown) {
+            m_fingerDown = true;
+            m_fingerX = static_cast<float>(event.button.x);
+            m_fingerY = static_cast<float>(event.button.y);
+            m_app.touch(0, 0, m_fingerX, m_fingerY);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_fingerDown) {
+            m_fingerX = static_cast<float>(event.motion.x);
+            m_fingerY = static_cast<float>(event.motion.y);
+            m_app.touch(1, 0, m_fingerX, m_fingerY);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && m_fingerDown) {
+            m_fingerDown = false;
+            m_app.touch(2, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        }
+        break;
+    case SDL_KEYDOWN: onKey(event.key); break;
+    case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
+    default: break;
+    }
+}
+
+void WindowHost::onKey(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat != 0) return;
+    switch (key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: m_app.backKey(); break;
+    default: sendNotificationOfKey(*m_app.java, key.keysym.sym); break;
+    }
+}
+
+void WindowHost::onWindowEvent(const SDL_WindowEvent& window)
+{
+    switch (window.event) {
+    // Minimised (a window manager also hides the window) or hidden: the background.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: setBackground(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: setBackground(false); break;
+    // As on a device whose screen changed size: the canvas stretches to the new frame.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_window->size(m_windowWidth, m_windowHeight);
+        gk::GLView::getInstance()->setFrameSize(static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
+        resized();
+        break;
+    default: break;
+    }
+}
+
+void WindowHost::setBackground(bool background)
+{
+    if (background == m_background) return;
+    m_background = background;
+    if (m_options.verbose) std::fprintf(stderr, "app: %s\n", background ? "background" : "foreground");
+    if (background) {
+        m_app.pause();
+    } else {
+        m_app.resume();
+        m_lastFrame = Clock::now();  // the time away is no part of the game's clock
+    }
+}
+
+void WindowHost::resized()
+{
+    int drawWidth = 0, drawHeight = 0;
+    m_window->drawableSize(drawWidth, drawHeight);
+    m_renderer->setSurfaceSize(drawWidth, drawHeight);
+}
+
+// --- the frame ---------------------------------------------------------------------------------------
+
+void WindowHost::frame()
+{
+    liftFingerAfterDialog();
+    const Clock::time_point now = Clock::now();
+    const float seconds = std::min(kMaxFrameSeconds, std::chrono::duration<float>(now - m_lastFrame).count());
+    m_lastFrame = now;
+    m_app.drawFrame(seconds);
+    ++m_frame;
+    takeScreenshots();
+    pushClicks();
+    m_window->swap();
+    paceTo(now);
+}
+
+// A dialog swallows the button's release; the finger is lifted where it was.
+void WindowHost::liftFingerAfterDialog()
+{
+    if (!m_dialogs.shown) return;
+    m_dialogs.shown = false;
+    if (m_fingerDown && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
+        m_fingerDown = false;
+        m_app.touch(2, 0, m_fingerX, m_fingerY);
+    }
+}
+
+void WindowHost::takeScreenshots() const
+{
+    for (const desktop::Shot& shot : m_options.shots) {
+        if (shot.frame != m_frame) continue;
+        gk::RefPtr<gk::Image> image = m_renderer->readFramebuffer();
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::absolute(shot.path, ec);
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (!image || !image->saveToPng(target.string())) {
+            std::fprintf(stderr, "glimmerkin: cannot write screenshot %s\n", shot.path.c_str());
+        }
+    }
+}
+
+void WindowHost::pushClicks() const
+{
+    for (const desktop::Click& click : m_options.clicks) {
+        if (click.frame != m_frame && click.frame + 1 != m_frame) continue;
+        const bool press = click.frame == m_frame;
+        SDL_Event e{};
+        e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = m_window->id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(std::lround(click.x * static_cast<float>(m_windowWidth) / kCanvasWidth));
+        e.button.y = static_cast<Sint32>(
+            std::lround((kCanvasHeight - click.y) * static_cast<float>(m_windowHeight) / kCanvasHeight));
+        SDL_PushEvent(&e);
+    }
+}
+
+// Without a vsync'd swap (a virtual display), frames are paced to the game's interval.
+void WindowHost::paceTo(Clock::time_point frameStart) const
+{
+    const double interval = gk::Director::getInstance()->getAnimationInterval();
+    const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto need = [&](int n) { return i + n < argc; };
-        if ((arg == "--assets" || arg == "--writable" || arg == "--seed" || arg == "--quit-after") && need(1)) {
-            const std::string_view v = argv[++i];
-            if (arg == "--assets") options.assetDir = v;
-            if (arg == "--writable") options.writableDir = v;
-            if (arg == "--seed") {
-                if (!parseWhole(v, options.seed)) return usageError("bad seed '" + std::string(v) + "'");
-                options.haveSeed = true;
-            }
-            if (arg == "--quit-after" && (!parseWhole(v, options.quitAfter) || options.quitAfter < 0)) {
-                return usageError("bad frame count '" + std::string(v) + "'");
-            }
-        } else if (arg == "--size" && need(2)) {
-            const std::string_view w = argv[++i];
-            const std::string_view h = argv[++i];
-            if (!parseWhole(w, options.width) || !parseWhole(h, options.height) || options.width < 64 ||
-                options.height < 64 || options.width > 8192 || options.height > 8192) {
-                return usageError("bad window size '" + std::string(w) + " " + std::string(h) + "'");
-            }
-        } else if (arg == "--screenshot-at" && need(2)) {
-            Shot shot;
-            const std::string_view f = argv[++i];
-            if (!parseWhole(f, shot.frame) || shot.frame < 1) return usageError("bad frame '" + std::string(f) + "'");
-            shot.path = argv[++i];
-            options.shots.push_back(std::move(shot));
-        } else if (arg == "--click-at" && need(3)) {
-            Click click{};
-            const std::string_view f = argv[++i];
-            const std::string_view x = argv[++i];
-            const std::string_view y = argv[++i];
-            if (!parseWhole(f, click.frame) || click.frame < 1) return usageError("bad frame '" + std::string(f) + "'");
-            if (!parseWhole(x, click.x) || !parseWhole(y, click.y)) {
-                return usageError("bad point '" + std::string(x) + " " + std::string(y) + "'");
-            }
-            options.clicks.push_back(click);
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else {
-            return usageError("unknown or incomplete option '" + std::string(arg) + "'");
-        }
+    desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv);
+    if (!parsed.error.empty()) std::fprintf(stderr, "glimmerkin: %s\n%s", parsed.error.c_str(), desktop::kUsage);
+    if (!parsed.run) {
+        if (parsed.error.empty()) std::fputs(desktop::kUsage, stdout);
+        return parsed.exitStatus;
     }
-    if (options.assetDir.empty()) options.assetDir = defaultAssetDir(argv[0]);
-    if (options.writableDir.empty()) options.writableDir = defaultWritableDir();
-    {
-        // Absolute roots: the engine passes resolved names around as paths.
-        std::error_code ec;
-        options.assetDir = std::filesystem::absolute(options.assetDir, ec).lexically_normal().string();
-        options.writableDir = std::filesystem::absolute(options.writableDir, ec).lexically_normal().string();
-        std::filesystem::create_directories(options.writableDir, ec);
-        if (!std::filesystem::is_directory(options.assetDir, ec)) {
-            std::fprintf(stderr, "glimmerkin: no assets in %s (build them first: cmake --build build)\n",
-                         options.assetDir.c_str());
-            return 1;
-        }
-    }
-
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "glimmerkin: cannot open a window (%s)\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-
-    if (options.width == 0) {
-        SDL_Rect usable{0, 0, kCanvasWidth, kCanvasHeight};
-        int height = kCanvasHeight;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            height = std::min(kCanvasHeight, static_cast<int>(static_cast<float>(usable.h) * kScreenShare));
-        }
-        options.height = std::max(height, 256);
-        options.width = options.height * kCanvasWidth / kCanvasHeight;
-    }
-    SDL_Window* window = SDL_CreateWindow("Glimmerkin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        std::fprintf(stderr, "glimmerkin: cannot open a window (%s)\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (context == nullptr) {
-        std::fprintf(stderr, "glimmerkin: no OpenGL ES 2.0 context (%s)\n", SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GL_MakeCurrent(window, context);
-    SDL_GL_SetSwapInterval(1);
-
-    int drawW = 0, drawH = 0;
-    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-    std::unique_ptr<gk::GlesRenderer> renderer = gk::GlesRenderer::createForCurrentContext(drawW, drawH);
-    if (!renderer) {
-        std::fprintf(stderr, "glimmerkin: the renderer could not start on this OpenGL ES context\n");
-        SDL_GL_DeleteContext(context);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-
-    // The backends, all chosen before the game is loaded.
-    gk::FileUtils::getInstance()->setAssetRoot(options.assetDir);
-    gk::FileUtils::getInstance()->setWritablePath(options.writableDir);
-    gk::Director::getInstance()->setRenderer(renderer.get());
-    DialogMessageBoxes dialogs(window);
-    gk::setMessageBoxSink(&dialogs);
-    gk::StandInJava java;
-    gk::installGameJavaSide(java);
-    JavaCallPrinter printer;
-    if (options.verbose) java.setObserver(&printer);
-    gk::JavaBridge::setBackend(&java);
-    auto audio = std::make_unique<gk::MixerAudioBackend>();
-    gk::AudioEngine::getInstance()->setBackend(audio->ok() ? audio.get() : nullptr);
-    gk::Random::seed(options.haveSeed ? options.seed
-                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-
-    const gk::AppEntryPoints& app = glimmerkinEntryPoints();
-    int windowW = 0, windowH = 0;
-    SDL_GetWindowSize(window, &windowW, &windowH);
-    app.libraryLoaded(nullptr);
-    app.surfaceCreated(windowW, windowH);
-    renderer->setSurfaceSize(drawW, drawH);
-
-    bool running = true;
-    bool background = false;
-    bool fingerDown = false;
-    float fingerX = 0, fingerY = 0;
-    long frame = 0;
-    auto last = std::chrono::steady_clock::now();
-    while (running) {
-        SDL_Event event;
-        // In the background the app draws nothing; wait for the window to come back.
-        const bool gotEvent = background ? SDL_WaitEventTimeout(&event, 100) != 0 : SDL_PollEvent(&event) != 0;
-        if (gotEvent) {
-            do {
-                switch (event.type) {
-                case SDL_QUIT: running = false; break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (event.button.button == SDL_BUTTON_LEFT && !fingerDown) {
-                        fingerDown = true;
-                        fingerX = static_cast<float>(event.button.x);
-                        fingerY = static_cast<float>(event.button.y);
-                        app.touch(0, 0, fingerX, fingerY);
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (fingerDown) {
-                        fingerX = static_cast<float>(event.motion.x);
-                        fingerY = static_cast<float>(event.motion.y);
-                        app.touch(1, 0, fingerX, fingerY);
-                    }
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (event.button.button == SDL_BUTTON_LEFT && fingerDown) {
-                        fingerDown = false;
-                        app.touch(2, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-                    }
-                    break;
-                case SDL_KEYDOWN:
-                    if (event.key.repeat != 0) break;
-                    switch (event.key.keysym.sym) {
-                    case SDLK_ESCAPE:
-                    case SDLK_BACKSPACE:
-                    case SDLK_AC_BACK: app.backKey(); break;
-                    // The Java side's notifications, which on a device come when it chooses.
-                    case SDLK_F5: app.javaNotification("isAdColonyAdAvailable", ""); break;
-                    case SDLK_F6: app.javaNotification("AdColonyVideoShown", ""); break;
-                    case SDLK_F7: app.javaNotification("ScaleMyView", "89"); break;
-                    case SDLK_F8: app.javaNotification("saveShareCallback", ""); break;
-                    default: break;
-                    }
-                    break;
-                case SDL_WINDOWEVENT:
-                    switch (event.window.event) {
-                    // Minimised (a window manager also hides the window) or hidden: the background.
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        if (!background) {
-                            background = true;
-                            if (options.verbose) std::fprintf(stderr, "app: background\n");
-                            app.pause();
-                        }
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                        if (background) {
-                            background = false;
-                            if (options.verbose) std::fprintf(stderr, "app: foreground\n");
-                            app.resume();
-                            last = std::chrono::steady_clock::now();
-                        }
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        // As on a device whose screen changed size: the canvas stretches to the new frame.
-                        SDL_GetWindowSize(window, &windowW, &windowH);
-                        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-                        gk::GLView::getInstance()->setFrameSize(static_cast<float>(windowW), static_cast<float>(windowH));
-                        renderer->setSurfaceSize(drawW, drawH);
-                        break;
-                    default: break;
-                    }
-                    break;
-                default: break;
-                }
-            } while (SDL_PollEvent(&event) != 0);
-        }
-        if (!running || background) continue;
-
-        // A dialog swallows the button's release; the finger is lifted where it was.
-        if (dialogs.shown) {
-            dialogs.shown = false;
-            if (fingerDown && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0) {
-                fingerDown = false;
-                app.touch(2, 0, fingerX, fingerY);
-            }
-        }
-
-        const auto now = std::chrono::steady_clock::now();
-        const float seconds = std::min(kMaxFrameSeconds, std::chrono::duration<float>(now - last).count());
-        last = now;
-        app.drawFrame(seconds);
-        ++frame;
-        for (const Shot& shot : options.shots) {
-            if (shot.frame != frame) continue;
-            gk::RefPtr<gk::Image> image = renderer->readFramebuffer();
-            std::error_code ec;
-            const std::filesystem::path target = std::filesystem::absolute(shot.path, ec);
-            std::filesystem::create_directories(target.parent_path(), ec);
-            if (!image || !image->saveToPng(target.string())) {
-                std::fprintf(stderr, "glimmerkin: cannot write screenshot %s\n", shot.path.c_str());
-            }
-        }
-        for (const Click& click : options.clicks) {
-            if (click.frame != frame && click.frame + 1 != frame) continue;
-            const bool press = click.frame == frame;
-            SDL_Event e{};
-            e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            e.button.windowID = SDL_GetWindowID(window);
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<Sint32>(std::lround(click.x * static_cast<float>(windowW) / kCanvasWidth));
-            e.button.y = static_cast<Sint32>(
-                std::lround((kCanvasHeight - click.y) * static_cast<float>(windowH) / kCanvasHeight));
-            SDL_PushEvent(&e);
-        }
-        SDL_GL_SwapWindow(window);
-        // Without a vsync'd swap (a virtual display), pace the frames to the game's interval.
-        const double interval = gk::Director::getInstance()->getAnimationInterval();
-        const auto due = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(interval));
-        if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
-        if (options.quitAfter >= 0 && frame >= options.quitAfter) running = false;
-    }
-
-    gk::Director::getInstance()->reset();
-    gk::AudioEngine::getInstance()->reset();
-    audio.reset();
-    gk::JavaBridge::setBackend(nullptr);
-    gk::setMessageBoxSink(nullptr);
-    renderer.reset();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    if (!settleFolders(parsed.options)) return kExitFailed;
+    std::unique_ptr<WindowHost> host = WindowHost::open(parsed.options);
+    return host ? host->run() : kExitFailed;
 }

@@ -4,9 +4,13 @@
 //   glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]
 //                       [--frame W H] [--seed N] [--no-java]
 //
+// Without --assets the assets are the folder `assets` beside the program's folder (build/assets for
+// build/bin/glimmerkin-headless), whatever the working folder.
+//
 // Exit status: 0 when the script ran, 2 when the command line or the script is malformed (the script
-// is checked whole before anything runs; the message is "line N: reason"), 1 when the trace could not
-// be written.
+// is checked whole before anything runs; the message is "line N: reason"), 1 when the game could not
+// start (no assets, or its first scene could not be created: the run stops there, the error lines
+// say why) or the trace could not be written.
 
 #include <charconv>
 #include <cstdio>
@@ -18,11 +22,13 @@
 #include <string_view>
 
 #include "AppEntry.h"
+#include "engine/platform/ProgramPaths.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Script.h"
 
 namespace {
 
+constexpr int kExitFailed = 1;
 constexpr int kExitMalformed = 2;
 // Largest frame the host will make: a generous 8K portrait screen.
 constexpr int kMaxFrameSide = 8192;
@@ -96,6 +102,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "glimmerkin-headless: assets %s: not a directory\n", options.assetDir.c_str());
         return kExitMalformed;
     }
+    if (options.assetDir.empty()) {
+        options.assetDir = gk::assetsBesideExecutable();
+        if (!std::filesystem::is_directory(options.assetDir, ec)) {
+            std::fprintf(stderr, "glimmerkin-headless: no assets in %s (build them, or give --assets DIR)\n",
+                         options.assetDir.c_str());
+            return kExitFailed;
+        }
+    }
     if (!options.writableDir.empty()) {
         std::error_code made;
         std::filesystem::create_directories(options.writableDir, made);
@@ -117,7 +131,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
         return kExitMalformed;
     }
-    const gk::Script script = gk::parseScript(text.str());
+    const gk::Script script = gk::parseScript(text.str(), *glimmerkinEntryPoints().java);
     if (!script.ok()) {
         // Exactly "line N: reason": callers parse this line.
         std::fprintf(stderr, "%s\n", script.error.c_str());
@@ -127,10 +141,13 @@ int main(int argc, char** argv)
     int status = 0;
     {
         gk::Harness harness(glimmerkinEntryPoints(), options);
-        gk::runScript(harness, script);
+        if (!gk::runScript(harness, script)) {
+            std::fprintf(stderr, "glimmerkin-headless: the game's first scene could not be created\n");
+            status = kExitFailed;
+        }
         if (!tracePath.empty() && !harness.writeTrace(tracePath)) {
             std::fprintf(stderr, "glimmerkin-headless: cannot write trace %s\n", tracePath.c_str());
-            status = 1;
+            status = kExitFailed;
         }
     }
     return status;

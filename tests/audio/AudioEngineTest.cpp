@@ -7,8 +7,8 @@
 
 #include "../platform/TestSupport.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/resources/FileUtils.h"
+#include "recording/RecordingAudioBackend.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "AppGlobals.h"
 #include "GameTestSupport.h"
 #include "JavaNotifications.h"
+#include "engine/platform/JavaContract.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -128,7 +129,7 @@ TEST_F(Squeeze, ANumberTooBigForAnIntIsClampedAndItsIncrementDoesNotOverflow)
 
 TEST_F(Squeeze, ANotificationFromAnotherThreadIsHandledOnTheSceneThreadAtTheNextFrame)
 {
-    std::thread java([this] { h->app().javaNotification("ScaleMyView", "89"); });
+    std::thread java([this] { gk::postJavaNotification(*h->app().java, "ScaleMyView", "89"); });
     java.join();
     EXPECT_EQ(ScalePixels, 100.0f);
     h->frames(1);

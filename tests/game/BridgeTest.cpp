@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "GameTestSupport.h"
 #include "GoogleAnalytics.h"
+#include "JavaContract.h"
 #include "demoClass.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/StandInJava.h"
+#include "engine/base/Log.h"
 #include "engine/resources/UserDefault.h"
+#include "recording/StandInJava.h"
 
 using Bridge = gametest::GameTest;
 
@@ -205,6 +207,27 @@ TEST_F(Bridge, TheShareCallbackOnlyLogsAndUnknownNotificationsAreRefused)
     EXPECT_EQ(logCount("Sharing Done"), 1);
     EXPECT_TRUE(h->events("messagebox").empty());
     EXPECT_TRUE(h->events("store").empty());
-    EXPECT_FALSE(h->app().javaNotification("NoSuchNotification", nullptr));
-    EXPECT_FALSE(h->app().javaNotification(nullptr, nullptr));
+    EXPECT_FALSE(gk::postJavaNotification(*h->app().java, "NoSuchNotification", nullptr));
+    EXPECT_FALSE(gk::postJavaNotification(*h->app().java, nullptr, nullptr));
+    EXPECT_FALSE(h->java("scalemyview", "89")) << "names are exact";
+}
+
+TEST_F(Bridge, TheJavaSideSendsFourNotificationsToTheBridgeClassAndOnlyTheSqueezeCarriesAText)
+{
+    const gk::JavaContract& java = *h->app().java;
+    EXPECT_STREQ(java.notificationClass, "com/glimmerkin/winter/AndroidJNI");
+    struct Case {
+        const char* name;
+        int arity;
+    };
+    const Case cases[] = {
+        {"ScaleMyView", 1}, {"saveShareCallback", 0}, {"isAdColonyAdAvailable", 0}, {"AdColonyVideoShown", 0},
+    };
+    EXPECT_EQ(java.notifications.size(), std::size(cases));
+    for (const Case& c : cases) {
+        const gk::JavaNotificationSpec* n = java.findNotification(c.name);
+        ASSERT_NE(n, nullptr) << c.name;
+        EXPECT_EQ(n->arity, c.arity) << c.name;
+        EXPECT_EQ(n->exampleArgument != nullptr, c.arity == 1) << c.name << ": a window key sends an example text";
+    }
 }

@@ -1,7 +1,9 @@
 // Launch, the application events, and what a re-created surface keeps.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "AppDelegate.h"
@@ -169,4 +171,22 @@ TEST_F(Launch, ASecondLaunchStartsWithTheSoundOnWhateverThePlayerChoseBefore)
     start();
     EXPECT_EQ(music, 1);
     EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+}
+
+TEST_F(Launch, ASettingsFileThatIsAFolderCostsOneErrorLineAndTheGameStartsOnDefaults)
+{
+    const std::string writable =
+        (std::filesystem::temp_directory_path() / ("gk-settings-folder-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(writable + "/UserDefault.xml");
+    gk::HarnessOptions options;
+    options.writableDir = writable;
+    start(options);
+    EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+    const auto errors = h->events("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text("text").find("UserDefault.xml"), std::string::npos) << errors[0].text("text");
+    EXPECT_TRUE(std::filesystem::is_directory(writable + "/UserDefault.xml"));
+    toHome();
+    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    std::filesystem::remove_all(writable);
 }

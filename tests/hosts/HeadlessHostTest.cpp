@@ -91,6 +91,17 @@ protected:
 
     std::string assetArg() const { return "--assets " + quoted(m_assets); }
 
+    // A copy of the generated assets without `missing`, in the test's folder.
+    fs::path assetsWithout(const std::string& missing) const
+    {
+        const fs::path partial = m_dir / "assets";
+        fs::create_directories(partial);
+        for (const auto& entry : fs::directory_iterator(m_assets)) {
+            if (entry.path().filename() != missing) fs::copy(entry.path(), partial / entry.path().filename());
+        }
+        return partial;
+    }
+
     fs::path m_dir;
     std::string m_assets;
 };
@@ -367,11 +378,7 @@ TEST_F(HeadlessHostTest, WithoutJavaEveryLookupFailsAndTheGameStillRuns)
 TEST_F(HeadlessHostTest, AMissingAssetIsAnErrorEventNotACrash)
 {
     // Every asset but the home screen's start button.
-    const fs::path partial = m_dir / "assets";
-    fs::create_directories(partial);
-    for (const auto& entry : fs::directory_iterator(m_assets)) {
-        if (entry.path().filename() != "startbtn.png") fs::copy(entry.path(), partial / entry.path().filename());
-    }
+    const fs::path partial = assetsWithout("startbtn.png");
     const HostRun r = run("launch\nwait 0.5\ntap 398 177\nwait 0.5\ndump after.json\n",
                       "--trace trace.jsonl --assets " + quoted(partial.string()));
     ASSERT_EQ(r.status, 0) << r.stderrText;
@@ -380,6 +387,22 @@ TEST_F(HeadlessHostTest, AMissingAssetIsAnErrorEventNotACrash)
     EXPECT_TRUE(named) << "an error event names the missing file";
     EXPECT_EQ(json::parse(readText(m_dir / "after.json"))["scene"], "SplashActivity")
         << "a screen that cannot be built is never shown";
+}
+
+TEST_F(HeadlessHostTest, AGameWhoseFirstSceneCannotBeMadeStopsAtLaunchAndExitsOneNamingTheFile)
+{
+    const fs::path partial = assetsWithout("splash_nimbletoe_portarit.png");
+    const HostRun r = run("launch\nwait 0.5\ndump after.json\n", "--trace trace.jsonl --assets " + quoted(partial.string()));
+    EXPECT_EQ(r.status, 1) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("splash_nimbletoe_portarit.png"), std::string::npos) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("glimmerkin-headless: the game's first scene could not be created\n"), std::string::npos)
+        << r.stderrText;
+    EXPECT_FALSE(fs::exists(m_dir / "after.json")) << "nothing after the launch runs";
+    bool named = false;
+    for (const json& e : traceLines()) {
+        named |= e["ev"] == "error" && e["text"].get<std::string>().find("splash_nimbletoe_portarit.png") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "the trace is still written, with the error event";
 }
 
 TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
@@ -404,12 +427,16 @@ TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
     for (const json& e : traceLines()) EXPECT_NE(e["ev"], "error") << e.dump();
 }
 
-TEST_F(HeadlessHostTest, TheShippedTourReachesEveryScreenAndShootsEachOne)
+TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideTheHostAndReachesEveryScreen)
 {
-    const std::string tour = readText(GK_TOUR_SCRIPT);
-    ASSERT_FALSE(tour.empty()) << GK_TOUR_SCRIPT;
-    const HostRun r = run(tour, "--trace trace.jsonl " + assetArg());
-    ASSERT_EQ(r.status, 0) << r.stderrText;
+    // As a new user would: the working folder is the test's own, the script is named by its path in
+    // the source tree, and no --assets is given (the host finds build/assets beside build/bin).
+    const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) + " --script " +
+                            quoted(GK_TOUR_SCRIPT) + " --trace trace.jsonl 2> stderr.txt > /dev/null";
+    const int raw = std::system(cmd.c_str());
+    const std::string errors = readText(m_dir / "stderr.txt");
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
+    EXPECT_EQ(errors, "") << "no missing asset, nothing else to complain of";
 
     std::set<std::string> visited;
     for (const json& e : traceLines()) {

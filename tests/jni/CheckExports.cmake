@@ -1,5 +1,6 @@
-# Fails unless the library's dynamic symbol table defines exactly JNI_OnLoad and Java_* natives.
-# cmake -DNM=... -DLIBRARY=... -DEXPECTED=<number of natives> -P CheckExports.cmake
+# Fails unless the library's dynamic symbol table defines exactly JNI_OnLoad and Java_* natives, and
+# (unless HOOKS is ON) none of them an EngineTestHooks native.
+# cmake -DNM=... -DLIBRARY=... -DEXPECTED=<number of natives> [-DHOOKS=ON] -P CheckExports.cmake
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
@@ -7,12 +8,16 @@ endif()
 string(REPLACE "\n" ";" lines "${symbols}")
 set(natives 0)
 set(others "")
+set(hooks "")
 foreach(line ${lines})
   # "address type name"; absolute symbols (type A) are the linker's version nodes
   if(line MATCHES "^[0-9a-fA-F]* +[A-Za-z] +(.+)$")
     set(name ${CMAKE_MATCH_1})
     if(name MATCHES "^(JNI_OnLoad|Java_com_glimmerkin_.*)$")
       math(EXPR natives "${natives} + 1")
+      if(name MATCHES "_EngineTestHooks_" AND NOT HOOKS)
+        list(APPEND hooks ${name})
+      endif()
     elseif(NOT line MATCHES " A ")
       list(APPEND others ${name})
     endif()
@@ -21,6 +26,10 @@ endforeach()
 if(others)
   list(JOIN others "\n  " shown)
   message(FATAL_ERROR "${LIBRARY} exports more than its natives:\n  ${shown}")
+endif()
+if(hooks)
+  list(JOIN hooks "\n  " shown)
+  message(FATAL_ERROR "${LIBRARY} exports test hooks, which only the JVM test's library may:\n  ${shown}")
 endif()
 if(NOT natives EQUAL EXPECTED)
   message(FATAL_ERROR "${LIBRARY} exports ${natives} natives where ${EXPECTED} were expected")

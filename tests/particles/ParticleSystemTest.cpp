@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/FileUtils.h"
@@ -324,6 +325,88 @@ TEST_F(Particles, MissingOrBrokenDescriptionsGiveNullAndOneErrorLineNamingTheFil
         const std::string file = std::filesystem::path(c.path).filename().string();
         EXPECT_NE(errors.lines[0].find(file), std::string::npos) << errors.lines[0];
     }
+}
+
+TEST_F(Particles, AHugeParticleCountIsHeldToTheBoundWithOneErrorLineNamingTheFile)
+{
+    for (const char* count : {"<integer>2147483648</integer>", "<real>1e9</real>", "<real>inf</real>"}) {
+        SCOPED_TRACE(count);
+        ErrorLines errors;
+        RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(write("heavy.plist", description({{"maxParticles", count}})));
+        ASSERT_TRUE(system);
+        EXPECT_EQ(system->getTotalParticles(), 10000u);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("heavy.plist"), std::string::npos) << errors.lines[0];
+        run(system.get(), 30);
+        EXPECT_GT(system->getParticleCount(), 0u);
+    }
+    for (const char* count : {"<real>nan</real>", "<real>-5</real>", "<real>-inf</real>", "<real>0.5</real>"}) {
+        SCOPED_TRACE(count);
+        ErrorLines errors;
+        EXPECT_EQ(ParticleSystemQuad::create(write("none.plist", description({{"maxParticles", count}}))), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("none.plist"), std::string::npos) << errors.lines[0];
+    }
+}
+
+TEST_F(Particles, NumbersThatAreNotFiniteOrNegativeWhereThatMeansNothingReadAsAbsent)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+        float (*read)(const ParticleSystemQuad&);
+        float expected;
+    };
+    const Case cases[] = {
+        {"speed", "<real>nan</real>", [](const ParticleSystemQuad& s) { return s.getSpeed(); }, 0.f},
+        {"gravityy", "<real>-inf</real>", [](const ParticleSystemQuad& s) { return s.getGravity().y; }, 0.f},
+        {"angle", "<real>1e39</real>", [](const ParticleSystemQuad& s) { return s.getAngle(); }, 0.f},
+        {"startColorRed", "<string>inf</string>", [](const ParticleSystemQuad& s) { return s.getStartColor().r; }, 0.f},
+        {"particleLifespan", "<real>-3</real>", [](const ParticleSystemQuad& s) { return s.getLife(); }, 0.f},
+        {"startParticleSize", "<real>-16</real>", [](const ParticleSystemQuad& s) { return s.getStartSize(); }, 0.f},
+        // A rate that cannot be used is the rate of a description without one: maximum / lifespan.
+        {"emissionRate", "<real>-4</real>", [](const ParticleSystemQuad& s) { return s.getEmissionRate(); }, 10.f},
+        {"emissionRate", "<real>nan</real>", [](const ParticleSystemQuad& s) { return s.getEmissionRate(); }, 10.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        ErrorLines errors;
+        RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(write("odd.plist", description({{c.key, c.value}})));
+        ASSERT_TRUE(system);
+        EXPECT_EQ(c.read(*system), c.expected);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("odd.plist"), std::string::npos) << errors.lines[0];
+        EXPECT_NE(errors.lines[0].find(c.key), std::string::npos) << errors.lines[0];
+        run(system.get(), 30);
+        for (size_t i = 0; i < system->getParticleCount(); ++i) {
+            const Particle& p = system->getParticle(i);
+            ASSERT_TRUE(std::isfinite(p.pos.x) && std::isfinite(p.pos.y) && std::isfinite(p.size) &&
+                        std::isfinite(p.color.r) && std::isfinite(p.rotation));
+        }
+    }
+}
+
+TEST_F(Particles, ATextureNameThatReachesOutsideTheAssetsIsRefusedAndNotOpened)
+{
+    // A picture of the same name one level up, where ".." would find it.
+    Image* outside = Image::createWithPixels(2, 2, std::vector<uint8_t>(16, 255));
+    const std::string above = std::filesystem::path(dir).parent_path().string() + "/gk-outside-" +
+                              std::filesystem::path(dir).filename().string() + ".png";
+    ASSERT_TRUE(outside->saveToPng(above));
+    const std::string escape = "../" + std::filesystem::path(above).filename().string();
+    for (const std::string& name : {std::string("/etc/passwd"), above, escape, std::string("fx/../../x.png")}) {
+        SCOPED_TRACE(name);
+        ErrorLines errors;
+        RefPtr<ParticleSystemQuad> system =
+            ParticleSystemQuad::create(write("reach.plist", description({{"textureFileName", "<string>" + name + "</string>"}})));
+        ASSERT_TRUE(system);
+        EXPECT_EQ(system->getTexture(), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("reach.plist"), std::string::npos) << errors.lines[0];
+        EXPECT_NE(errors.lines[0].find(name), std::string::npos) << errors.lines[0];
+        EXPECT_EQ(TextureCache::getInstance()->textureForKey(name), nullptr);
+    }
+    std::filesystem::remove(above);
 }
 
 TEST_F(Particles, ThePictureIsLookedForNextToTheDescriptionFirst)

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Random.h"
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,6 +85,72 @@ TEST_F(FileUtilsTest, ReadingAMissingFileGivesNothingAndOneErrorLineNamingIt)
     LogCapture log;
     EXPECT_TRUE(files->getFileData("missing.plist").empty());
     gk::test::expectOneErrorNaming(log, "missing.plist");
+}
+
+TEST_F(FileUtilsTest, OnlyARegularFileWithinTheLimitIsRead)
+{
+    ::alarm(30);  // a FIFO or device that held the read would fail the test, not stall it
+    writeText(writable.file("small"), "12345");
+    fs::create_directory(writable.file("folder"));
+    ASSERT_EQ(::mkfifo(writable.file("fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", writable.file("zero"));
+    fs::create_symlink(writable.file("small"), writable.file("link-to-small"));
+    struct Case {
+        const char* name;
+        size_t limit;
+        gk::FileReadStatus status;
+        size_t bytes;
+    };
+    const Case cases[] = {
+        {"small", 5, gk::FileReadStatus::Read, 5},
+        {"link-to-small", 100, gk::FileReadStatus::Read, 5},
+        {"small", 4, gk::FileReadStatus::TooLarge, 0},
+        {"nothing", 100, gk::FileReadStatus::Missing, 0},
+        {"small/below", 100, gk::FileReadStatus::Missing, 0},
+        {"folder", 100, gk::FileReadStatus::NotRegular, 0},
+        {"fifo", 100, gk::FileReadStatus::NotRegular, 0},
+        {"zero", SIZE_MAX, gk::FileReadStatus::NotRegular, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        std::vector<uint8_t> out{1, 2, 3};
+        const gk::FileRead read = FileUtils::readRegularFile(writable.file(c.name), c.limit, out);
+        EXPECT_EQ(read.status, c.status) << read.reason;
+        EXPECT_EQ(out.size(), c.bytes);
+        EXPECT_EQ(read.reason.empty(), c.status == gk::FileReadStatus::Read);
+        EXPECT_TRUE(log.lines.empty()) << "the caller decides what to say";
+    }
+    LogCapture log;
+    EXPECT_TRUE(files->getFileData(writable.file("fifo")).empty());
+    gk::test::expectOneErrorNaming(log, "fifo");
+    ::alarm(0);
+}
+
+TEST_F(FileUtilsTest, TemporaryFilesAKilledWriteLeftAreRemovedWhenTheWritableDirectoryIsTaken)
+{
+    const std::vector<std::string> stale = {"UserDefault.xml.tmp-Ab12Cd", "Image_Save.png.tmp-x9Y8z7"};
+    const std::vector<std::string> kept = {"notes.tmp-abc", "UserDefault.xml.tmp-Ab12Cd.keep", "UserDefault.xml",
+                                           "x.tmp-ab_12c", ".tmp-ABCDEF"};
+    for (const std::string& name : stale) writeText(writable.file(name), "half a store");
+    for (const std::string& name : kept) writeText(writable.file(name), "mine");
+    fs::create_directory(writable.file("folder.tmp-ABCDEF"));
+    fs::create_symlink(writable.file("UserDefault.xml"), writable.file("link.tmp-ABCDEF"));
+
+    LogCapture log;
+    files->setWritablePath(writable.path());
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(writable.file(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(readText(writable.file(name)), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(writable.file("folder.tmp-ABCDEF")));
+    EXPECT_TRUE(fs::is_symlink(writable.file("link.tmp-ABCDEF")));
+    EXPECT_TRUE(log.errors().empty());
+
+    // A real interrupted write: the temporary file of a write that never got to its rename.
+    const std::string target = writable.file("UserDefault.xml");
+    std::string temp = target + ".tmp-XXXXXX";
+    ::close(::mkstemp(temp.data()));
+    EXPECT_EQ(FileUtils::removeStaleTemporaryFiles(writable.path()), 1);
+    EXPECT_FALSE(fs::exists(temp));
 }
 
 struct WriteRecorder final : gk::FileWriteObserver {

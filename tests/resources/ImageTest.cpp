@@ -273,12 +273,19 @@ TEST_F(ImageTest, EveryBrokenPictureGivesNullAndOneErrorLineNamingTheFile)
     writeBytes(dir.file("truncated.png"), std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
     writeBytes(dir.file("signature_only.png"), std::vector<uint8_t>(png.begin(), png.begin() + 8));
     writeBytes(dir.file("truncated.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 20));
+    // Cut in the middle of its picture data: libjpeg would fill the lower part grey.
+    std::vector<uint8_t> noise(64 * 64 * 3);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 7919u) % 251u);
+    writeJpeg(dir.file("noisy.jpg"), 64, 64, 3, noise);
+    const std::vector<uint8_t> noisy = fileBytes(dir.file("noisy.jpg"));
+    writeBytes(dir.file("half.jpg"), std::vector<uint8_t>(noisy.begin(), noisy.begin() + noisy.size() / 2));
+    writeBytes(dir.file("no_end_marker.jpg"), std::vector<uint8_t>(noisy.begin(), noisy.end() - 2));
     std::vector<uint8_t> badCrc = png;
     badCrc[20] ^= 0xFF;  // inside the header chunk
     writeBytes(dir.file("bad_header.png"), badCrc);
 
     for (const char* name : {"missing.png", "empty.png", "text.png", "truncated.png", "signature_only.png",
-                             "truncated.jpg", "bad_header.png"}) {
+                             "truncated.jpg", "half.jpg", "no_end_marker.jpg", "bad_header.png"}) {
         LogCapture log;
         EXPECT_EQ(Image::createFromFile(dir.file(name)), nullptr) << name;
         gk::test::expectOneErrorNaming(log, name);

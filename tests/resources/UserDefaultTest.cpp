@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -142,6 +144,53 @@ TEST_F(UserDefaultTest, AWritableDirectoryThatCannotHoldFilesFailsTheFlushWithOn
     EXPECT_FALSE(store->flush());
     gk::test::expectOneErrorNaming(log, UserDefault::kFileName);
     EXPECT_TRUE(store->getBoolForKey("Ad_Gravity_Bottom"));  // nothing lost in memory either
+}
+
+TEST_F(UserDefaultTest, ASettingsPathThatIsNoRegularFileGetsOneErrorLineDefaultsAndIsNeverReplaced)
+{
+    // A hang (a FIFO without a writer, a device that never ends) fails the test instead of stalling it.
+    ::alarm(30);
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        bool (*unchanged)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::string& path) {
+             fs::create_directory(path);
+             std::ofstream(path + "/inside") << "kept";
+         },
+         [](const std::string& path) { return fs::is_directory(path) && readText(path + "/inside") == "kept"; }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         [](const std::string& path) { return fs::is_fifo(fs::symlink_status(path)); }},
+        {"a link to an endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         [](const std::string& path) { return fs::is_symlink(path) && fs::read_symlink(path) == "/dev/zero"; }},
+        {"a dangling link", [](const std::string& path) { fs::create_symlink(path + ".gone", path); },
+         [](const std::string& path) { return fs::is_symlink(path) && !fs::exists(path); }},
+        {"a file too large to be a store",
+         [](const std::string& path) {
+             std::ofstream(path).put('<');
+             fs::resize_file(path, UserDefault::kMaxFileBytes + 1);
+         },
+         [](const std::string& path) { return fs::file_size(path) == UserDefault::kMaxFileBytes + 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        const std::string path = folder.file(UserDefault::kFileName);
+        c.make(path);
+        LogCapture log;
+        UserDefault* store = startIn(folder.path());
+        store->setFloatForKey("Scale_Ratio", 1.0f);
+        EXPECT_EQ(store->getFloatForKey("Scale_Ratio"), 1.0f);  // runs on in memory
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->flush());
+        gk::test::expectOneErrorNaming(log, path);
+        EXPECT_TRUE(c.unchanged(path));
+        UserDefault::purge();
+    }
+    ::alarm(0);
 }
 
 struct StoreRecorder final : gk::UserDefaultObserver {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"

@@ -11,16 +11,15 @@
 #include <unistd.h>
 
 #include "ProbeApp.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/StandInJava.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/JavaSide.h"
 #include "engine/testing/Script.h"
+#include "recording/RecordingAudioBackend.h"
+#include "recording/StandInJava.h"
 
 namespace {
 
@@ -162,7 +161,7 @@ TEST_F(HarnessTest, JavaStoreAudioMessageBoxFileAndErrorEventsCarryTheContractFi
 
     const auto java = h.events("java");
     ASSERT_EQ(java.size(), 1u);
-    EXPECT_EQ(java[0].text("class"), "com/glimmerkin/winter/Analytics");
+    EXPECT_EQ(java[0].text("class"), probe::kProbeJavaClass);
     EXPECT_EQ(java[0].text("method"), "sendScreen");
     EXPECT_EQ(java[0].text("sig"), "(Ljava/lang/String;)V");
     EXPECT_EQ(std::get<std::vector<std::string>>(*java[0].field("args")), std::vector<std::string>{"Probe_Screen"});
@@ -211,19 +210,19 @@ TEST_F(HarnessTest, AJavaSideWithoutAClassOrWithoutJavaAtAllAnswersNoLookup)
     struct Case {
         const char* what;
         bool java;
-        bool removeAnalytics;
+        bool removeClass;
         bool found;
     };
     const Case cases[] = {
         {"complete Java side", true, false, true},
-        {"analytics class removed", true, true, false},
+        {"the class removed", true, true, false},
         {"no Java side", false, false, false},
     };
     for (const Case& c : cases) {
         gk::HarnessOptions o = options();
         o.java = c.java;
         gk::Harness h(probe::probeEntryPoints(), o);
-        if (c.removeAnalytics) h.removeJava(gk::kJavaAnalytics);
+        if (c.removeClass) h.removeJava(probe::kProbeJavaClass);
         h.launch();
         h.java("sendScreen", "X");
         h.frames(1);
@@ -237,14 +236,13 @@ TEST_F(HarnessTest, AJavaSideWithoutAClassOrWithoutJavaAtAllAnswersNoLookup)
 TEST_F(HarnessTest, RemovingOneMethodKeepsTheOthersOfItsClass)
 {
     gk::Harness h(probe::probeEntryPoints(), options());
-    h.removeJava(gk::kJavaAnalytics, "sendScreen");
-    EXPECT_FALSE(gk::JavaBridge::getStaticMethod(gk::kJavaAnalytics, "sendScreen", "(Ljava/lang/String;)V").found);
-    gk::JavaMethod tracker =
-        gk::JavaBridge::getStaticMethod(gk::kJavaAnalytics, "setTrackerWithTrackingId", "(Ljava/lang/String;)V");
-    EXPECT_TRUE(tracker.found);
-    gk::JavaBridge::deleteLocalRef(tracker.classRef);
+    h.removeJava(probe::kProbeJavaClass, "sendScreen");
+    EXPECT_FALSE(gk::JavaBridge::getStaticMethod(probe::kProbeReport).found);
+    gk::JavaMethod setUp = gk::JavaBridge::getStaticMethod(probe::kProbeSetUp);
+    EXPECT_TRUE(setUp.found);
+    gk::JavaBridge::deleteLocalRef(setUp.classRef);
     // A wrong signature is a different method, so it is missing too.
-    EXPECT_FALSE(gk::JavaBridge::getStaticMethod(gk::kJavaMainActivity, "showMore", "()V").found);
+    EXPECT_FALSE(gk::JavaBridge::getStaticMethod(probe::kProbeJavaClass, "instance", "()V").found);
 }
 
 TEST_F(HarnessTest, DumpHasEveryNodeFieldWithItsType)
@@ -352,7 +350,8 @@ TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
         gk::Harness h(probe::probeEntryPoints(), o);
         const gk::Script script = gk::parseScript(
             "seed 5\nlaunch\nframes 2\nbackground\nforeground\nsurface\nwait 0.05\n"
-            "shot " + dir + "/frame shot.png\ndump " + dir + "/dump.json\n");
+            "shot " + dir + "/frame shot.png\ndump " + dir + "/dump.json\n",
+            *probe::probeEntryPoints().java);
         ASSERT_TRUE(script.ok()) << script.error;
         gk::runScript(h, script);
         EXPECT_EQ(probe::probeState().pauses, 1);

@@ -1,12 +1,10 @@
 #include "ProbeApp.h"
 
-#include <cstring>
-
 #include "engine/actions/IntervalActions.h"
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -69,11 +67,7 @@ private:
     }
 };
 
-int libraryLoaded(void*)
-{
-    g_state = ProbeState{};
-    return 0x00010004;
-}
+void libraryLoaded() { g_state = ProbeState{}; }
 
 void surfaceCreated(int width, int height)
 {
@@ -93,61 +87,50 @@ void drawFrame(float seconds)
     gk::Director::getInstance()->mainLoop(seconds);
 }
 
-void touch(int action, int id, float x, float y)
-{
-    gk::GLView* view = gk::Director::getInstance()->getOpenGLView();
-    if (view == nullptr) return;
-    const int ids[1] = {id};
-    const float xs[1] = {x};
-    const float ys[1] = {y};
-    if (action == 0) view->handleTouchesBegin(1, ids, xs, ys);
-    if (action == 1) view->handleTouchesMove(1, ids, xs, ys);
-    if (action == 2) view->handleTouchesEnd(1, ids, xs, ys);
-}
-
-void backKey() { gk::Director::getInstance()->handleBackKey(); }
 void pause() { ++g_state.pauses; }
 void resume() { ++g_state.resumes; }
 
-bool javaNotification(const char* name, const char* argument)
+void sendScreen(const char* text)
 {
-    const std::string arg = argument != nullptr ? argument : "";
-    if (std::strcmp(name, "sendScreen") == 0) {
-        gk::runOnMainThread([arg] {
-            gk::JavaMethod m = gk::JavaBridge::getStaticMethod("com/glimmerkin/winter/Analytics", "sendScreen",
-                                                               "(Ljava/lang/String;)V");
-            if (!m.found) return;
-            gk::JavaObject text = gk::JavaBridge::newString(arg.c_str());
-            gk::JavaBridge::callStaticVoid(m, text);
-            gk::JavaBridge::deleteLocalRef(text);
-            gk::JavaBridge::deleteLocalRef(m.classRef);
-        });
-        return true;
-    }
-    if (std::strcmp(name, "box") == 0) {
-        gk::runOnMainThread([arg] { gk::messageBox(arg.c_str(), "Probe"); });
-        return true;
-    }
-    if (std::strcmp(name, "store") == 0) {
-        gk::runOnMainThread([] {
-            gk::UserDefault::getInstance()->setIntegerForKey("probe", 42);
-            gk::UserDefault::getInstance()->flush();
-        });
-        return true;
-    }
-    if (std::strcmp(name, "sound") == 0) {
-        gk::runOnMainThread([arg] { gk::AudioEngine::getInstance()->playEffect(arg, true); });
-        return true;
-    }
-    if (std::strcmp(name, "missing") == 0) {
-        gk::runOnMainThread([] { gk::Sprite::create("no such picture.png"); });
-        return true;
-    }
-    return false;
+    gk::JavaMethod m = gk::JavaBridge::getStaticMethod(kProbeReport);
+    if (!m.found) return;
+    gk::JavaObject javaText = gk::JavaBridge::newString(text);
+    gk::JavaBridge::callStaticVoid(m, javaText);
+    gk::JavaBridge::deleteLocalRef(javaText);
+    gk::JavaBridge::deleteLocalRef(m.classRef);
 }
 
+void box(const char* text) { gk::messageBox(text, "Probe"); }
+
+void store(const char*)
+{
+    gk::UserDefault::getInstance()->setIntegerForKey("probe", 42);
+    gk::UserDefault::getInstance()->flush();
+}
+
+void sound(const char* file) { gk::AudioEngine::getInstance()->playEffect(file, true); }
+
+void missing(const char*) { gk::Sprite::create("no such picture.png"); }
+
+constexpr gk::JavaMethodSpec kCalls[] = {kProbeReport, kProbeSetUp, kProbeInstance};
+constexpr gk::JavaNotificationSpec kNotifications[] = {
+    {"sendScreen", 1, sendScreen, "Probe_Screen"},
+    {"box", 1, box, "Hello"},
+    {"store", 0, store, nullptr},
+    {"sound", 1, sound, "click.mp3"},
+    {"missing", 0, missing, nullptr},
+};
+constexpr gk::JavaContract kJava{kCalls, "org/example/probe/Bridge", kNotifications};
+
 constexpr gk::AppEntryPoints kEntryPoints{
-    libraryLoaded, surfaceCreated, drawFrame, touch, backKey, pause, resume, javaNotification,
+    .libraryLoaded = libraryLoaded,
+    .surfaceCreated = surfaceCreated,
+    .drawFrame = drawFrame,
+    .touch = gk::lifecycle::touch,
+    .backKey = gk::lifecycle::backKey,
+    .pause = pause,
+    .resume = resume,
+    .java = &kJava,
 };
 
 }  // namespace

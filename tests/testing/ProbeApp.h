@@ -1,13 +1,15 @@
 #pragma once
 // A tiny app made of engine parts only, for testing the Harness without the game: one screen layer
 // that records the touches it gets, a second screen the back key switches to, and Java-side
-// notifications that make the app call Java, show a message box, write the store or play a sound.
+// notifications that make the app call Java, show a message box, write the store, play a sound or
+// ask for a missing picture.
 
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/AppEntryPoints.h"
+#include "engine/platform/JavaContract.h"
 
 namespace probe {
 
@@ -30,6 +32,12 @@ struct ProbeState {
 const gk::AppEntryPoints& probeEntryPoints();
 /// What it saw (reset by every library load).
 ProbeState& probeState();
+
+/// The probe's Java side: one class with two methods taking a text and one returning an object.
+inline constexpr const char* kProbeJavaClass = "org/example/probe/Reports";
+inline constexpr gk::JavaMethodSpec kProbeReport{kProbeJavaClass, "sendScreen", "(Ljava/lang/String;)V"};
+inline constexpr gk::JavaMethodSpec kProbeSetUp{kProbeJavaClass, "setUp", "(Ljava/lang/String;)V"};
+inline constexpr gk::JavaMethodSpec kProbeInstance{kProbeJavaClass, "instance", "()Lorg/example/probe/Reports;"};
 
 /// Name of the picture the probe screen shows; write it into the asset folder before launching.
 inline constexpr const char* kProbePicture = "probe.png";

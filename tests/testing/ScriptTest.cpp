@@ -4,15 +4,26 @@
 
 #include <string>
 
+#include "engine/platform/JavaContract.h"
 #include "engine/testing/Script.h"
 
 namespace {
 
 using K = gk::ScriptCommand::Kind;
 
+// An app's notifications as a script sees them: one with a text, one without.
+void ignore(const char*) {}
+constexpr gk::JavaNotificationSpec kNotifications[] = {
+    {"resize", 1, ignore, "89"},
+    {"shared", 0, ignore, nullptr},
+};
+constexpr gk::JavaContract kJava{{}, "org/example/Bridge", kNotifications};
+
+gk::Script parse(std::string_view text) { return gk::parseScript(text, kJava); }
+
 TEST(ScriptTest, EveryCommandParsesWithItsArgumentsCommentsAndBlankLines)
 {
-    const gk::Script s = gk::parseScript(
+    const gk::Script s = parse(
         "# a tour\n"
         "seed 42\n"
         "\n"
@@ -23,8 +34,8 @@ TEST(ScriptTest, EveryCommandParsesWithItsArgumentsCommentsAndBlankLines)
         "tap 398 177\n"
         "drag 10 20 30 40 5\n"
         "back\nbackground\nforeground\nsurface\n"
-        "java ScaleMyView 89\n"
-        "java AdColonyVideoShown\n"
+        "java resize 89\n"
+        "java shared\n"
         "shot out/tour/my shot#1.png\n"
         "dump out/d.json # trailing comment\n"
         "\tframes 0\r\n");
@@ -42,7 +53,7 @@ TEST(ScriptTest, EveryCommandParsesWithItsArgumentsCommentsAndBlankLines)
     EXPECT_EQ(s.commands[8].kind, K::Drag);
     EXPECT_FLOAT_EQ(s.commands[8].points[3], 40.f);
     EXPECT_EQ(s.commands[8].count, 5);
-    EXPECT_EQ(s.commands[13].name, "ScaleMyView");
+    EXPECT_EQ(s.commands[13].name, "resize");
     EXPECT_EQ(s.commands[13].argument, "89");
     EXPECT_EQ(s.commands[14].argument, "");
     EXPECT_EQ(s.commands[15].path, "out/tour/my shot#1.png") << "a '#' inside a name is no comment";
@@ -72,8 +83,9 @@ TEST(ScriptTest, EachMalformedLineIsReportedWithItsNumberAndReasonAndNothingIsKe
         {"launch\ndrag 0 0 1 1\n", "line 2: drag takes 5 arguments (drag X1 Y1 X2 Y2 N)"},
         {"launch\nback now\n", "line 2: back takes 0 arguments (back)"},
         {"launch\njava Hello\n", "line 2: unknown notification 'Hello'"},
-        {"launch\njava ScaleMyView\n", "line 2: ScaleMyView needs an argument (java ScaleMyView ARG)"},
-        {"launch\njava saveShareCallback 1\n", "line 2: saveShareCallback takes no argument"},
+        {"launch\njava resize\n", "line 2: resize needs an argument (java resize ARG)"},
+        {"launch\njava shared 1\n", "line 2: shared takes no argument"},
+        {"launch\njava Resize 1\n", "line 2: unknown notification 'Resize'"},
         {"launch\njava\n", "line 2: java takes a notification name and at most one argument (java NAME [ARG])"},
         {"launch\nshot\n", "line 2: shot needs a file name (shot FILE)"},
         {"seed -3\n", "line 1: bad number '-3' (a whole number from 0)"},
@@ -82,7 +94,7 @@ TEST(ScriptTest, EachMalformedLineIsReportedWithItsNumberAndReasonAndNothingIsKe
         {"launch\nframes 1\n\n\nTap 1 2\n", "line 5: unknown command 'Tap'"},
     };
     for (const Case& c : cases) {
-        const gk::Script s = gk::parseScript(c.script);
+        const gk::Script s = parse(c.script);
         EXPECT_FALSE(s.ok()) << c.script;
         EXPECT_EQ(s.error, c.error) << c.script;
         EXPECT_TRUE(s.commands.empty()) << "nothing of a bad script may run";
@@ -119,34 +131,22 @@ TEST(ScriptTest, HostileLinesGiveOneShortPrintableErrorLine)
         {"seed 99999999999999999999\n", "line 1: seed out of range (0 to 18446744073709551615) '99999999999999999999'"},
     };
     for (const Case& c : cases) {
-        const gk::Script s = gk::parseScript(c.script);
+        const gk::Script s = parse(c.script);
         EXPECT_EQ(s.error, c.error) << c.script.substr(0, 60);
         EXPECT_TRUE(s.commands.empty());
     }
     // A byte-order mark before the first command is no part of it.
-    const gk::Script marked = gk::parseScript("\xEF\xBB\xBFlaunch\nframes 1\n");
+    const gk::Script marked = parse("\xEF\xBB\xBFlaunch\nframes 1\n");
     ASSERT_TRUE(marked.ok()) << marked.error;
     EXPECT_EQ(marked.commands.size(), 2u);
-    EXPECT_EQ(gk::parseScript("launch\n\xEF\xBB\xBF\n").error, "line 2: unknown command '\\xef\\xbb\\xbf'")
+    EXPECT_EQ(parse("launch\n\xEF\xBB\xBF\n").error, "line 2: unknown command '\\xef\\xbb\\xbf'")
         << "only at the very start";
 
     // A number too small to hold is zero, not a mistake.
-    const gk::Script tiny = gk::parseScript("launch\nwait 1e-400\ntap 1e-400 -1e-400\n");
+    const gk::Script tiny = parse("launch\nwait 1e-400\ntap 1e-400 -1e-400\n");
     ASSERT_TRUE(tiny.ok()) << tiny.error;
     EXPECT_EQ(tiny.commands[1].number, 0.0);
     EXPECT_EQ(tiny.commands[2].points[0], 0.f);
-}
-
-TEST(ScriptTest, TheKnownNotificationsAreTheFourTheJavaSideSends)
-{
-    bool arg = false;
-    EXPECT_TRUE(gk::isKnownNotification("ScaleMyView", &arg));
-    EXPECT_TRUE(arg);
-    for (const char* name : {"saveShareCallback", "isAdColonyAdAvailable", "AdColonyVideoShown"}) {
-        EXPECT_TRUE(gk::isKnownNotification(name, &arg)) << name;
-        EXPECT_FALSE(arg) << name;
-    }
-    EXPECT_FALSE(gk::isKnownNotification("scalemyview"));
 }
 
 }  // namespace

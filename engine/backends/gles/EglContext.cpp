@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace gk {
 namespace {

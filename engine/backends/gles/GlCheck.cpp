@@ -1,6 +1,6 @@
 #include "gles/GlCheck.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace gk::gl {
 

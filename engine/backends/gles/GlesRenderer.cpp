@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/FramePlanner.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Image.h"
@@ -349,7 +349,13 @@ void GlesRenderer::beginFrame(Size canvas)
 
 void GlesRenderer::flush() { m_impl->flush(); }
 
-void GlesRenderer::endFrame() { m_impl->flush(); }
+void GlesRenderer::endFrame()
+{
+    m_impl->flush();
+    // Nothing presents the offscreen frame, so end it as a swap would: a software rasteriser otherwise
+    // keeps every frame's queued drawing (the headless host grew by about 160 KB a frame).
+    if (m_impl->offscreenFrame) glFlush();
+}
 
 void GlesRenderer::setColorMask(ColorMask mask)
 {

@@ -36,7 +36,8 @@ struct GlesOptions {
 class GlesRenderer final : public Renderer {
 public:
     /// Headless: makes its own surfaceless EGL context and an offscreen frame of `width` x `height`
-    /// that serves as the default framebuffer. Null, with one error line, when there is no context.
+    /// that serves as the default framebuffer; each frame is flushed at its end, as a swap would.
+    /// Null, with one error line, when there is no context.
     static std::unique_ptr<GlesRenderer> createHeadless(int width, int height, GlesOptions options = {});
     /// On the GLES 2.0 context current on this thread (the window host's, Android's); draws the frame
     /// into framebuffer 0 of `width` x `height` device pixels. Null, with an error line, when no

@@ -1,6 +1,6 @@
 #include "gles/QuadProgram.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "gles/GlCheck.h"
 
 namespace gk {

@@ -1,9 +1,9 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
+#include "engine/base/Fail.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -171,7 +171,7 @@ bool ActionManager::isTargetPaused(const Node* target) const
 
 void ActionManager::update(float dt)
 {
-    assert(!m_updating && "ActionManager::update is not re-entrant");
+    if (m_updating) GK_MISUSE_RETURN(void(), "update is not re-entrant");
     m_updating = true;
     // Records and actions added during this loop are appended; the snapshots keep them for next frame.
     const size_t targetCount = m_elements.size();

@@ -1,8 +1,7 @@
 #include "engine/platform/Application.h"
 
-#include <cassert>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 
 namespace gk {
 
@@ -12,7 +11,7 @@ Application* g_instance = nullptr;
 
 Application::Application()
 {
-    assert(g_instance == nullptr && "only one application may exist at a time");
+    if (g_instance) GK_MISUSE("only one application may exist at a time; the newest one takes over");
     g_instance = this;
 }
 
@@ -25,10 +24,7 @@ Application* Application::getInstance() { return g_instance; }
 
 int Application::run()
 {
-    if (!applicationDidFinishLaunching()) {
-        logError("application: launching failed");
-        return 1;
-    }
+    if (!applicationDidFinishLaunching()) GK_ERROR_RETURN(1, "launching failed");
     return 0;
 }
 

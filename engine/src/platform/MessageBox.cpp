@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace gk {
 

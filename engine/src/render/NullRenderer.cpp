@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"

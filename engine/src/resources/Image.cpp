@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk {
@@ -116,6 +117,14 @@ void jpegErrorExit(j_common_ptr info)
 
 void jpegOutputMessage(j_common_ptr) {}  // warnings (corrupt-but-decodable data) stay quiet
 
+// libjpeg only warns when the data ends early (a cut-off file, or a marker inside the picture data)
+// and fills the rest grey; such a picture is damaged, as a truncated PNG is.
+void jpegEmitMessage(j_common_ptr info, int level)
+{
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) jpegErrorExit(info);
+}
+
 bool decodeJpeg(Decoded& out)
 {
     jpeg_decompress_struct info{};
@@ -123,6 +132,7 @@ bool decodeJpeg(Decoded& out)
     info.err = jpeg_std_error(&error.base);
     error.base.error_exit = jpegErrorExit;
     error.base.output_message = jpegOutputMessage;
+    error.base.emit_message = jpegEmitMessage;
     error.out = &out;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
@@ -203,7 +213,7 @@ Image* Image::createFromFile(const std::string& fullPath)
     const std::vector<uint8_t> data = FileUtils::getInstance()->getFileData(fullPath);
     if (data.empty()) {
         // A missing or unreadable file was reported by the read; an empty one is reported here.
-        if (FileUtils::getInstance()->isFileExist(fullPath)) logError("image \"%s\": file is empty", fullPath.c_str());
+        if (FileUtils::getInstance()->isFileExist(fullPath)) GK_ERROR("image \"%s\": file is empty", fullPath.c_str());
         return nullptr;
     }
     return createFromMemory(data.data(), data.size(), fullPath);
@@ -224,8 +234,7 @@ Image* Image::createFromMemory(const uint8_t* data, size_t size, const std::stri
         std::snprintf(decoded.message, sizeof decoded.message, "neither a PNG nor a JPEG picture");
     }
     if (!ok) {
-        logError("image \"%s\": cannot decode: %s", nameForErrors.c_str(), decoded.message);
-        return nullptr;
+        GK_ERROR_RETURN(nullptr, "image \"%s\": cannot decode: %s", nameForErrors.c_str(), decoded.message);
     }
     auto* image = new Image;
     image->m_width = static_cast<int>(decoded.width);
@@ -239,8 +248,7 @@ Image* Image::createWithPixels(int width, int height, std::vector<uint8_t> rgba)
 {
     if (width <= 0 || height <= 0 || !sizeAcceptable(static_cast<uint32_t>(width), static_cast<uint32_t>(height)) ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        logError("image: %d x %d pixels do not match %zu bytes of RGBA", width, height, rgba.size());
-        return nullptr;
+        GK_ERROR_RETURN(nullptr, "image: %d x %d pixels do not match %zu bytes of RGBA", width, height, rgba.size());
     }
     auto* image = new Image;
     image->m_width = width;
@@ -254,14 +262,12 @@ bool Image::saveToPng(const std::string& fullPath) const
 {
     if (m_width <= 0 || m_height <= 0 ||
         m_pixels.size() != static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4) {
-        logError("image \"%s\": cannot save: the pixels do not match %d x %d", fullPath.c_str(), m_width, m_height);
-        return false;
+        GK_ERROR_RETURN(false, "image \"%s\": cannot save: the pixels do not match %d x %d", fullPath.c_str(), m_width, m_height);
     }
     Encoded encoded;
     encoded.bytes.reserve(m_pixels.size() / 2 + 1024);
     if (!encodePng(m_pixels.data(), static_cast<uint32_t>(m_width), static_cast<uint32_t>(m_height), encoded)) {
-        logError("image \"%s\": cannot encode PNG: %s", fullPath.c_str(), encoded.message);
-        return false;
+        GK_ERROR_RETURN(false, "image \"%s\": cannot encode PNG: %s", fullPath.c_str(), encoded.message);
     }
     return FileUtils::getInstance()->writeFileAtomically(fullPath, encoded.bytes);
 }

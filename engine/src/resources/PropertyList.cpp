@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/resources/FileUtils.h"
 
 namespace gk {
@@ -195,7 +195,7 @@ bool PropertyList::parse(const uint8_t* data, size_t size, const std::string& na
     if (errorOut) {
         *errorOut = error;
     } else {
-        logError("plist \"%s\": %s", nameForErrors.c_str(), error.c_str());
+        GK_ERROR("plist \"%s\": %s", nameForErrors.c_str(), error.c_str());
     }
     return false;
 }
@@ -204,14 +204,13 @@ ValueMap PropertyList::readDictionary(const std::string& path)
 {
     const std::vector<uint8_t> data = FileUtils::getInstance()->getFileData(path);
     if (data.empty()) {
-        if (FileUtils::getInstance()->isFileExist(path)) logError("plist \"%s\": file is empty", path.c_str());
+        if (FileUtils::getInstance()->isFileExist(path)) GK_ERROR("plist \"%s\": file is empty", path.c_str());
         return {};  // a missing or unreadable file was reported by the read
     }
     Value root;
     if (!parse(data.data(), data.size(), path, root)) return {};
     if (root.getType() != Value::Type::Map) {
-        logError("plist \"%s\": the root is not a dictionary", path.c_str());
-        return {};
+        GK_ERROR_RETURN({}, "plist \"%s\": the root is not a dictionary", path.c_str());
     }
     return std::move(root.asValueMap());
 }
@@ -220,14 +219,13 @@ ValueVector PropertyList::readArray(const std::string& path)
 {
     const std::vector<uint8_t> data = FileUtils::getInstance()->getFileData(path);
     if (data.empty()) {
-        if (FileUtils::getInstance()->isFileExist(path)) logError("plist \"%s\": file is empty", path.c_str());
+        if (FileUtils::getInstance()->isFileExist(path)) GK_ERROR("plist \"%s\": file is empty", path.c_str());
         return {};
     }
     Value root;
     if (!parse(data.data(), data.size(), path, root)) return {};
     if (root.getType() != Value::Type::Vector) {
-        logError("plist \"%s\": the root is not an array", path.c_str());
-        return {};
+        GK_ERROR_RETURN({}, "plist \"%s\": the root is not an array", path.c_str());
     }
     return std::move(root.asValueVector());
 }

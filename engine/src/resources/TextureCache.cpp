@@ -15,9 +15,7 @@ Texture2D* TextureCache::addImage(const std::string& name)
 {
     if (auto it = m_textures.find(name); it != m_textures.end()) return it->second.get();
 
-    // Absolute paths come from the engine itself; everything else is an asset name.
-    const std::string path =
-        !name.empty() && name.front() == '/' ? name : FileUtils::getInstance()->fullPathForFilename(name);
+    const std::string path = FileUtils::getInstance()->resolvePath(name);
     if (path.empty()) return nullptr;  // refused, reported
     Image* image = Image::createFromFile(path);
     if (!image) return nullptr;  // reported with the file's name

@@ -4,14 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
 
@@ -75,19 +72,14 @@ UserDefault::~UserDefault() = default;
 
 void UserDefault::load()
 {
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT || !pathExists(m_path)) return;  // first run: an empty store
-        logError("store \"%s\": cannot read (%s); starting empty and leaving the file alone", m_path.c_str(),
-                 std::strerror(errno));
+    std::vector<uint8_t> bytes;
+    const FileRead read = FileUtils::readRegularFile(m_path, kMaxFileBytes, bytes);
+    if (read.status == FileReadStatus::Missing && !pathExists(m_path)) return;  // first run: an empty store
+    if (read.status != FileReadStatus::Read) {
+        // A folder, a FIFO, a device, a dangling link, a huge file: whatever it is, it stays.
         m_blockedByCorruptFile = true;
-        return;
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        logError("store \"%s\": read failed; starting empty and leaving the file alone", m_path.c_str());
-        m_blockedByCorruptFile = true;
-        return;
+        GK_ERROR_RETURN(void(), "store \"%s\": cannot read (%s); running on defaults, not saving over it",
+                        m_path.c_str(), read.status == FileReadStatus::Missing ? "a dangling link" : read.reason.c_str());
     }
 
     std::string reason;
@@ -107,13 +99,13 @@ void UserDefault::load()
     // Keep the damaged file where a person can find it; a later flush must not destroy it unseen.
     const std::string aside = freeCorruptName(m_path);
     if (::rename(m_path.c_str(), aside.c_str()) == 0) {
-        logError("store \"%s\": unreadable (%s); kept aside as \"%s\", starting empty", m_path.c_str(),
-                 reason.c_str(), aside.c_str());
-    } else {
-        logError("store \"%s\": unreadable (%s) and cannot be set aside (%s); starting empty, not saving",
-                 m_path.c_str(), reason.c_str(), std::strerror(errno));
-        m_blockedByCorruptFile = true;
+        GK_ERROR("store \"%s\": unreadable (%s); kept aside as \"%s\", starting empty", m_path.c_str(), reason.c_str(),
+                 aside.c_str());
+        return;
     }
+    m_blockedByCorruptFile = true;
+    GK_ERROR("store \"%s\": unreadable (%s) and cannot be set aside (%s); running on defaults, not saving over it",
+             m_path.c_str(), reason.c_str(), std::strerror(errno));
 }
 
 void UserDefault::notify(StoreOp op, const std::string& key, const Value& value)
@@ -160,10 +152,8 @@ void UserDefault::setFloatForKey(const std::string& key, float value)
 bool UserDefault::flush()
 {
     notify(StoreOp::Flush, std::string(), Value::null());
-    if (m_blockedByCorruptFile) {
-        logError("store \"%s\": not saved: the file there could not be read or set aside", m_path.c_str());
-        return false;
-    }
+    // What is there could not be read: the line at start said it stays, so this says nothing more.
+    if (m_blockedByCorruptFile) return false;
     const std::string text = PropertyList::write(Value(m_values));
     return FileUtils::getInstance()->writeFileAtomically(m_path, reinterpret_cast<const uint8_t*>(text.data()),
                                                          text.size());

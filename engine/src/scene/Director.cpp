@@ -1,9 +1,9 @@
 #include "engine/scene/Director.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Fail.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GLView.h"
@@ -49,23 +49,16 @@ Vec2 Director::convertToUI(Vec2 canvasPoint) const
 
 void Director::runWithScene(Scene* scene)
 {
-    if (!scene) {
-        logError("Director: runWithScene called with no scene");
-        return;
-    }
-    if (m_running) {
-        logError("Director: runWithScene called while a scene is running; replacing it");
-    }
+    // No scene: the first screen could not be built, and said why.
+    if (!scene) GK_ERROR_RETURN(void(), "no scene to run");
+    if (m_running) GK_MISUSE("a scene is running already; replacing it");
     m_next = scene;
 }
 
 void Director::replaceScene(Scene* scene)
 {
-    if (!scene) {
-        // A screen whose creation failed must not take the game down: the current scene stays.
-        logError("Director: replaceScene called with no scene; keeping the current one");
-        return;
-    }
+    // A screen whose creation failed must not take the game down: the current scene stays.
+    if (!scene) GK_ERROR_RETURN(void(), "no scene; keeping the current one");
     m_next = scene;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/scene/Menu.h"
 
-#include <cassert>
 
+#include "engine/base/Fail.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 
 namespace gk {
@@ -58,12 +57,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items)
 
 void Menu::addChild(Node* child, int z, int tag)
 {
-    assert(dynamic_cast<MenuItem*>(child) && "a menu holds menu items only");
     // Release builds refuse the stranger rather than mistake it for an item when hit-testing.
-    if (!dynamic_cast<MenuItem*>(child)) {
-        logError("Menu: refused a child that is not a menu item");
-        return;
-    }
+    if (!dynamic_cast<MenuItem*>(child)) GK_MISUSE_RETURN(void(), "a menu holds menu items only; child refused");
     Layer::addChild(child, z, tag);
 }
 

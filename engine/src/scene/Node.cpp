@@ -1,10 +1,10 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Fail.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -106,7 +106,7 @@ void Node::setScaleY(float sy)
 
 float Node::getScale() const
 {
-    assert(m_scaleX == m_scaleY && "getScale on a node with different x and y scales");
+    if (m_scaleX != m_scaleY) GK_MISUSE("x and y scales differ (%g, %g); the x scale is given", m_scaleX, m_scaleY);
     return m_scaleX;
 }
 
@@ -217,11 +217,9 @@ void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->m_ta
 
 void Node::addChild(Node* child, int z, int tag)
 {
-    assert(child && "addChild with a null child");
-    assert(child != this && "a node cannot be its own child");
-    if (!child || child == this) return;
-    assert(!child->m_parent && "child already has a parent");
-    if (child->m_parent) return;
+    if (!child) GK_MISUSE_RETURN(void(), "a null child");
+    if (child == this) GK_MISUSE_RETURN(void(), "a node cannot be its own child");
+    if (child->m_parent) GK_MISUSE_RETURN(void(), "the child has a parent already");
 
     child->retain();
     child->m_tag = tag;
@@ -287,8 +285,7 @@ void Node::removeFromParent(bool cleanup)
 void Node::reorderChild(Node* child, int z)
 {
     auto it = std::find(m_children.begin(), m_children.end(), child);
-    assert(it != m_children.end() && "reorderChild with a node that is not a child");
-    if (it == m_children.end()) return;
+    if (it == m_children.end()) GK_MISUSE_RETURN(void(), "the node is not a child");
     m_children.erase(it);
     insertChild(child, z);
 }
@@ -349,8 +346,7 @@ void Node::cleanup()
 
 Action* Node::runAction(Action* action)
 {
-    assert(action && "runAction with a null action");
-    if (!action) return nullptr;
+    if (!action) GK_MISUSE_RETURN(nullptr, "a null action");
     Director::getInstance()->getActionManager()->addAction(action, this, !m_running);
     return action;
 }

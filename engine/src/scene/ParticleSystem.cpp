@@ -1,9 +1,10 @@
 // Loading a particle description and running the simulation. Drawing is in ParticleSystemQuad.cpp.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
@@ -17,26 +18,60 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 const char* const kUpdateTimerKey = "ParticleSystemQuad::update";
+// Far above what an effect needs (a screenful of snow holds a few hundred); at this bound particles and quads take
+// about 2 MB, where a description asking for 2^31 would have the arrays take hundreds of GB.
+constexpr unsigned kMaxParticles = 10000;
 
 /// Uniform in [-1, 1) from the engine generator.
 float randomMinus1To1() { return random01() * 2.f - 1.f; }
 
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
-float number(const ValueMap& d, const char* key) { return valueForKey(d, key).asFloat(); }
+/// Reads a description's numbers. A value that is no finite float (NaN, infinite, beyond a float's
+/// range), or negative where only a positive value means something, reads as if the key were absent,
+/// with one error line naming the file and the key.
+class DescriptionNumbers {
+public:
+    DescriptionNumbers(const ValueMap& d, const std::string& file) : m_d(d), m_file(file) {}
 
-/// The first of two spellings that is present (descriptions in the wild use both).
-float numberEither(const ValueMap& d, const char* key, const char* otherKey)
-{
-    const Value& v = valueForKey(d, key);
-    return v.isNull() ? number(d, otherKey) : v.asFloat();
-}
+    enum class Sign { Any, NotNegative };
 
-Color4F colorFrom(const ValueMap& d, const std::string& prefix)
-{
-    return Color4F{number(d, (prefix + "Red").c_str()), number(d, (prefix + "Green").c_str()),
-                   number(d, (prefix + "Blue").c_str()), number(d, (prefix + "Alpha").c_str())};
-}
+    /// The number under `key`, false when it is absent or unusable (reported).
+    bool read(const char* key, Sign sign, float& out) const
+    {
+        const Value& v = valueForKey(m_d, key);
+        if (v.isNull()) return false;
+        const double value = v.asDouble();
+        const bool finite = std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+        if (finite && (sign == Sign::Any || value >= 0.0)) {
+            out = static_cast<float>(value);
+            return true;
+        }
+        GK_ERROR("particle description \"%s\": \"%s\" is %s; read as absent", m_file.c_str(), key,
+                 finite ? "negative" : "not a finite number");
+        return false;
+    }
+    /// The number under `key`, or 0.
+    [[nodiscard]] float number(const char* key, Sign sign = Sign::Any) const
+    {
+        float value = 0.f;
+        return read(key, sign, value) ? value : 0.f;
+    }
+    /// The first of two spellings that is present (descriptions in the wild use both).
+    [[nodiscard]] float either(const char* key, const char* otherKey) const
+    {
+        return valueForKey(m_d, key).isNull() ? number(otherKey) : number(key);
+    }
+    [[nodiscard]] Color4F color(const std::string& prefix) const
+    {
+        return Color4F{number((prefix + "Red").c_str()), number((prefix + "Green").c_str()),
+                       number((prefix + "Blue").c_str()), number((prefix + "Alpha").c_str())};
+    }
+
+private:
+    const ValueMap& m_d;
+    const std::string& m_file;
+};
 
 /// A GL blend factor number from a description, or `fallback` when it is not one OpenGL ES knows.
 BlendFactor blendFactorFrom(const Value& v, BlendFactor fallback)
@@ -73,27 +108,19 @@ ParticleSystemQuad::~ParticleSystemQuad() = default;
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
 {
     FileUtils* files = FileUtils::getInstance();
-    const bool absolute = !plistFile.empty() && plistFile.front() == '/';
-    if (!absolute && !FileUtils::isSafeRelativeName(plistFile)) {
-        logError("particle description \"%s\": not a usable file name", plistFile.c_str());
-        return nullptr;
-    }
-    if (!files->isFileExist(plistFile)) {
-        logError("particle description \"%s\": file not found", plistFile.c_str());
-        return nullptr;
-    }
-    const std::vector<uint8_t> data = files->getFileData(plistFile);
+    const std::string path = files->resolvePath(plistFile);
+    if (path.empty()) return nullptr;  // a refused name, reported
+    if (!files->isFileExist(path)) GK_ERROR_RETURN(nullptr, "particle description \"%s\": file not found", plistFile.c_str());
+    const std::vector<uint8_t> data = files->getFileData(path);
     if (data.empty()) {
         // An unreadable file has been reported by the read itself; an empty one has not.
-        if (files->isFileExist(plistFile)) logError("particle description \"%s\": empty file", plistFile.c_str());
+        if (files->isFileExist(path)) GK_ERROR("particle description \"%s\": empty file", plistFile.c_str());
         return nullptr;
     }
     Value root;
     if (!PropertyList::parse(data.data(), data.size(), plistFile, root)) return nullptr;  // reported
-    if (root.getType() != Value::Type::Map) {
-        logError("particle description \"%s\": the root is not a dictionary", plistFile.c_str());
-        return nullptr;
-    }
+    if (root.getType() != Value::Type::Map)
+        GK_ERROR_RETURN(nullptr, "particle description \"%s\": the root is not a dictionary", plistFile.c_str());
     auto* system = new ParticleSystemQuad;
     if (!system->initWithDictionary(root.asValueMap(), directoryOf(plistFile), plistFile)) {
         system->release();
@@ -127,16 +154,24 @@ bool ParticleSystemQuad::initWithTotalParticles(unsigned maxParticles)
 bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string& textureDir,
                                             const std::string& nameForErrors)
 {
+    const DescriptionNumbers numbers(d, nameForErrors);
+    using Sign = DescriptionNumbers::Sign;
     const Value& max = valueForKey(d, "maxParticles");
-    if (max.isNull() || max.asInt() <= 0) {
-        logError("particle description \"%s\": no \"maxParticles\"", nameForErrors.c_str());
-        return false;
+    const double wanted = max.isNull() ? 0.0 : max.asDouble();
+    if (!(wanted >= 1.0))  // also NaN
+        GK_ERROR_RETURN(false, "particle description \"%s\": no usable \"maxParticles\"", nameForErrors.c_str());
+    unsigned total = kMaxParticles;
+    if (wanted > kMaxParticles) {
+        GK_ERROR("particle description \"%s\": \"maxParticles\" %g is more than %u; using %u", nameForErrors.c_str(),
+                 wanted, kMaxParticles, kMaxParticles);
+    } else {
+        total = static_cast<unsigned>(wanted);
     }
-    if (!initWithTotalParticles(static_cast<unsigned>(max.asInt()))) return false;
+    if (!initWithTotalParticles(total)) return false;
 
-    m_angle = number(d, "angle");
-    m_angleVar = number(d, "angleVariance");
-    m_duration = number(d, "duration");
+    m_angle = numbers.number("angle");
+    m_angleVar = numbers.number("angleVariance");
+    m_duration = numbers.number("duration");
     m_blend.src = blendFactorFrom(valueForKey(d, "blendFuncSource"), BlendFactor::One);
     m_blend.dst = blendFactorFrom(valueForKey(d, "blendFuncDestination"), BlendFactor::OneMinusSrcAlpha);
     // Every texture the engine loads has premultiplied alpha and the quads' colours are premultiplied
@@ -145,64 +180,68 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
         m_blend = BlendFunc::alphaPremultiplied();
     }
 
-    m_startColor = colorFrom(d, "startColor");
-    m_startColorVar = colorFrom(d, "startColorVariance");
-    m_endColor = colorFrom(d, "finishColor");
-    m_endColorVar = colorFrom(d, "finishColorVariance");
+    m_startColor = numbers.color("startColor");
+    m_startColorVar = numbers.color("startColorVariance");
+    m_endColor = numbers.color("finishColor");
+    m_endColorVar = numbers.color("finishColorVariance");
 
-    m_startSize = number(d, "startParticleSize");
-    m_startSizeVar = number(d, "startParticleSizeVariance");
-    m_endSize = number(d, "finishParticleSize");
-    m_endSizeVar = numberEither(d, "finishParticleSizeVariance", "FinishParticleSizeVariance");
+    m_startSize = numbers.number("startParticleSize", Sign::NotNegative);
+    m_startSizeVar = numbers.number("startParticleSizeVariance");
+    m_endSize = numbers.number("finishParticleSize");
+    m_endSizeVar = numbers.either("finishParticleSizeVariance", "FinishParticleSizeVariance");
 
     // The description's source position is where the emitter stands; particles are born around it.
-    setPosition(Vec2{number(d, "sourcePositionx"), number(d, "sourcePositiony")});
-    m_posVar = Vec2{number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey")};
+    setPosition(Vec2{numbers.number("sourcePositionx"), numbers.number("sourcePositiony")});
+    m_posVar = Vec2{numbers.number("sourcePositionVariancex"), numbers.number("sourcePositionVariancey")};
 
-    m_startSpin = number(d, "rotationStart");
-    m_startSpinVar = number(d, "rotationStartVariance");
-    m_endSpin = number(d, "rotationEnd");
-    m_endSpinVar = number(d, "rotationEndVariance");
+    m_startSpin = numbers.number("rotationStart");
+    m_startSpinVar = numbers.number("rotationStartVariance");
+    m_endSpin = numbers.number("rotationEnd");
+    m_endSpinVar = numbers.number("rotationEndVariance");
 
     m_mode = valueForKey(d, "emitterType").asInt() == 1 ? ParticleEmitterMode::Radius : ParticleEmitterMode::Gravity;
-    m_gravity = Vec2{number(d, "gravityx"), number(d, "gravityy")};
-    m_speed = number(d, "speed");
-    m_speedVar = number(d, "speedVariance");
-    m_radialAccel = number(d, "radialAcceleration");
-    m_radialAccelVar = numberEither(d, "radialAccelVariance", "radialAccelerationVariance");
-    m_tangentialAccel = number(d, "tangentialAcceleration");
-    m_tangentialAccelVar = numberEither(d, "tangentialAccelVariance", "tangentialAccelerationVariance");
+    m_gravity = Vec2{numbers.number("gravityx"), numbers.number("gravityy")};
+    m_speed = numbers.number("speed");
+    m_speedVar = numbers.number("speedVariance");
+    m_radialAccel = numbers.number("radialAcceleration");
+    m_radialAccelVar = numbers.either("radialAccelVariance", "radialAccelerationVariance");
+    m_tangentialAccel = numbers.number("tangentialAcceleration");
+    m_tangentialAccelVar = numbers.either("tangentialAccelVariance", "tangentialAccelerationVariance");
 
-    m_startRadius = number(d, "maxRadius");
-    m_startRadiusVar = number(d, "maxRadiusVariance");
-    m_endRadius = number(d, "minRadius");
-    m_endRadiusVar = number(d, "minRadiusVariance");
-    m_rotatePerSecond = number(d, "rotatePerSecond");
-    m_rotatePerSecondVar = number(d, "rotatePerSecondVariance");
+    m_startRadius = numbers.number("maxRadius");
+    m_startRadiusVar = numbers.number("maxRadiusVariance");
+    m_endRadius = numbers.number("minRadius");
+    m_endRadiusVar = numbers.number("minRadiusVariance");
+    m_rotatePerSecond = numbers.number("rotatePerSecond");
+    m_rotatePerSecondVar = numbers.number("rotatePerSecondVariance");
 
-    m_life = number(d, "particleLifespan");
-    m_lifeVar = number(d, "particleLifespanVariance");
-    const Value& rate = valueForKey(d, "emissionRate");
-    if (!rate.isNull()) {
-        m_emissionRate = rate.asFloat();
-    } else {
+    m_life = numbers.number("particleLifespan", Sign::NotNegative);
+    m_lifeVar = numbers.number("particleLifespanVariance");
+    if (!numbers.read("emissionRate", Sign::NotNegative, m_emissionRate)) {
         m_emissionRate = m_life > 0.f ? static_cast<float>(m_total) / m_life : 0.f;
     }
 
     const std::string textureFile = valueForKey(d, "textureFileName").asString();
-    if (!textureFile.empty()) {
-        // Next to the description first, then as an asset name of its own. A missing picture is
-        // reported by the texture cache; the emitter still runs, drawing nothing.
-        FileUtils* files = FileUtils::getInstance();
-        std::string source = textureFile;
-        if (!textureDir.empty() && FileUtils::isSafeRelativeName(textureFile)) {
-            const std::string beside = textureDir + textureFile;
-            const bool usable = beside.front() == '/' || FileUtils::isSafeRelativeName(beside);
-            if (usable && files->isFileExist(beside)) source = beside;
-        }
-        setTexture(TextureCache::getInstance()->addImage(source));
-    }
+    if (!textureFile.empty()) setTextureFromDescription(textureFile, textureDir, nameForErrors);
     return true;
+}
+
+void ParticleSystemQuad::setTextureFromDescription(const std::string& textureFile, const std::string& textureDir,
+                                                   const std::string& nameForErrors)
+{
+    // A name from a data file is always an asset name: never absolute, never with "..".
+    if (!FileUtils::isSafeRelativeName(textureFile)) {
+        GK_ERROR("particle description \"%s\": texture \"%s\" refused (asset names must be relative and without "
+                 "\"..\"); the emitter draws nothing",
+                 nameForErrors.c_str(), textureFile.c_str());
+        return;
+    }
+    // Next to the description first, then as an asset name of its own. A missing picture is reported by
+    // the texture cache; the emitter still runs, drawing nothing.
+    FileUtils* files = FileUtils::getInstance();
+    std::string source = textureFile;
+    if (!textureDir.empty() && files->isFileExist(textureDir + textureFile)) source = textureDir + textureFile;
+    setTexture(TextureCache::getInstance()->addImage(source));
 }
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) { m_texture = texture; }
@@ -211,6 +250,10 @@ std::string ParticleSystemQuad::textureName() const { return m_texture ? m_textu
 
 void ParticleSystemQuad::setTotalParticles(unsigned maxParticles)
 {
+    if (maxParticles > kMaxParticles) {
+        GK_MISUSE("room for %u particles asked for; the most an emitter holds is %u", maxParticles, kMaxParticles);
+        maxParticles = kMaxParticles;
+    }
     m_total = maxParticles;
     m_particles.resize(maxParticles);
     m_quads.resize(maxParticles);

@@ -1,6 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"

@@ -1,7 +1,6 @@
 #include "engine/scene/SpriteBatchNode.h"
 
-#include <cassert>
-
+#include "engine/base/Fail.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -39,9 +38,14 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity)
 
 void SpriteBatchNode::addChild(Node* child, int z, int tag)
 {
-    assert(dynamic_cast<Sprite*>(child) && "a sprite batch holds sprites only");
-    assert((!dynamic_cast<Sprite*>(child) || dynamic_cast<Sprite*>(child)->getTexture() == m_texture.get()) &&
-           "a sprite in a batch must show the batch's texture");
+    // A release build takes the child as it always did: a stranger is not drawn, a stray picture only
+    // costs a draw call of its own.
+    const auto* sprite = dynamic_cast<Sprite*>(child);
+    if (!sprite) {
+        GK_MISUSE("a sprite batch holds sprites only; this child is never drawn");
+    } else if (sprite->getTexture() != m_texture.get()) {
+        GK_MISUSE("a sprite in a batch should show the batch's picture \"%s\"", textureName().c_str());
+    }
     Node::addChild(child, z, tag);
 }
 

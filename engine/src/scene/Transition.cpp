@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Fail.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -96,10 +96,7 @@ void TransitionScene::visit(DrawList& list, const AffineTransform& parentToTarge
 
 TransitionSlideInR* TransitionSlideInR::create(float seconds, Scene* scene)
 {
-    if (!scene) {
-        logError("TransitionSlideInR: no scene to slide in");
-        return nullptr;
-    }
+    if (!scene) GK_ERROR_RETURN(nullptr, "no scene to slide in");
     auto* transition = new TransitionSlideInR();
     if (!transition->initWithDuration(seconds, scene)) {
         transition->release();

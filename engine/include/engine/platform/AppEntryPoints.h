@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/platform/JavaContract.h"
+
 namespace gk {
 
-/// What a host calls to drive the app; the game fills it, hosts and the Harness call it.
-/// Every pointer is a plain function owned by the game library; none may be null once filled.
+/// What a host calls to drive the app; the app fills it (mostly with the engine's `gk::lifecycle`
+/// functions), hosts and the Harness call it. Every member points at a plain function or one constant
+/// table; none may be null.
 struct AppEntryPoints {
-    /// The library was loaded; takes the Java VM (may be null off-device), returns the JNI version (0x00010004).
-    int (*libraryLoaded)(void* javaVM);
+    /// The library was loaded: a process starts (the host has chosen every backend by then).
+    void (*libraryLoaded)();
     /// The first and every re-created drawing surface, size in view pixels.
     void (*surfaceCreated)(int width, int height);
     /// One frame; the clock advances by seconds.
@@ -19,10 +22,9 @@ struct AppEntryPoints {
     void (*pause)();
     /// The app comes back to the foreground.
     void (*resume)();
-    /// An incoming Java-side notification ("ScaleMyView" with an argument, "saveShareCallback",
-    /// "isAdColonyAdAvailable", "AdColonyVideoShown"); callable from any thread, reaches the game on
-    /// the scene thread at the next frame. False for an unknown name.
-    bool (*javaNotification)(const char* name, const char* argument);
+    /// What the app calls on the Java side and the notifications it takes from there (never null);
+    /// hosts deliver a notification with `postJavaNotification(*java, name, argument)`.
+    const JavaContract* java;
 };
 
 } // namespace gk

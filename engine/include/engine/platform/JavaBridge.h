@@ -1,15 +1,18 @@
 #pragma once
 // The bridge to the Java side of the Android application: look up a static method by class (slash
-// form, "com/glimmerkin/winter/AndroidJNI"), name and JNI signature, call it, make Java strings and
+// form, "com/example/app/Bridge"), name and JNI signature, call it, make Java strings and
 // release local references.
 //
-// All calls go through one `JavaBackend` chosen at start-up: the real JNI backend (after
-// `JavaBridge::setJavaVM`), the in-process stand-in Java side (`StandInJava`) or none at all, in which
-// case every lookup reports not found. Game code never sees JNI types: objects are opaque handles.
+// All calls go through one `JavaBackend` the host chooses at start-up: the JNI backend
+// (engine/backends/jni), the in-process stand-in Java side (engine/backends/recording) or none at
+// all, in which case every lookup reports not found. Game code never sees JNI types: objects are
+// opaque handles.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/platform/JavaContract.h"
 
 namespace gk {
 
@@ -73,14 +76,13 @@ public:
     /// The backend in use, or null.
     [[nodiscard]] static JavaBackend* backend();
 
-    /// JNI builds: hands over the Java VM (a `JavaVM*`) and selects the JNI backend, which attaches the
-    /// calling thread to get its environment. Without JNI support this logs an error and changes nothing.
-    static void setJavaVM(void* vm);
-    /// The VM given to `setJavaVM`, or null.
-    [[nodiscard]] static void* getJavaVM();
-
     /// Looks up a static method by class (slash form), name and JNI signature.
     static JavaMethod getStaticMethod(const char* className, const char* methodName, const char* signature);
+    /// Looks up the static method an app's contract declares.
+    static JavaMethod getStaticMethod(const JavaMethodSpec& spec)
+    {
+        return getStaticMethod(spec.className, spec.method, spec.signature);
+    }
 
     /// Calls a static void method with the given arguments (object handles or primitives).
     template <class... Args>

@@ -75,7 +75,7 @@ public:
     /// Interiors in the opaque pass at most, nearest first (quads opaque through and through do not
     /// count: they are drawn once either way). Far interiors lie mostly under nearer ones and cost
     /// their triangles and rasterising for little; fewer once the hidden parts are left out anyway.
-    /// Measured on the salon frame in bench/render.
+    /// Measured on a busy full-screen frame (bench/render).
     static constexpr size_t kMaxOpaquePassInteriors = 100;
     static constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
 

@@ -13,6 +13,21 @@
 
 namespace gk {
 
+/// How reading a file ended (`FileUtils::readRegularFile`).
+enum class FileReadStatus {
+    Read,        ///< the whole file is in the buffer
+    Missing,     ///< nothing at the path
+    NotRegular,  ///< a folder, a FIFO, a device (or a link to one): never opened for reading
+    TooLarge,    ///< larger than the caller's limit
+    Failed,      ///< open or read failed
+};
+
+/// What `readRegularFile` found: the status and, unless read, the reason for an error line.
+struct FileRead {
+    FileReadStatus status = FileReadStatus::Failed;
+    std::string reason;
+};
+
 /// Told about every file the engine wrote (for the hosts' trace). Not owned.
 class FileWriteObserver {
 public:
@@ -31,23 +46,32 @@ public:
     /// The asset root, always ending in '/'.
     [[nodiscard]] const std::string& getAssetRoot() const { return m_assetRoot; }
 
-    /// The app's writable directory; a trailing slash is added when missing.
+    /// The app's writable directory; a trailing slash is added when missing. Taking it is the app's
+    /// start: temporary files that writes of an earlier run left there when it was killed are removed
+    /// (see `removeStaleTemporaryFiles`).
     void setWritablePath(const std::string& directory);
     /// The writable directory, always ending in '/'.
     [[nodiscard]] const std::string& getWritablePath() const { return m_writablePath; }
 
-    /// Asset root + `name` (names may contain spaces, "background sound.mp3"). Returns "" and logs one
+    /// Asset root + `name` (names may contain spaces, "rain sound.mp3"). Returns "" and logs one
     /// error line when `name` is empty, absolute or contains a ".." component.
     [[nodiscard]] std::string fullPathForFilename(const std::string& name) const;
     /// Writable directory + `name`, with the same refusal rules as `fullPathForFilename`.
     [[nodiscard]] std::string fullPathInWritableDir(const std::string& name) const;
 
-    /// True when `path` names a regular file. An absolute path is taken as is (the engine's own resolved
-    /// paths); anything else is an asset name resolved with `fullPathForFilename`.
+    /// Where the engine reads `nameOrPath` from: an absolute path (one the engine resolved itself, or a
+    /// test's file) as it is, anything else as an asset name (`fullPathForFilename`, with its refusal).
+    /// Names read from data files never come here: they go to `fullPathForFilename`.
+    [[nodiscard]] std::string resolvePath(const std::string& nameOrPath) const;
+    /// True when `path` names a regular file (path rules as `resolvePath`; a refused name is simply
+    /// not there, without an error line).
     [[nodiscard]] bool isFileExist(const std::string& path) const;
-    /// The whole file (path rules as `isFileExist`). Empty, with one error line naming the file, when it
-    /// is missing or unreadable.
-    [[nodiscard]] std::vector<uint8_t> getFileData(const std::string& path) const;
+    /// The whole file (path rules as `resolvePath`). Empty, with one error line naming the file, when
+    /// it is missing, not a regular file, larger than `maxBytes` or unreadable.
+    [[nodiscard]] std::vector<uint8_t> getFileData(const std::string& path, size_t maxBytes = SIZE_MAX) const;
+    /// Reads the regular file at `fullPath` into `out`, if it is one of at most `maxBytes`: a folder, a
+    /// FIFO or a device (which could hang or never end) is not opened for reading. Logs nothing.
+    static FileRead readRegularFile(const std::string& fullPath, size_t maxBytes, std::vector<uint8_t>& out);
 
     /// Replaces the file at `fullPath` atomically. False, with one error line naming the file, on any
     /// failure; the old file is then untouched and no temporary file is left behind.
@@ -57,6 +81,11 @@ public:
         return writeFileAtomically(fullPath, data.data(), data.size());
     }
 
+    /// Removes the temporary files of `writeFileAtomically` ("NAME.tmp-XXXXXX", regular files only)
+    /// in `directory`: left by a process killed while writing, never renamed into place. Returns how
+    /// many went; one log line says so when any did.
+    static int removeStaleTemporaryFiles(const std::string& directory);
+
     /// Observer of successful writes (not owned; null for none).
     void setWriteObserver(FileWriteObserver* observer) { m_writeObserver = observer; }
 
@@ -65,7 +94,6 @@ public:
 
 private:
     FileUtils();
-    [[nodiscard]] std::string resolve(const std::string& path) const;
 
     std::string m_assetRoot;
     std::string m_writablePath;

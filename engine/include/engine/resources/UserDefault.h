@@ -3,10 +3,13 @@
 // "UserDefault.xml", in the writable directory.
 //
 // `flush` writes the whole store atomically (temporary file, sync, rename), so a failed write never
-// loses the last good file. A file that cannot be read at start is set aside as
+// loses the last good file. A file that is not a store at start is set aside as
 // "UserDefault.xml.corrupt" (or ".corrupt.1", ... when that name is taken) and the store starts
-// empty: nothing the player had is overwritten unseen.
+// empty. Only a regular file of at most `kMaxFileBytes` is read: anything else at the path (a
+// folder, a FIFO, a link to a device, a huge file) gets one error line, the game runs on defaults in
+// memory and no flush replaces it. Nothing the player had is overwritten unseen.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/resources/Value.h"
@@ -30,6 +33,8 @@ class UserDefault {
 public:
     /// The store's file name inside the writable directory.
     static constexpr const char* kFileName = "UserDefault.xml";
+    /// The largest store file read (bytes); the game's is a few hundred.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
     /// The store, loaded from the writable directory the first time it is asked for.
     static UserDefault* getInstance();

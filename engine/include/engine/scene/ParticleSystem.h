@@ -69,8 +69,12 @@ struct Particle {
 
 class ParticleSystemQuad : public Node {
 public:
-    /// Loads the particle description `plistFile` (asset name). Null, with one error line naming the
-    /// file, when it is missing, malformed or describes no particles. Autoreleased.
+    /// Loads the particle description `plistFile` (an asset name, or a path the engine resolved). Null,
+    /// with one error line naming the file, when it is missing, malformed or describes no particles.
+    /// A "maxParticles" above 10,000 is held to 10,000; a number that is NaN, infinite or (for the
+    /// lifespan, the emission rate and the start size) negative reads as absent; a texture name that
+    /// is absolute or has ".." is refused (the emitter then draws nothing): each with one error line
+    /// naming the file. Autoreleased.
     static ParticleSystemQuad* create(const std::string& plistFile);
     /// An emitter set up in code with room for `maxParticles` and nothing else (no texture). Autoreleased.
     static ParticleSystemQuad* createWithTotalParticles(unsigned maxParticles);
@@ -100,7 +104,7 @@ public:
     /// Live particle `i` (< getParticleCount()).
     [[nodiscard]] const Particle& getParticle(size_t i) const { return m_particles[i]; }
 
-    /// Room for particles; live ones beyond the new maximum are dropped. Allocates.
+    /// Room for particles (at most 10,000); live ones beyond the new maximum are dropped. Allocates.
     void setTotalParticles(unsigned maxParticles);
     [[nodiscard]] unsigned getTotalParticles() const { return m_total; }
     /// Particles per second (the description's "emissionRate", else maxParticles / lifespan).
@@ -197,6 +201,8 @@ protected:
     ~ParticleSystemQuad() override;
 
 private:
+    void setTextureFromDescription(const std::string& textureFile, const std::string& textureDir,
+                                   const std::string& nameForErrors);
     void addParticle(Vec2 origin);
     void initParticle(Particle& p, Vec2 origin);
 

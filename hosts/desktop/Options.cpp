@@ -1,0 +1,144 @@
+#include "Options.h"
+
+#include <charconv>
+#include <span>
+#include <string_view>
+
+namespace desktop {
+
+const char* const kUsage =
+    "usage: glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]\n"
+    "                  [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]\n";
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kMinWindowSide = 64;  // window points
+constexpr int kMaxWindowSide = 8192;  // window points
+
+template <class T>
+bool parseWhole(std::string_view text, T& out)
+{
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+std::string quotedPair(std::string_view a, std::string_view b)
+{
+    return "'" + std::string(a) + " " + std::string(b) + "'";
+}
+
+// Each option: its name, how many values follow it, and what it does with them ("" or the mistake).
+using Values = std::span<char* const>;
+struct OptionSpec {
+    std::string_view name;
+    int values;
+    std::string (*apply)(Values values, Options& options);
+};
+
+std::string assets(Values v, Options& o)
+{
+    o.assetDir = v[0];
+    return {};
+}
+
+std::string writable(Values v, Options& o)
+{
+    o.writableDir = v[0];
+    return {};
+}
+
+std::string seed(Values v, Options& o)
+{
+    if (!parseWhole(std::string_view(v[0]), o.seed)) return "bad seed '" + std::string(v[0]) + "'";
+    o.haveSeed = true;
+    return {};
+}
+
+std::string quitAfter(Values v, Options& o)
+{
+    if (!parseWhole(std::string_view(v[0]), o.quitAfter) || o.quitAfter < 0) {
+        return "bad frame count '" + std::string(v[0]) + "'";
+    }
+    return {};
+}
+
+std::string size(Values v, Options& o)
+{
+    const bool good = parseWhole(std::string_view(v[0]), o.width) && parseWhole(std::string_view(v[1]), o.height) &&
+        o.width >= kMinWindowSide && o.height >= kMinWindowSide && o.width <= kMaxWindowSide &&
+        o.height <= kMaxWindowSide;
+    return good ? std::string() : "bad window size " + quotedPair(v[0], v[1]);
+}
+
+std::string screenshotAt(Values v, Options& o)
+{
+    Shot shot;
+    if (!parseWhole(std::string_view(v[0]), shot.frame) || shot.frame < 1)
+        return "bad frame '" + std::string(v[0]) + "'";
+    shot.path = v[1];
+    o.shots.push_back(std::move(shot));
+    return {};
+}
+
+std::string clickAt(Values v, Options& o)
+{
+    Click click;
+    if (!parseWhole(std::string_view(v[0]), click.frame) || click.frame < 1) {
+        return "bad frame '" + std::string(v[0]) + "'";
+    }
+    if (!parseWhole(std::string_view(v[1]), click.x) || !parseWhole(std::string_view(v[2]), click.y)) {
+        return "bad point " + quotedPair(v[1], v[2]);
+    }
+    o.clicks.push_back(click);
+    return {};
+}
+
+std::string verbose(Values, Options& o)
+{
+    o.verbose = true;
+    return {};
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"--assets", 1, assets},        {"--writable", 1, writable}, {"--seed", 1, seed},
+    {"--quit-after", 1, quitAfter}, {"--size", 2, size},         {"--screenshot-at", 2, screenshotAt},
+    {"--click-at", 3, clickAt},     {"--verbose", 0, verbose},
+};
+
+ParsedOptions mistake(std::string error)
+{
+    ParsedOptions parsed;
+    parsed.run = false;
+    parsed.exitStatus = kExitUsage;
+    parsed.error = std::move(error);
+    return parsed;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, char** argv)
+{
+    ParsedOptions parsed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.run = false;
+            return parsed;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : kOptions) {
+            if (arg == s.name) spec = &s;
+        }
+        if (spec == nullptr || i + spec->values >= argc) {
+            return mistake("unknown or incomplete option '" + std::string(arg) + "'");
+        }
+        const std::string problem =
+            spec->apply(Values(argv + i + 1, static_cast<size_t>(spec->values)), parsed.options);
+        if (!problem.empty()) return mistake(problem);
+        i += spec->values;
+    }
+    return parsed;
+}
+
+}  // namespace desktop
