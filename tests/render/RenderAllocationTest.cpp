@@ -84,20 +84,20 @@ TEST(RenderAllocation, aFrameOfSpritesAndStampsIntoARenderTextureAllocateNothing
     RefPtr<RenderTexture> canvas(RenderTexture::create(*renderer, 256, 256));
     RefPtr<Sprite> stamp(Sprite::createWithTexture(textures[1].get()));
     stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
 
     auto frame = [&] {
         canvas->begin();
         renderer->setColorMask(ColorMask::alphaOnly());
         for (int i = 0; i < 50; ++i) {
             stamp->setPosition(static_cast<float>(i * 5), 100.f);
-            stamp->visit(canvas->drawList(), AffineTransform::identity());
+            stamp->visit(canvas->getDrawList(), AffineTransform::identity());
         }
         renderer->setColorMask(ColorMask::all());
         canvas->end();
         renderer->beginFrame({256, 256});
-        scene->visit(renderer->drawList(), AffineTransform::identity());
-        canvas->visit(renderer->drawList(), AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), AffineTransform::identity());
+        canvas->visit(renderer->getDrawList(), AffineTransform::identity());
         renderer->endFrame();
     };
     for (int i = 0; i < 3; ++i) frame();  // uploads and first-use growth happen here

@@ -48,7 +48,7 @@ void NullRenderer::beginFrame(Size canvas)
 
 void NullRenderer::flush()
 {
-    DrawList& list = drawList();
+    DrawList& list = getDrawList();
     if (list.empty()) return;
     const FramePlan& plan = m_planner.plan(list, {m_canvas, m_surfaceWidth, m_surfaceHeight, false}, m_textures);
     for (const DrawRun& run : list.runs()) {
@@ -113,7 +113,7 @@ void NullRenderer::clear(Color4F)
 RefPtr<Image> NullRenderer::readTarget(RenderTarget* target)
 {
     if (!target) return nullptr;
-    return transparentImage(target->width(), target->height());
+    return transparentImage(target->getWidth(), target->getHeight());
 }
 
 RefPtr<Image> NullRenderer::readFramebuffer()

@@ -82,7 +82,7 @@ public:
     explicit FramePlanner(PlannerOptions options = {}) : m_options(options) {}
 
     void setOptions(PlannerOptions options) { m_options = options; }
-    [[nodiscard]] const PlannerOptions& options() const { return m_options; }
+    [[nodiscard]] const PlannerOptions& getOptions() const { return m_options; }
 
     /// Plans `list` for `target`, asking `textures` for each run's texture. The plan is valid until
     /// the next call.

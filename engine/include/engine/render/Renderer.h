@@ -50,7 +50,7 @@ public:
     virtual void beginFrame(Size canvas) = 0;
     /// The list nodes draw into: planned and drawn into the current target, under the current colour
     /// mask, at the next flush (which every call below that changes, clears or reads a target makes).
-    [[nodiscard]] DrawList& drawList() { return m_drawList; }
+    [[nodiscard]] DrawList& getDrawList() { return m_drawList; }
     /// Adds quads to the draw list (see DrawList::addQuads); consecutive quads sharing texture and
     /// blend function go out in one draw call.
     void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count)
@@ -65,7 +65,7 @@ public:
     /// Limits the channels later draws and clears write; flushes first. Stays until set again or the
     /// next beginFrame.
     virtual void setColorMask(ColorMask mask) = 0;
-    [[nodiscard]] virtual ColorMask colorMask() const = 0;
+    [[nodiscard]] virtual ColorMask getColorMask() const = 0;
 
     /// Makes an offscreen target of `width` x `height` pixels, cleared to transparent black. Null, with
     /// one error line, when the size is not positive or the backend cannot make it.
@@ -87,8 +87,8 @@ public:
     /// The drawable surface in device pixels (the window host and Android tell the renderer on every
     /// surface change; the headless backend sizes its offscreen frame to it).
     virtual void setSurfaceSize(int width, int height) = 0;
-    [[nodiscard]] virtual int surfaceWidth() const = 0;
-    [[nodiscard]] virtual int surfaceHeight() const = 0;
+    [[nodiscard]] virtual int getSurfaceWidth() const = 0;
+    [[nodiscard]] virtual int getSurfaceHeight() const = 0;
 
     /// The app is going to the background: copies every render target's pixels to the CPU side, so
     /// they survive the context being lost while the device is locked.
@@ -99,9 +99,9 @@ public:
     virtual void recreateContext() = 0;
 
     /// Draw calls issued since the last beginFrame.
-    [[nodiscard]] virtual uint32_t drawCallCount() const = 0;
+    [[nodiscard]] virtual uint32_t getDrawCallCount() const = 0;
     /// Draw calls, quads and texture uploads since the last beginFrame.
-    [[nodiscard]] virtual RenderStats stats() const = 0;
+    [[nodiscard]] virtual RenderStats getStats() const = 0;
 
 private:
     DrawList m_drawList;

@@ -29,20 +29,20 @@ public:
     /// Makes a texture from a decoded image (retains it). Null when `image` is null.
     static Texture2D* createWithImage(Image* image, std::string name = {});
 
-    [[nodiscard]] int pixelsWide() const { return m_width; }
-    [[nodiscard]] int pixelsHigh() const { return m_height; }
+    [[nodiscard]] int getPixelsWide() const { return m_width; }
+    [[nodiscard]] int getPixelsHigh() const { return m_height; }
     /// Size in design units (one pixel is one unit).
-    [[nodiscard]] Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    [[nodiscard]] Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     /// The asset name it was loaded as ("" for made-up textures).
-    [[nodiscard]] const std::string& name() const { return m_name; }
+    [[nodiscard]] const std::string& getName() const { return m_name; }
     /// The pixels to upload; may be null for a texture whose pixels live only on the GPU (render targets).
-    [[nodiscard]] Image* image() const { return m_image.get(); }
+    [[nodiscard]] Image* getImage() const { return m_image.get(); }
     /// Replaces the pixels (retains `image`; null keeps the size, for pixels that live only on the GPU).
     void setImage(Image* image);
     /// Says that the image's pixels were changed in place, so renderers upload them again.
     void markPixelsChanged() { ++m_contentVersion; }
     /// Moves on whenever the pixels change.
-    [[nodiscard]] uint32_t contentVersion() const { return m_contentVersion; }
+    [[nodiscard]] uint32_t getContentVersion() const { return m_contentVersion; }
 
     /// Where a renderer backend holds this texture on the GPU.
     struct GpuRegistration {
@@ -50,7 +50,7 @@ public:
         uint32_t handle = 0;               // the owner's name for it
         uint32_t version = 0;              // the contentVersion the GPU copy was made from
     };
-    [[nodiscard]] const GpuRegistration& gpu() const { return m_gpu; }
+    [[nodiscard]] const GpuRegistration& getGpu() const { return m_gpu; }
     /// Registers the texture with `owner` under `handle`, holding the current pixels. An owner that held
     /// it under another handle is first told to let go.
     void registerGpu(TextureGpuOwner& owner, uint32_t handle);
