@@ -7,7 +7,7 @@
 
 #include "Catalog.h"
 #include "art/Draw.h"
-#include "art/Girl.h"
+#include "art/Figure.h"
 #include "art/Layout.h"
 #include "makeup/Layout.h"
 
