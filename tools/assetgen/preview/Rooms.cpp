@@ -353,6 +353,23 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
         makeupGirl(s, madeUp());
         makeupRow(s, 3);
     });
+    // Goggles, a hat, a scarf and other hair, as the dress-up room leaves them tinted.
+    write("makeup-accessories.png", [](Stage& s) {
+        MakeupLook look = madeUp();
+        look.hair = 4;
+        look.hairTint = {236, 188, 147};
+        look.goggles = 1;
+        look.hat = 3;
+        look.hatTint = {255, 62, 150};
+        look.scarf = 2;
+        look.scarfTint = {202, 225, 255};
+        look.necklace = 0;
+        look.earring = 5;
+        look.dress = 4;
+        look.dressTint = {0, 191, 255};
+        makeupGirl(s, look);
+        makeupRow(s, 8);
+    });
     for (std::size_t i = 0; i < sizeof makeup::kStrips / sizeof makeup::kStrips[0]; ++i) {
         write("makeup-strip-" + std::to_string(i + 2) + ".png", [i](Stage& s) {
             makeupGirl(s, madeUp());
