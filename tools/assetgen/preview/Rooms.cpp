@@ -304,6 +304,7 @@ void dressupRoom(Stage& s, const Outfit& o, int list, int page) {
         s.add("panel_down_button.png", kListDown, 500);
     }
     s.add("dressuppanel.png", kBackdrop, 0);
+    s.particles("snow_partical1.plist", kSnowX, kSnowY, 12, 0);
     std::vector<std::string> names;
     for (int n = l.first; n <= l.last; ++n) {
         names.push_back(numbered(l.pictures, n));
@@ -369,6 +370,8 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
         look.dressTint = {0, 191, 255};
         makeupGirl(s, look);
         makeupRow(s, 8);
+        // The sparkle of the hat just put on, a third of a second in.
+        s.particles("hair_star.plist", 328, 794, 0.3, 50000);
     });
     for (std::size_t i = 0; i < sizeof makeup::kStrips / sizeof makeup::kStrips[0]; ++i) {
         write("makeup-strip-" + std::to_string(i + 2) + ".png", [i](Stage& s) {
