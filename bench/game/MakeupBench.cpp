@@ -46,7 +46,7 @@ public:
 // Sound and log lines off for the measured part; both come back when it ends.
 class Quiet {
 public:
-    Quiet() : m_backend(gk::AudioEngine::getInstance()->backend()), m_sink(gk::logSink())
+    Quiet() : m_backend(gk::AudioEngine::getInstance()->getBackend()), m_sink(gk::getLogSink())
     {
         gk::AudioEngine::getInstance()->setBackend(nullptr);
         gk::setLogSink(&m_quiet);
@@ -83,7 +83,7 @@ std::unique_ptr<gk::Harness> atTheTable()
     return h;
 }
 
-makeup* tableOf(const gk::Harness& h) { return dynamic_cast<makeup*>(h.runningLayer()); }
+makeup* tableOf(const gk::Harness& h) { return dynamic_cast<makeup*>(h.getRunningLayer()); }
 
 void reportAllocations(benchmark::State& state, long before)
 {

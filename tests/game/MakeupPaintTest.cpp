@@ -400,7 +400,7 @@ TEST_F(MakeupAccessories, EachChoicePutsThePictureOnWithASparkleAndABounce)
         table->move_product_flag = kDragEyelash;
         choose(item(c.category, c.tag));
         EXPECT_EQ(*c.look, c.tag) << c.picture;
-        EXPECT_EQ((table->*c.worn)->textureName(), c.picture);
+        EXPECT_EQ((table->*c.worn)->getTextureName(), c.picture);
         EXPECT_EQ(audioOps("playEffect", "DV_vocal_50.mp3").size(), 1u) << c.picture;
         ASSERT_TRUE(table->sparkle) << c.picture;
         EXPECT_EQ(table->sparkle->getParent(), table);
@@ -409,7 +409,7 @@ TEST_F(MakeupAccessories, EachChoicePutsThePictureOnWithASparkleAndABounce)
         EXPECT_EQ(table->sparkle->getZOrder(), c.z) << c.picture;
         EXPECT_FLOAT_EQ(table->sparkle->getDuration(), 0.5f);
         EXPECT_EQ(table->move_product_flag, kDragEyelash) << "an accessory leaves the drag mode alone";
-        EXPECT_EQ(item(c.category, c.tag)->numberOfRunningActions(), 1u) << c.picture << " bounces";
+        EXPECT_EQ(item(c.category, c.tag)->getNumberOfRunningActions(), 1u) << c.picture << " bounces";
         h->wait(0.1);
         EXPECT_FLOAT_EQ(item(c.category, c.tag)->getScaleX(), table->meanScale());
     }

@@ -166,9 +166,9 @@ TEST_F(MakeupFace, FlagsAndUnchosenColoursDecideBlushAndEyeliner)
 
 TEST_F(MakeupFace, TheOutfitWearsTheLooksPicturesAndColours)
 {
-    EXPECT_EQ(table->hair->textureName(), "chirstmas_makeup_theme_character_hair_ipad (1).png");
-    EXPECT_EQ(table->dress->textureName(), "chirstmas_makeup_theme_character_dress_ipad (1).png");
-    EXPECT_EQ(table->hat->textureName(), "chirstmas_makeup_theme_character_hat_ipad (0).png");
+    EXPECT_EQ(table->hair->getTextureName(), "chirstmas_makeup_theme_character_hair_ipad (1).png");
+    EXPECT_EQ(table->dress->getTextureName(), "chirstmas_makeup_theme_character_dress_ipad (1).png");
+    EXPECT_EQ(table->hat->getTextureName(), "chirstmas_makeup_theme_character_hat_ipad (0).png");
     EXPECT_EQ(rgb(table->hat->getColor()), "255,255,255");
 
     var_dress_pass = 4;
@@ -198,7 +198,7 @@ TEST_F(MakeupFace, TheOutfitWearsTheLooksPicturesAndColours)
         {table->scarf, "chirstmas_makeup_theme_character_scarf_ipad (1).png", "1,2,3", 45},
     };
     for (const auto& w : outfit) {
-        EXPECT_EQ(w.worn->textureName(), w.picture);
+        EXPECT_EQ(w.worn->getTextureName(), w.picture);
         EXPECT_EQ(rgb(w.worn->getColor()), w.tint) << w.picture;
         EXPECT_EQ(w.worn->getZOrder(), w.z) << w.picture;
     }
@@ -229,14 +229,14 @@ TEST_F(MakeupShelf, TheRowOpensWithNineteenStripsParkedAndTheCategoriesInOrder)
     EXPECT_GT(table->close_menu->getPosition().x, 5000);
 
     // Tags, none pictures and tints of a cosmetic strip and of an accessory strip.
-    EXPECT_EQ(item(kCategoryBlush, 0)->textureName(), "blush_new_noimg.png");
-    EXPECT_EQ(item(kCategoryBlush, 0, 1)->textureName(), "blush_new_noimg.png");
+    EXPECT_EQ(item(kCategoryBlush, 0)->getTextureName(), "blush_new_noimg.png");
+    EXPECT_EQ(item(kCategoryBlush, 0, 1)->getTextureName(), "blush_new_noimg.png");
     EXPECT_EQ(item(kCategoryBlush, 30)->getTag(), 30);
     EXPECT_EQ(rgb(item(kCategoryBlush, 30)->getColor()), "8,250,154");
     EXPECT_EQ(rgb(item(kCategoryBlush, 30, 1)->getColor()), "255,255,255") << "the plain strip";
     EXPECT_EQ(item(kCategoryHair, 0), nullptr) << "the hair strip starts at 1";
-    EXPECT_EQ(item(kCategoryHair, 5)->textureName(), "chirstmas_dressup_theme_panel_hair_ipad (5).png");
-    EXPECT_EQ(item(kCategoryGoggles, 0)->textureName(), "dressup_panel_gogles_0.png");
+    EXPECT_EQ(item(kCategoryHair, 5)->getTextureName(), "chirstmas_dressup_theme_panel_hair_ipad (5).png");
+    EXPECT_EQ(item(kCategoryGoggles, 0)->getTextureName(), "dressup_panel_gogles_0.png");
 }
 
 TEST_F(MakeupShelf, OpeningShowsTheFirstPageAndClosingBringsTheRowBack)
