@@ -4,7 +4,7 @@
 
 #include "SpaView.h"
 
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "SpaViewConfig.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Log.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -185,7 +185,7 @@ bool SpaView::addPaintingSurfaces()
     return true;
 }
 
-void SpaView::drawIntoMask(gk::Node* node) { node->visit(*maskTexture->getRenderer(), gk::AffineTransform::identity()); }
+void SpaView::drawIntoMask(gk::Node* node) { node->visit(maskTexture->getDrawList(), gk::AffineTransform::identity()); }
 
 // The face as it is now wearing `mask`, drawn into a cleared `maskTexture`: opaque everywhere, since the
 // background is. Layers taken off the face (hidden or parked) leave no trace.

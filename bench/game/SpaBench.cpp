@@ -19,8 +19,8 @@
 #include "AppEntry.h"
 #include "SceneChange.h"
 #include "SpaView.h"
-#include "engine/render/GlesRenderer.h"
-#include "engine/render/RenderTexture.h"
+#include "gles/GlesRenderer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 

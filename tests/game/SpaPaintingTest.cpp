@@ -6,7 +6,7 @@
 #include "SpaTestSupport.h"
 #include "engine/actions/Action.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Layer.h"
 
