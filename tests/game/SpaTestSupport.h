@@ -103,7 +103,7 @@ protected:
     {
         int n = 0;
         for (const auto& child : spa->getChildren()) {
-            const auto* system = dynamic_cast<const gk::ParticleSystemQuad*>(child);
+            const auto* system = dynamic_cast<const gk::ParticleSystemQuad*>(child.get());
             n += system && child->getZOrder() == 50 ? 1 : 0;
         }
         return n;
