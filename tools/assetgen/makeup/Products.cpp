@@ -378,7 +378,7 @@ SeenSize productSize(Product product) {
     case Product::Mascara: return {40, 160};
     case Product::ShadowWand: return {32, 130};
     case Product::BlushBrush: return {37, 140};
-    case Product::Lipstick: return {51, 140};
+    case Product::Lipstick: return {51, 124};   // its strip stands lowest: the whole case stays on screen
     case Product::Liner: return {50, 150};
     case Product::EyeSwatch: return {162, 138};
     }
