@@ -25,11 +25,11 @@
 #include "HairSalon.h"
 #include "HairSalonHairdo.h"
 #include "SceneChange.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/testing/Harness.h"
+#include "gles/GlesRenderer.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -209,6 +209,7 @@ void HairSalon_MovingFrame(benchmark::State& state)
     if (!h) return;
     const bool oneCallPerSprite = state.range(0) == 1;
     gk::GlesOptions options;
+    options.exactVisibility = true;  // the renderer as the headless host runs it
     if (oneCallPerSprite) options = {false, false, 512, false, false, false};
     auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) {
@@ -220,7 +221,7 @@ void HairSalon_MovingFrame(benchmark::State& state)
     gk::Scene* scene = h->getRunningScene();
     const auto draw = [&] {
         renderer->beginFrame({768, 1024});
-        scene->visit(*renderer, gk::AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), gk::AffineTransform::identity());
         renderer->endFrame();
     };
     draw();  // the first frame uploads the textures

@@ -25,7 +25,6 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -38,6 +37,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/testing/Json.h"
+#include "gles/GlesRenderer.h"
 #include "recording/RecordingAudioBackend.h"
 #include "recording/StandInJava.h"
 
@@ -382,7 +382,9 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     AudioEngine::getInstance()->setBackend(m_audio.get());
 
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
-        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight);
+        GlesOptions gles;
+        gles.exactVisibility = m_options.exactVisibility;
+        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight, gles);
         if (!m_renderer) GK_ERROR("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();

@@ -4,6 +4,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace gk::test {
@@ -81,13 +82,12 @@ TEST_F(NodeHierarchy, ChildrenAreDrawnBelowAndAboveTheirParentByZ)
     parent->addChild(below, -1);
     parent->addChild(hidden, 2);
     hidden->setVisible(false);
-    RecordingRenderer renderer;
-    renderer.beginFrame({768, 1024});
-    parent->visit(renderer, AffineTransform::identity());
-    ASSERT_EQ(renderer.calls.size(), 3u);
-    EXPECT_EQ(renderer.calls[0].texture->getName(), "below.png");
-    EXPECT_EQ(renderer.calls[1].texture->getName(), "parent.png");
-    EXPECT_EQ(renderer.calls[2].texture->getName(), "above.png");
+    DrawList list;
+    parent->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.runs().size(), 3u);
+    EXPECT_EQ(list.runs()[0].texture->getName(), "below.png");
+    EXPECT_EQ(list.runs()[1].texture->getName(), "parent.png");
+    EXPECT_EQ(list.runs()[2].texture->getName(), "above.png");
 }
 
 TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeepsThem)

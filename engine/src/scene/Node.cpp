@@ -5,7 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Fail.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -393,17 +393,17 @@ bool Node::isScheduled(const std::string& key) const
 
 // --- drawing -------------------------------------------------------------------------------------
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentToTarget)
+void Node::visit(DrawList& list, const AffineTransform& parentToTarget)
 {
     if (!m_visible) return;
     const AffineTransform nodeToTarget = parentToTarget.concat(getNodeToParentTransform());
     size_t i = 0;
     // Drawing changes no tree, so the children can be walked in place.
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(renderer, nodeToTarget);
-    draw(renderer, nodeToTarget);
-    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, nodeToTarget);
+    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(list, nodeToTarget);
+    draw(list, nodeToTarget);
+    for (; i < m_children.size(); ++i) m_children[i]->visit(list, nodeToTarget);
 }
 
-void Node::draw(Renderer& renderer, const AffineTransform& nodeToTarget) {}
+void Node::draw(DrawList& list, const AffineTransform& nodeToTarget) {}
 
 }  // namespace gk

@@ -1,6 +1,6 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
@@ -121,11 +121,11 @@ Quad Sprite::makeQuad(const AffineTransform& nodeToTarget) const
     return quad;
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToTarget)
+void Sprite::draw(DrawList& list, const AffineTransform& nodeToTarget)
 {
     if (!m_texture) return;
     const Quad quad = makeQuad(nodeToTarget);
-    renderer.drawQuads(m_texture.get(), m_blend, &quad, 1);
+    list.addQuads(m_texture.get(), m_blend, &quad, 1);
 }
 
 }  // namespace gk

@@ -84,14 +84,14 @@ void TransitionScene::cleanup()
     Scene::cleanup();
 }
 
-void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToTarget)
+void TransitionScene::visit(DrawList& list, const AffineTransform& parentToTarget)
 {
     if (!isVisible()) return;
     const AffineTransform toTarget = parentToTarget.concat(getNodeToParentTransform());
     Scene* below = isInSceneOnTop() ? m_outScene.get() : m_inScene.get();
     Scene* above = isInSceneOnTop() ? m_inScene.get() : m_outScene.get();
-    if (below) below->visit(renderer, toTarget);
-    if (above) above->visit(renderer, toTarget);
+    if (below) below->visit(list, toTarget);
+    if (above) above->visit(list, toTarget);
 }
 
 TransitionSlideInR* TransitionSlideInR::create(float seconds, Scene* scene)

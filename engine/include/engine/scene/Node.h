@@ -19,7 +19,7 @@
 namespace gk {
 
 class Action;
-class Renderer;
+class DrawList;
 
 /// Timer callback; `dt` is the time since the timer last fired, in seconds.
 using TimerCallback = std::function<void(float dt)>;
@@ -156,11 +156,11 @@ public:
     }
 
     // --- drawing ---------------------------------------------------------------------------------
-    /// Draws this node and its subtree: children with z < 0, this node, then the rest.
-    /// `parentToTarget` maps the parent's space onto the current render target's canvas.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentToTarget);
-    /// Draws this node's own content; `nodeToTarget` maps node space onto the target.
-    virtual void draw(Renderer& renderer, const AffineTransform& nodeToTarget);
+    /// Adds this node and its subtree to `list`: children with z < 0, this node, then the rest.
+    /// `parentToTarget` maps the parent's space onto the canvas of the target the list is drawn into.
+    virtual void visit(DrawList& list, const AffineTransform& parentToTarget);
+    /// Adds this node's own quads to `list`; `nodeToTarget` maps node space onto the target.
+    virtual void draw(DrawList& list, const AffineTransform& nodeToTarget);
 
     /// The engine class name shown in dumps ("Node", "Sprite", "Layer", ...).
     [[nodiscard]] virtual const char* getTypeName() const { return "Node"; }
