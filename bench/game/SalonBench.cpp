@@ -200,7 +200,12 @@ void HairSalon_Create(benchmark::State& state)
         replaceSceneWith(HairSalon::scene());
         h->frames(1);
     }
-    if (h->getRunningLayerName() != "HairSalon") state.SkipWithError("the salon is not running");
+    if (h->getRunningLayerName() != "HairSalon") {
+        state.SkipWithError("the salon is not running");
+        return;
+    }
+    // What each creation built: the strands, the face, the shelf, the finger images and the effects.
+    state.counters["salon_children"] = static_cast<double>(h->getRunningLayer()->getChildrenCount());
 }
 
 void HairSalon_MovingFrame(benchmark::State& state)

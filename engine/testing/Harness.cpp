@@ -193,7 +193,7 @@ void collect(Node* node, const Pred& pred, std::vector<Node*>& out)
 {
     if (node == nullptr) return;
     if (pred(*node)) out.push_back(node);
-    for (Node* child : node->getChildren()) collect(child, pred, out);
+    for (const RefPtr<Node>& child : node->getChildren()) collect(child.get(), pred, out);
 }
 
 // The engine's singletons can serve one app at a time.
@@ -596,8 +596,8 @@ Layer* Harness::getRunningLayer() const
     Scene* scene = getRunningScene();
     if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->getInScene();
     if (scene == nullptr) return nullptr;
-    for (Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    for (const RefPtr<Node>& child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
     }
     return nullptr;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestSupport.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
@@ -15,7 +18,7 @@ using NodeHierarchy = SceneTest;
 std::vector<int> tagsOf(const Node* parent)
 {
     std::vector<int> tags;
-    for (const Node* child : parent->getChildren()) tags.push_back(child->getTag());
+    for (const gk::RefPtr<gk::Node>& child : parent->getChildren()) tags.push_back(child->getTag());
     return tags;
 }
 
@@ -206,6 +209,49 @@ TEST_F(NodeHierarchy, AChildThatRemovesASiblingWhileEnteringDoesNotDerailTheWalk
     EXPECT_EQ(root->getChildrenCount(), 2u);
     EXPECT_EQ(second->enters, 0) << "removed before its turn";
     EXPECT_EQ(third->enters, 1);
+}
+
+TEST_F(NodeHierarchy, AChildHeldOnlyByItsParentLivesAsLongAsItIsAChild)
+{
+    // Each case runs on a scene whose frame has drained the pool, so the tree is the only owner.
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Probe* child)> change;
+        int destroyedAfter;  // of the parent and the child, counted together
+    };
+    const Case cases[] = {
+        {"reordered", [](Node*, Probe* child) { child->setZOrder(5); }, 0},
+        {"removed", [](Node* parent, Probe* child) { parent->removeChild(child); }, 1},
+        {"its parent removed", [](Node* parent, Probe*) { parent->removeFromParent(); }, 2},
+        {"removes its parent in its own action",
+         [](Node*, Probe* child) {
+             child->runAction(CallFuncN::create([](Node* self) {
+                 self->getParent()->removeFromParent();
+                 self->setTag(7);  // still whole for the rest of its own callback
+             }));
+         },
+         2},
+    };
+    Node* root = Node::create();
+    runScene(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0;
+        Probe* parent = Probe::create(&destroyed);
+        Probe* child = Probe::create(&destroyed);
+        parent->addChild(child);
+        root->addChild(parent);
+        frames(1);
+        EXPECT_EQ(child->getReferenceCount(), 1u);
+        c.change(parent, child);
+        frames(2);
+        EXPECT_EQ(destroyed, c.destroyedAfter);
+        if (destroyed == 0) {
+            EXPECT_EQ(child->getParent(), parent);
+        }
+        root->removeAllChildren();
+        EXPECT_EQ(destroyed, 2);
+    }
 }
 
 TEST_F(NodeHierarchy, TintAndOpacityReadBackExactly)

@@ -20,13 +20,9 @@ Sprite::~Sprite() = default;
 
 Sprite* Sprite::create()
 {
-    auto* sprite = new Sprite();
-    if (!sprite->init()) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    auto sprite = RefPtr<Sprite>::adopt(new Sprite());
+    if (!sprite->init()) return nullptr;
+    return autoreleased(std::move(sprite));
 }
 
 Sprite* Sprite::create(const std::string& file)
@@ -49,13 +45,9 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
 {
     if (!texture) return nullptr;
-    auto* sprite = new Sprite();
-    if (!sprite->initWithTexture(texture, rect)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    auto sprite = RefPtr<Sprite>::adopt(new Sprite());
+    if (!sprite->initWithTexture(texture, rect)) return nullptr;
+    return autoreleased(std::move(sprite));
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect{}); }

@@ -18,13 +18,9 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file, size_t capacit
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t capacity)
 {
     if (!texture) return nullptr;
-    auto* batch = new SpriteBatchNode();
-    if (!batch->initWithTexture(texture, capacity)) {
-        batch->release();
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    auto batch = RefPtr<SpriteBatchNode>::adopt(new SpriteBatchNode());
+    if (!batch->initWithTexture(texture, capacity)) return nullptr;
+    return autoreleased(std::move(batch));
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity)
@@ -61,10 +57,10 @@ void SpriteBatchNode::collect(DrawList& list, Sprite* sprite, const AffineTransf
 {
     if (!sprite->isVisible()) return;
     const AffineTransform nodeToTarget = parentToTarget.concat(sprite->getNodeToParentTransform());
-    const std::vector<Node*>& children = sprite->getChildren();
+    const std::vector<RefPtr<Node>>& children = sprite->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(list, child, nodeToTarget);
+        if (auto* child = dynamic_cast<Sprite*>(children[i].get())) collect(list, child, nodeToTarget);
     }
     if (Texture2D* texture = sprite->getTexture()) {
         // Every quad is drawn with the batch's blend; only a stray texture starts another draw call.
@@ -73,7 +69,7 @@ void SpriteBatchNode::collect(DrawList& list, Sprite* sprite, const AffineTransf
         m_quads.push_back(sprite->makeQuad(nodeToTarget));
     }
     for (; i < children.size(); ++i) {
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(list, child, nodeToTarget);
+        if (auto* child = dynamic_cast<Sprite*>(children[i].get())) collect(list, child, nodeToTarget);
     }
 }
 
@@ -84,8 +80,8 @@ void SpriteBatchNode::visit(DrawList& list, const AffineTransform& parentToTarge
     m_quads.clear();
     m_runTexture = m_texture.get();
     m_runBlend = m_blend;
-    for (Node* child : getChildren()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) collect(list, sprite, nodeToTarget);
+    for (const RefPtr<Node>& child : getChildren()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get())) collect(list, sprite, nodeToTarget);
     }
     flushQuads(list);
 }

@@ -97,13 +97,9 @@ void TransitionScene::visit(DrawList& list, const AffineTransform& parentToTarge
 TransitionSlideInR* TransitionSlideInR::create(float seconds, Scene* scene)
 {
     if (!scene) GK_ERROR_RETURN(nullptr, "no scene to slide in");
-    auto* transition = new TransitionSlideInR();
-    if (!transition->initWithDuration(seconds, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    auto transition = RefPtr<TransitionSlideInR>::adopt(new TransitionSlideInR());
+    if (!transition->initWithDuration(seconds, scene)) return nullptr;
+    return autoreleased(std::move(transition));
 }
 
 void TransitionSlideInR::updateTransition(float t)

@@ -79,9 +79,9 @@ public:
     /// Moves `child` to z order `z`, after every sibling that already has that z.
     void reorderChild(Node* child, int z);
     [[nodiscard]] Node* getChildByTag(int tag) const;
-    /// Non-owning view of the children, sorted by z order then arrival. It changes as children come and
-    /// go: loop over a copy to remove children while looping.
-    [[nodiscard]] const std::vector<Node*>& getChildren() const;
+    /// The children, sorted by z order then arrival. It changes as children come and go: loop over a
+    /// copy to remove children while looping.
+    [[nodiscard]] const std::vector<RefPtr<Node>>& getChildren() const;
     [[nodiscard]] size_t getChildrenCount() const { return m_children.size(); }
     [[nodiscard]] Node* getParent() const { return m_parent; }
     void setZOrder(int z);
@@ -196,7 +196,7 @@ private:
         return [self, member](float) { (self->*member)(); };
     }
 
-    void insertChild(Node* child, int z);
+    void insertChild(RefPtr<Node>&& child, int z);
     void detachChild(Node* child, bool cleanup);
     void setParent(Node* parent) { m_parent = parent; }
     void invalidateWorldTransform() const;
@@ -227,8 +227,8 @@ private:
     mutable bool m_worldDirty = true;
     mutable bool m_inverseDirty = true;
 
-    Node* m_parent = nullptr;       // not owning
-    std::vector<Node*> m_children;  // owning: each child retained once
+    Node* m_parent = nullptr;               // not owning: the parent owns this node
+    std::vector<RefPtr<Node>> m_children;
 
     friend class Director;
     friend class ActionManager;
