@@ -92,7 +92,8 @@ public:
     /// Writes what the screen shows now as a PNG of the frame size (parent folders are made); false,
     /// with an error line naming the file, when it cannot.
     bool shot(const std::string& path);
-    /// The running scene's node tree as JSON: {"scene": NAME, "frame": N, "root": NODE}.
+    /// The running scene's node tree as JSON: {"scene": NAME, "frame": N, "textures": {"count": C,
+    /// "bytes": B}, "root": NODE}; `textures` is what the texture cache holds (decoded bytes).
     [[nodiscard]] std::string dump() const;
     /// Writes `dump()` to `path` (parent folders are made); false, with an error line, when it cannot.
     bool dump(const std::string& path) const;
@@ -123,13 +124,13 @@ public:
     /// Nodes under `root` (default: the running scene) with tag `tag`.
     [[nodiscard]] std::vector<Node*> findByTag(int tag, Node* root = nullptr) const;
     /// Nodes under `root` (default: the running scene) whose class is `name`: a game class name
-    /// ("HelloWorld") or an engine type name ("Sprite").
+    /// ("TitleScreen") or an engine type name ("Sprite").
     [[nodiscard]] std::vector<Node*> findByClass(std::string_view name, Node* root = nullptr) const;
     /// The first node whose texture is `name`, or null.
     [[nodiscard]] Node* nodeWithTexture(std::string_view name) const;
     /// The canvas centre of a node's bounding box (where to tap it).
     static void centreOf(const Node& node, float& x, float& y);
-    /// The node's class: the demangled name of its dynamic type without namespace, e.g. "HelloWorld";
+    /// The node's class: the demangled name of its dynamic type without namespace, e.g. "TitleScreen";
     /// for engine classes its type name ("Sprite").
     [[nodiscard]] static std::string className(const Node& node);
     /// True when the node's dynamic type is the game's own (not an engine class).
