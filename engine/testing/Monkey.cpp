@@ -126,10 +126,7 @@ const std::array<const char*, 9> kOddArguments = {
 class MonkeyRun {
 public:
     MonkeyRun(const AppEntryPoints& app, std::span<const MonkeyScreen> screens, const MonkeyOptions& options)
-        : m_screens(screens),
-          m_options(options),
-          m_dice(options.seed),
-          m_harness(app, harnessOptions(options)),
+        : m_screens(screens), m_options(options), m_dice(options.seed), m_harness(app, harnessOptions(options)),
           m_watchdog(options.frameBudgetSeconds, options.seed)
     {
         m_report.seed = options.seed;
@@ -266,7 +263,8 @@ private:
         Finger& finger = m_fingers[static_cast<size_t>(pickFinger())];
         if (m_dice.chance(0.03)) {
             const Vec2 p = somewhere();
-            input([&] { m_dice.chance(0.5) ? m_harness.move(p.x, p.y, finger.id) : m_harness.up(p.x, p.y, finger.id); });
+            input(
+                [&] { m_dice.chance(0.5) ? m_harness.move(p.x, p.y, finger.id) : m_harness.up(p.x, p.y, finger.id); });
             return;
         }
         if (!finger.down) {
@@ -389,8 +387,8 @@ private:
             m_report.framesOnScreen.emplace_back(screen.name, m_framesOn[screen.name]);
         }
         for (const auto& [name, frames] : m_framesOn) {
-            const bool listed = std::any_of(m_screens.begin(), m_screens.end(),
-                                            [&](const MonkeyScreen& s) { return name == s.name; });
+            const bool listed =
+                std::any_of(m_screens.begin(), m_screens.end(), [&](const MonkeyScreen& s) { return name == s.name; });
             if (!listed) m_report.framesOnScreen.emplace_back(name, frames);
         }
         m_report.errorLines.assign(m_errors.begin(), m_errors.end());
@@ -411,8 +409,8 @@ private:
             const double grew = static_cast<double>(*std::max_element(held.begin() + 2, held.end()) - held[1]) / kMiB;
             if (grew > m_options.memoryLimitMiB) {
                 char text[160];
-                std::snprintf(text, sizeof text, "memory grew by %.1f MiB after the second round (limit %.1f MiB)", grew,
-                              m_options.memoryLimitMiB);
+                std::snprintf(text, sizeof text, "memory grew by %.1f MiB after the second round (limit %.1f MiB)",
+                              grew, m_options.memoryLimitMiB);
                 fail(text);
             }
         }
@@ -454,10 +452,11 @@ std::string describe(const MonkeyReport& report)
         out += line;
         out += '\n';
     };
-    add("seed %llu: %lld frames, %lld inputs, %d rounds, trace digest %016llx", static_cast<unsigned long long>(report.seed),
-        static_cast<long long>(report.frames), static_cast<long long>(report.inputs), report.rounds,
-        static_cast<unsigned long long>(report.traceDigest));
-    for (const auto& [name, frames] : report.framesOnScreen) add("  %-16s %lld frames", name.c_str(), static_cast<long long>(frames));
+    add("seed %llu: %lld frames, %lld inputs, %d rounds, trace digest %016llx",
+        static_cast<unsigned long long>(report.seed), static_cast<long long>(report.frames),
+        static_cast<long long>(report.inputs), report.rounds, static_cast<unsigned long long>(report.traceDigest));
+    for (const auto& [name, frames] : report.framesOnScreen)
+        add("  %-16s %lld frames", name.c_str(), static_cast<long long>(frames));
     if (!report.heldAfterRound.empty()) {
         out += "memory held after each round, the most at the end of a turn (MiB):";
         for (const long long held : report.heldAfterRound) {
@@ -467,7 +466,8 @@ std::string describe(const MonkeyReport& report)
         out += '\n';
     }
     add("slowest frame %.1f ms", report.slowestFrameSeconds * 1000.0);
-    for (const auto& [text, count] : report.errorLines) add("  error x%lld: %s", static_cast<long long>(count), text.c_str());
+    for (const auto& [text, count] : report.errorLines)
+        add("  error x%lld: %s", static_cast<long long>(count), text.c_str());
     for (const std::string& why : report.failures) add("FAILED: %s", why.c_str());
     if (report.passed()) out += "passed\n";
     return out;

@@ -9,7 +9,6 @@
 // the run failed (the lines after "FAILED:" say why); 2 on a malformed command line. A hang aborts
 // the process after its message; a crash or a sanitizer report ends it too.
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "AppEntry.h"
+#include "ParseWhole.h"
 #include "GameScreens.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/testing/Monkey.h"
@@ -27,9 +27,8 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kExitMalformed = 2;
 
-const char* const kUsage =
-    "usage: glimmerkin-monkey [--frames N] [--seed N] [--screen-frames N] [--budget SECONDS]\n"
-    "                         [--memory-limit MIB] [--assets DIR] [--null-renderer]\n";
+const char* const kUsage = "usage: glimmerkin-monkey [--frames N] [--seed N] [--screen-frames N] [--budget SECONDS]\n"
+                           "                         [--memory-limit MIB] [--assets DIR] [--null-renderer]\n";
 
 int usageError(const std::string& message)
 {
@@ -37,19 +36,12 @@ int usageError(const std::string& message)
     return kExitMalformed;
 }
 
-template <class T>
-bool parseWhole(std::string_view text, T& out)
-{
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 // Reads one option's value into `out`; false when it is missing or not a number of the kind.
 template <class T>
 bool readValue(int argc, char** argv, int& i, T& out)
 {
     if (i + 1 >= argc) return false;
-    return parseWhole(argv[++i], out);
+    return hosts::parseWhole(argv[++i], out);
 }
 
 }  // namespace

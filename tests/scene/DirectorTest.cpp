@@ -86,27 +86,6 @@ TEST_F(Directing, TheLastReplacementOfAFrameWinsAndTheOtherIsDropped)
     EXPECT_EQ(trail, (std::vector<std::string>{"A exit", "A destroyed", "C enter", "C shown", "B destroyed"}));
 }
 
-// A node that says when it goes.
-class LoggedNode : public Node {
-public:
-    static LoggedNode* create(std::string name, std::vector<std::string>* log)
-    {
-        auto* n = new LoggedNode();
-        n->init();
-        n->m_name = std::move(name);
-        n->m_log = log;
-        n->autorelease();
-        return n;
-    }
-
-protected:
-    ~LoggedNode() override { m_log->push_back(m_name + " destroyed"); }
-
-private:
-    std::string m_name;
-    std::vector<std::string>* m_log = nullptr;
-};
-
 // Two scene changes asked for between frames (two fingers on one button): the first scene never
 // runs, and its nodes, which started their actions as it was built, must still go with it.
 TEST_F(Directing, AnOvertakenSceneGoesWithItsNodesThoughTheyRunActions)
@@ -120,7 +99,7 @@ TEST_F(Directing, AnOvertakenSceneGoesWithItsNodesThoughTheyRunActions)
         director()->runWithScene(LoggedScene::create("A", &trail));
         frames(1);
         Scene* b = LoggedScene::create("B", &trail);
-        LoggedNode* spinner = LoggedNode::create("spinner", &trail);
+        Scene* spinner = LoggedScene::create("spinner", &trail);  // any node with an action will do
         b->addChild(spinner);
         spinner->runAction(RepeatForever::create(RotateBy::create(1.f, 90.f)));
         director()->replaceScene(c.slideIn ? TransitionSlideInR::create(1.f, b) : b);

@@ -72,9 +72,11 @@ public:
     bool init() override
     {
         Calm::init();
-        scheduleOnce([](float) {
-            for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }, 1.f / 60.f, "hang");
+        scheduleOnce(
+            [](float) {
+                for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            },
+            1.f / 60.f, "hang");
         return true;
     }
 };
@@ -145,7 +147,8 @@ TEST_F(MonkeyTest, AFrameThatNeverEndsAbortsTheProcessNamingTheScreenAndTheSeed)
     const gk::MonkeyScreen screens[] = {{"Hanging", sceneWith<Hanging>}};
     gk::MonkeyOptions o = options(9, 600);
     o.frameBudgetSeconds = 0.5;
-    EXPECT_DEATH(gk::runMonkey(probe::probeEntryPoints(), screens, o), "monkey: hang: frame [0-9]+ on Hanging .*\\(seed 9\\)");
+    EXPECT_DEATH(gk::runMonkey(probe::probeEntryPoints(), screens, o),
+                 "monkey: hang: frame [0-9]+ on Hanging .*\\(seed 9\\)");
 }
 
 }  // namespace
