@@ -1,11 +1,15 @@
 #include "core/Voice.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <mutex>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace gk::assetgen {
@@ -38,80 +42,91 @@ std::string wordsFromFileName(std::string_view fileName) {
 
 namespace {
 
-std::mutex g_speechMutex;
-bool g_speechReady = false;
-bool g_speechFailed = false;
-int g_speechRate = 22050;
+// Each line is spoken by a speech engine of its own, in the speaker program (speaker/main.cpp, which
+// says why), so a voice's samples depend on its words and style alone on any worker.
 
-int collectSamples(short* wav, int count, espeak_EVENT* events) {
-    if (wav == nullptr || count <= 0 || events == nullptr) {
-        return 0;
-    }
-    auto* sink = static_cast<std::vector<short>*>(events->user_data);
-    if (sink != nullptr) {
-        sink->insert(sink->end(), wav, wav + count);
-    }
-    return 0;
-}
+// What the speaker sends back first: a status byte, then the sample rate.
+enum class SpeechStatus : std::uint8_t { Spoken, NoEngine, NoVoice, NotSpoken };
 
-void shutDownSpeech() { espeak_ng_Terminate(); }
-
-bool startSpeech(std::string& error) {
-    if (g_speechReady) {
-        return true;
+// Everything the speaker wrote until it closed its output.
+std::vector<char> readAll(int fd) {
+    std::vector<char> bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return bytes;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    if (g_speechFailed) {
-        error = "espeak-ng is not available";
-        return false;
-    }
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    if (espeak_ng_Initialize(&context) != ENS_OK ||
-        espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
-        g_speechFailed = true;
-        error = "espeak-ng could not start (is espeak-ng-data installed?)";
-        return false;
-    }
-    espeak_SetSynthCallback(collectSamples);
-    g_speechRate = espeak_ng_GetSampleRate();
-    g_speechReady = true;
-    std::atexit(shutDownSpeech);
-    return true;
 }
 
 }  // namespace
 
 bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::string& error) {
-    std::vector<short> raw;
-    int rate = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_speechMutex);
-        if (!startSpeech(error)) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        error = "no pipe for the speech engine";
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    const std::string program = GK_SPEAKER_PROGRAM;
+    const std::string rate = std::to_string(style.wordsPerMinute);
+    const std::string pitch = std::to_string(style.pitch);
+    const std::string range = std::to_string(style.range);
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(style.voice.c_str()),
+                          const_cast<char*>(rate.c_str()),    const_cast<char*>(pitch.c_str()),
+                          const_cast<char*>(range.c_str()),   const_cast<char*>(text.c_str()),
+                          nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        error = "could not start " + program;
+        return false;
+    }
+    const std::vector<char> bytes = readAll(fds[0]);
+    ::close(fds[0]);
+    int childStatus = 0;
+    while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
+    }
+    const std::size_t header = sizeof(SpeechStatus) + sizeof(std::int32_t);
+    if (bytes.size() < header || !WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0) {
+        error = "espeak-ng stopped while speaking \"" + text + "\"";
+        return false;
+    }
+    SpeechStatus status{};
+    std::int32_t sampleRate = 0;
+    std::memcpy(&status, bytes.data(), sizeof status);
+    std::memcpy(&sampleRate, bytes.data() + sizeof status, sizeof sampleRate);
+    switch (status) {
+        case SpeechStatus::NoEngine:
+            error = "espeak-ng could not start (is espeak-ng-data installed?)";
             return false;
-        }
-        if (espeak_ng_SetVoiceByName(style.voice.c_str()) != ENS_OK) {
+        case SpeechStatus::NoVoice:
             error = "espeak-ng has no voice " + style.voice;
             return false;
-        }
-        espeak_ng_SetParameter(espeakRATE, style.wordsPerMinute, 0);
-        espeak_ng_SetParameter(espeakPITCH, style.pitch, 0);
-        espeak_ng_SetParameter(espeakRANGE, style.range, 0);
-        const espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                                             espeakCHARS_UTF8, nullptr, &raw);
-        if (status != ENS_OK) {
+        case SpeechStatus::NotSpoken:
             error = "espeak-ng could not speak \"" + text + "\"";
             return false;
-        }
-        espeak_ng_Synchronize();
-        rate = g_speechRate;
+        case SpeechStatus::Spoken:
+            break;
     }
-    if (raw.empty()) {
+    std::vector<short> raw((bytes.size() - header) / sizeof(short));
+    std::memcpy(raw.data(), bytes.data() + header, raw.size() * sizeof(short));
+    if (raw.empty() || sampleRate <= 0) {
         error = "espeak-ng said nothing for \"" + text + "\"";
         return false;
     }
     // Linear interpolation up to the generator's rate; the MP3 encoder's low-pass removes what it images.
-    const double step = static_cast<double>(rate) / kSampleRate;
+    const double step = static_cast<double>(sampleRate) / kSampleRate;
     const auto n = static_cast<std::size_t>(static_cast<double>(raw.size()) / step);
     out.samples.resize(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -12,4 +12,8 @@ namespace gk::assetgen {
 bool writePreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,
                    std::string& error);
 
+/// Writes the hair salon's previews ("salon-*.png", 768 x 1024) into `previewDir` (preview/SalonPreview.cpp).
+bool writeSalonPreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,
+                        std::string& error);
+
 }  // namespace gk::assetgen
