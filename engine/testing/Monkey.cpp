@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -169,7 +170,7 @@ private:
     {
         m_nextScreenAt = m_harness.frame() + std::max(1, m_options.framesPerScreen);
         if (m_screens.empty()) return;
-        if (m_current != nullptr) m_roundMost = std::max(m_roundMost, heldBytes());
+        if (m_current != nullptr) m_roundMost = std::max(m_roundMost, settledHeldBytes());
         if (m_turn == m_order.size()) startRound();
         m_current = &m_screens[m_order[m_turn++]];
         reopenScreen();
@@ -199,6 +200,14 @@ private:
         for (size_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
         std::shuffle(m_order.begin(), m_order.end(), m_dice.engine());
         m_turn = 0;
+    }
+
+    // What the process holds once the GL driver has drawn what it was given: the frames it still has
+    // in hand (a software rasteriser's binned scenes) come and go with the load of the screen.
+    long long settledHeldBytes()
+    {
+        if (auto* gles = dynamic_cast<GlesRenderer*>(&m_harness.renderer())) gles->finish();
+        return heldBytes();
     }
 
     void endRound()
@@ -247,8 +256,12 @@ private:
         const Clock::time_point start = Clock::now();
         m_harness.frames(1);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        m_report.slowestFrameSeconds = std::max(m_report.slowestFrameSeconds, seconds);
         const std::string running = m_harness.runningLayerName();
+        if (seconds > m_report.slowestFrameSeconds) {
+            m_report.slowestFrameSeconds = seconds;
+            m_report.slowestFrame = m_harness.frame();
+            m_report.slowestFrameScreen = running;
+        }
         ++m_framesOn[running];
         m_awayFrames = (m_current != nullptr && running != m_current->name) ? m_awayFrames + 1 : 0;
         noteEvents();
@@ -380,7 +393,7 @@ private:
     {
         m_report.frames = m_harness.frame();
         if (m_turn == m_order.size() && m_report.rounds > 0) {
-            m_roundMost = std::max(m_roundMost, heldBytes());
+            m_roundMost = std::max(m_roundMost, settledHeldBytes());
             endRound();
         }
         for (const MonkeyScreen& screen : m_screens) {
@@ -465,7 +478,8 @@ std::string describe(const MonkeyReport& report)
         }
         out += '\n';
     }
-    add("slowest frame %.1f ms", report.slowestFrameSeconds * 1000.0);
+    add("slowest frame %.1f ms (frame %lld, %s)", report.slowestFrameSeconds * 1000.0,
+        static_cast<long long>(report.slowestFrame), report.slowestFrameScreen.c_str());
     for (const auto& [text, count] : report.errorLines)
         add("  error x%lld: %s", static_cast<long long>(count), text.c_str());
     for (const std::string& why : report.failures) add("FAILED: %s", why.c_str());

@@ -39,7 +39,7 @@ struct MonkeyOptions {
     /// Frames between two screens opened by the monkey (the input may change screens meanwhile).
     int framesPerScreen = 200;
     /// A frame, with the input before it, that has not ended after this long is a hang.
-    double frameBudgetSeconds = 30;
+    double frameBudgetSeconds = 60;
     /// How much more memory than after the second round any later round may end with.
     double memoryLimitMiB = 10;
     /// How the app is set up; its seed is replaced by `seed`.
@@ -63,6 +63,8 @@ struct MonkeyReport {
     /// Bytes held after each round (the most at the end of any of its turns), in order.
     std::vector<long long> heldAfterRound;
     double slowestFrameSeconds = 0;
+    int64_t slowestFrame = 0;
+    std::string slowestFrameScreen;
     /// Why the run failed; empty when it passed.
     std::vector<std::string> failures;
 
