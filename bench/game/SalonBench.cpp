@@ -66,7 +66,7 @@ std::unique_ptr<gk::Harness> openSalon(benchmark::State& state)
     h->frames(1);
     replaceSceneWith(HairSalon::scene());
     h->frames(1);
-    if (!dynamic_cast<HairSalon*>(h->runningLayer())) {
+    if (!dynamic_cast<HairSalon*>(h->getRunningLayer())) {
         state.SkipWithError("the salon could not be built: are its assets generated?");
         return nullptr;
     }
@@ -130,7 +130,7 @@ void HairSalon_ToolMove(benchmark::State& state)
 {
     auto h = openSalon(state);
     if (!h) return;
-    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
     const auto tool = static_cast<SalonTool>(state.range(0));
     state.SetLabel(kToolNames[tool]);
     s->ResetAllFlag();
@@ -177,14 +177,14 @@ void HairSalon_FlutterFrame(benchmark::State& state)
 {
     auto h = openSalon(state);
     if (!h) return;
-    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
     s->ResetAllFlag();
     s->toolFlags[kToolDryer] = true;
     h->down(300, canvasY(700));
     h->frames(1);
     int fluttering = 0;
-    for (int i = 0; i < kFrontStrandCount; ++i) fluttering += s->FrontHair[i]->numberOfRunningActions() ? 1 : 0;
-    for (int i = 0; i < kBackStrandCount; ++i) fluttering += s->BackHair[i]->numberOfRunningActions() ? 1 : 0;
+    for (int i = 0; i < kFrontStrandCount; ++i) fluttering += s->FrontHair[i]->getNumberOfRunningActions() ? 1 : 0;
+    for (int i = 0; i < kBackStrandCount; ++i) fluttering += s->BackHair[i]->getNumberOfRunningActions() ? 1 : 0;
     state.counters["fluttering"] = fluttering;
     for (auto _ : state) {
         h->frames(1);
@@ -200,7 +200,7 @@ void HairSalon_Create(benchmark::State& state)
         replaceSceneWith(HairSalon::scene());
         h->frames(1);
     }
-    if (h->runningLayerName() != "HairSalon") state.SkipWithError("the salon is not running");
+    if (h->getRunningLayerName() != "HairSalon") state.SkipWithError("the salon is not running");
 }
 
 void HairSalon_MovingFrame(benchmark::State& state)
@@ -216,8 +216,8 @@ void HairSalon_MovingFrame(benchmark::State& state)
         return;
     }
     state.SetLabel(oneCallPerSprite ? "one call per sprite" : "game renderer");
-    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
-    gk::Scene* scene = h->runningScene();
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
+    gk::Scene* scene = h->getRunningScene();
     const auto draw = [&] {
         renderer->beginFrame({768, 1024});
         scene->visit(*renderer, gk::AffineTransform::identity());
@@ -236,9 +236,9 @@ void HairSalon_MovingFrame(benchmark::State& state)
         renderer->finish();
         ++frames;
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
     state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
-    state.counters["quads"] = renderer->stats().quads;
+    state.counters["quads"] = renderer->getStats().quads;
 }
 
 }  // namespace

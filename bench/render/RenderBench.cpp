@@ -113,7 +113,7 @@ SalonScene buildSalon()
     for (int i = 0; i < 20; ++i) particles->update(1.f / 60.f);
 
     layer->setScaleY(0.85f);
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     return salon;
 }
 
@@ -155,9 +155,9 @@ void SalonFrame_Submit(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         renderer->finish();  // the GPU's share is measured by SalonFrame_Total, not here
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
-    state.counters["quads"] = renderer->stats().quads;
-    state.counters["hidden"] = renderer->stats().hiddenQuads;
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
+    state.counters["quads"] = renderer->getStats().quads;
+    state.counters["hidden"] = renderer->getStats().hiddenQuads;
 }
 
 void SalonFrame_Traverse(benchmark::State& state)
@@ -169,7 +169,7 @@ void SalonFrame_Traverse(benchmark::State& state)
         salon.scene->visit(renderer, AffineTransform::identity());
         renderer.endFrame();
     }
-    state.counters["quads"] = renderer.stats().quads;
+    state.counters["quads"] = renderer.getStats().quads;
     state.SetLabel("null renderer");
 }
 
@@ -184,7 +184,7 @@ void SalonFrame_Total(benchmark::State& state)
         drawFrame(*renderer, *salon.scene);
         renderer->finish();
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
 }
 
 // The same frame while a strand turns a little every frame (combing): what is hidden is never worked
@@ -205,9 +205,9 @@ void SalonFrame_Moving(benchmark::State& state)
         renderer->finish();
         ++frames;
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
     state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
-    state.counters["hidden"] = renderer->stats().hiddenQuads;
+    state.counters["hidden"] = renderer->getStats().hiddenQuads;
 }
 
 void StampIntoTarget(benchmark::State& state)
@@ -218,7 +218,7 @@ void StampIntoTarget(benchmark::State& state)
     auto stampTexture = pictureTexture(64, 64, 70, false);
     RefPtr<Sprite> stamp(Sprite::createWithTexture(stampTexture.get()));
     stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     uint32_t calls = 0;
     for (auto _ : state) {
         renderer->beginFrame({768, 1024});
@@ -231,7 +231,7 @@ void StampIntoTarget(benchmark::State& state)
         }
         renderer->setColorMask(ColorMask::all());
         texture->end();
-        calls = renderer->drawCallCount();
+        calls = renderer->getDrawCallCount();
         renderer->finish();
     }
     state.counters["draw_calls"] = calls;

@@ -139,7 +139,7 @@ TEST_F(Dispatch, ChangesDuringAnEventTakeEffectForTheNextEvent)
     dispatcher.addTargetedDelegate(&second, 0, false);
     dispatcher.touchesBegan(set({0}));
     EXPECT_EQ(log, (std::vector<std::string>{"first:began:0-"})) << "removed at once, added later";
-    EXPECT_EQ(dispatcher.targetedDelegateCount(), 2u);
+    EXPECT_EQ(dispatcher.getTargetedDelegateCount(), 2u);
     log.clear();
     first.onBegan = nullptr;
     dispatcher.touchesBegan(set({1}));
@@ -151,7 +151,7 @@ TEST_F(Dispatch, NoEventsWhileDispatchIsOffAndRemovalEndsClaims)
     Spy spy("spy", &log, [](const Touch*) { return true; });
     dispatcher.addTargetedDelegate(&spy, 0, true);
     dispatcher.addTargetedDelegate(&spy, 0, true);  // a second registration is ignored
-    EXPECT_EQ(dispatcher.targetedDelegateCount(), 1u);
+    EXPECT_EQ(dispatcher.getTargetedDelegateCount(), 1u);
     dispatcher.setDispatchEvents(false);
     dispatcher.touchesBegan(set({0}));
     EXPECT_TRUE(log.empty());

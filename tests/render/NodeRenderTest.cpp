@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         scene.reset();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     }
     /// A full-canvas layer, as screens have it.
     Layer* addLayer()
@@ -152,8 +152,8 @@ TEST_F(NodeRenderTest, aSpriteBatchDrawsAllItsChildrenInOneCall)
     }
     scene->addChild(batch);
     auto image = drawScene();
-    EXPECT_EQ(renderer->stats().quads, 5u);
-    EXPECT_EQ(renderer->drawCallCount(), 1u) << "an opaque picture needs the opaque pass only";
+    EXPECT_EQ(renderer->getStats().quads, 5u);
+    EXPECT_EQ(renderer->getDrawCallCount(), 1u) << "an opaque picture needs the opaque pass only";
     EXPECT_TRUE(near(canvasPixel(*image, 65, 500), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 135, 500), kGreen));
     EXPECT_TRUE(near(canvasPixel(*image, 545, 500), kGreen)) << "the flipped child";
@@ -259,8 +259,8 @@ TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWit
 
     RefPtr<Image> saved(Image::createFromFile(dir + "/Image_Save.png"));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->width(), 768);
-    EXPECT_EQ(saved->height(), 1024);
+    EXPECT_EQ(saved->getWidth(), 768);
+    EXPECT_EQ(saved->getHeight(), 1024);
     // Image rows are top-down: the sprite's top-left quarter (red) is nearer the top of the file. The
     // sprite spans 200..400 and 600..800; each texel is magnified to 100 units.
     EXPECT_TRUE(near(pixelAt(*saved, 205, 1024 - 795), kRed));
@@ -327,9 +327,9 @@ TEST_F(NodeRenderTest, aMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
     menu->setPosition(384, 512);
     scene->addChild(menu);
     auto image = drawScene();
-    const AffineTransform toCanvas = menu->nodeToWorldTransform();
-    const Rect a = toCanvas.applyToRect(first->boundingBox());
-    const Rect b = toCanvas.applyToRect(second->boundingBox());
+    const AffineTransform toCanvas = menu->getNodeToWorldTransform();
+    const Rect a = toCanvas.applyToRect(first->getBoundingBox());
+    const Rect b = toCanvas.applyToRect(second->getBoundingBox());
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(a.getMidX()), static_cast<int>(a.getMidY())), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(b.getMidX()), static_cast<int>(b.getMidY())), kGreen));
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(b.getMinX()) + 3, static_cast<int>(b.getMidY())), kGreen))
@@ -349,7 +349,7 @@ TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThe
     slider->setValue(0.5f);
     scene->addChild(slider);
     auto image = drawScene();
-    const Rect box = slider->boundingBox();
+    const Rect box = slider->getBoundingBox();
     const int y = static_cast<int>(box.getMidY());
     auto at = [&](float fraction) { return canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * fraction), y); };
     EXPECT_TRUE(near(at(0.1f), kRed)) << "progress below the value";

@@ -84,7 +84,7 @@ TEST(RenderAllocation, aFrameOfSpritesAndStampsIntoARenderTextureAllocateNothing
     RefPtr<RenderTexture> canvas(RenderTexture::create(*renderer, 256, 256));
     RefPtr<Sprite> stamp(Sprite::createWithTexture(textures[1].get()));
     stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
 
     auto frame = [&] {
         canvas->begin();

@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         cache->removeAllTextures();
-        gk::AutoreleasePool::current().drain();
+        gk::AutoreleasePool::getCurrent().drain();
         gk::setTextureReleaseHook(nullptr);
         g_released.clear();
     }
@@ -57,26 +57,26 @@ TEST_F(TextureCacheTest, AnImageLoadsOnceAndKnowsItsSizeWithoutAGraphicsContext)
     gk::Texture2D* first = cache->addImage("spark.png");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(cache->addImage("spark.png"), first);
-    EXPECT_EQ(cache->textureForKey("spark.png"), first);
-    EXPECT_EQ(first->name(), "spark.png");
-    EXPECT_EQ(first->pixelsWide(), 40);
-    EXPECT_EQ(first->pixelsHigh(), 24);
-    EXPECT_EQ(first->contentSize().width, 40.0f);
-    EXPECT_EQ(first->contentSize().height, 24.0f);
-    ASSERT_NE(first->image(), nullptr);
-    EXPECT_EQ(first->image()->pixels().size(), 40u * 24u * 4u);
+    EXPECT_EQ(cache->getTextureForKey("spark.png"), first);
+    EXPECT_EQ(first->getName(), "spark.png");
+    EXPECT_EQ(first->getPixelsWide(), 40);
+    EXPECT_EQ(first->getPixelsHigh(), 24);
+    EXPECT_EQ(first->getContentSize().width, 40.0f);
+    EXPECT_EQ(first->getContentSize().height, 24.0f);
+    ASSERT_NE(first->getImage(), nullptr);
+    EXPECT_EQ(first->getImage()->getPixels().size(), 40u * 24u * 4u);
     EXPECT_EQ(first->gpuName, 0u);  // uploading is the renderer's business, later
-    EXPECT_EQ(cache->textureCount(), 1u);
+    EXPECT_EQ(cache->getTextureCount(), 1u);
 
     // The cache's reference keeps it alive past the end of the frame.
-    gk::AutoreleasePool::current().drain();
-    EXPECT_EQ(cache->textureForKey("spark.png"), first);
-    EXPECT_EQ(first->referenceCount(), 1u);
+    gk::AutoreleasePool::getCurrent().drain();
+    EXPECT_EQ(cache->getTextureForKey("spark.png"), first);
+    EXPECT_EQ(first->getReferenceCount(), 1u);
 
     // An absolute path from the engine itself also loads.
     gk::Texture2D* byPath = cache->addImage(assets.file("soundon.png"));
     ASSERT_NE(byPath, nullptr);
-    EXPECT_EQ(byPath->pixelsWide(), 8);
+    EXPECT_EQ(byPath->getPixelsWide(), 8);
 }
 
 TEST_F(TextureCacheTest, RemovingAllTexturesKeepsTheOnesStillHeldAlive)
@@ -84,15 +84,15 @@ TEST_F(TextureCacheTest, RemovingAllTexturesKeepsTheOnesStillHeldAlive)
     gk::setTextureReleaseHook(recordRelease);
     gk::RefPtr<gk::Texture2D> heldBySprite = cache->addImage("spark.png");
     gk::Texture2D* dropped = cache->addImage("soundon.png");
-    gk::AutoreleasePool::current().drain();
+    gk::AutoreleasePool::getCurrent().drain();
 
     cache->removeAllTextures();
-    EXPECT_EQ(cache->textureCount(), 0u);
-    EXPECT_EQ(cache->textureForKey("spark.png"), nullptr);
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_EQ(cache->getTextureForKey("spark.png"), nullptr);
     EXPECT_EQ(g_released, (std::vector<gk::Texture2D*>{dropped}));
-    EXPECT_EQ(heldBySprite->referenceCount(), 1u);
-    EXPECT_EQ(heldBySprite->pixelsWide(), 40);
-    ASSERT_NE(heldBySprite->image(), nullptr);
+    EXPECT_EQ(heldBySprite->getReferenceCount(), 1u);
+    EXPECT_EQ(heldBySprite->getPixelsWide(), 40);
+    ASSERT_NE(heldBySprite->getImage(), nullptr);
 
     // Loading again after the purge makes a new texture; the held one is not reused.
     gk::Texture2D* reloaded = cache->addImage("spark.png");
@@ -112,9 +112,9 @@ TEST_F(TextureCacheTest, AMissingBrokenOrRefusedPictureGivesNullAndOneErrorLineN
         LogCapture log;
         EXPECT_EQ(cache->addImage(name), nullptr) << name;
         gk::test::expectOneErrorNaming(log, name);
-        EXPECT_EQ(cache->textureForKey(name), nullptr);
+        EXPECT_EQ(cache->getTextureForKey(name), nullptr);
     }
-    EXPECT_EQ(cache->textureCount(), 0u);
+    EXPECT_EQ(cache->getTextureCount(), 0u);
 }
 
 TEST_F(TextureCacheTest, AMadeUpTextureIsCachedUnderItsKey)
@@ -122,19 +122,19 @@ TEST_F(TextureCacheTest, AMadeUpTextureIsCachedUnderItsKey)
     gk::Image* image = gk::Image::createWithPixels(2, 3, std::vector<uint8_t>(24, 0));
     gk::Texture2D* texture = gk::Texture2D::createWithImage(image);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->name(), "");
+    EXPECT_EQ(texture->getName(), "");
     const uint32_t version = texture->contentVersion;
     cache->addTexture("snapshot", texture);
-    gk::AutoreleasePool::current().drain();
-    EXPECT_EQ(cache->textureForKey("snapshot"), texture);
-    EXPECT_EQ(texture->contentSize().height, 3.0f);
+    gk::AutoreleasePool::getCurrent().drain();
+    EXPECT_EQ(cache->getTextureForKey("snapshot"), texture);
+    EXPECT_EQ(texture->getContentSize().height, 3.0f);
 
     // New pixels bump the version so the renderer uploads again.
     texture->setImage(gk::Image::createWithPixels(4, 1, std::vector<uint8_t>(16, 9)));
     EXPECT_GT(texture->contentVersion, version);
-    EXPECT_EQ(texture->pixelsWide(), 4);
+    EXPECT_EQ(texture->getPixelsWide(), 4);
     cache->removeTextureForKey("snapshot");
-    EXPECT_EQ(cache->textureForKey("snapshot"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("snapshot"), nullptr);
     EXPECT_EQ(gk::Texture2D::createWithImage(nullptr), nullptr);
 }
 
@@ -158,10 +158,10 @@ TEST(TextureCacheRoots, AnAssetRootGivenRelativeToTheWorkingDirectoryStillLoads)
     files->setAssetRoot(relative);
     gk::Texture2D* texture = TextureCache::getInstance()->addImage("menubtn.png");
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->pixelsWide(), 12);
+    EXPECT_EQ(texture->getPixelsWide(), 12);
     EXPECT_EQ(files->getAssetRoot().front(), '/');
     TextureCache::getInstance()->removeAllTextures();
-    gk::AutoreleasePool::current().drain();
+    gk::AutoreleasePool::getCurrent().drain();
 }
 
 }  // namespace

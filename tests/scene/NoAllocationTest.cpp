@@ -94,7 +94,7 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     // The work really happened while counting.
     EXPECT_EQ(presses - pressesBefore, 5);
     EXPECT_GT(ticks, ticksBefore);
-    EXPECT_GT(renderer.counts().quads, 300u);
+    EXPECT_GT(renderer.getCounts().quads, 300u);
     EXPECT_EQ(layer->events.size(), 15u);
 }
 

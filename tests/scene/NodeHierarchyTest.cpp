@@ -85,9 +85,9 @@ TEST_F(NodeHierarchy, ChildrenAreDrawnBelowAndAboveTheirParentByZ)
     renderer.beginFrame({768, 1024});
     parent->visit(renderer, AffineTransform::identity());
     ASSERT_EQ(renderer.calls.size(), 3u);
-    EXPECT_EQ(renderer.calls[0].texture->name(), "below.png");
-    EXPECT_EQ(renderer.calls[1].texture->name(), "parent.png");
-    EXPECT_EQ(renderer.calls[2].texture->name(), "above.png");
+    EXPECT_EQ(renderer.calls[0].texture->getName(), "below.png");
+    EXPECT_EQ(renderer.calls[1].texture->getName(), "parent.png");
+    EXPECT_EQ(renderer.calls[2].texture->getName(), "above.png");
 }
 
 TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeepsThem)
@@ -108,7 +108,7 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
         layer->removeChild(child, cleanup);
         EXPECT_FALSE(child->isRunning());
         EXPECT_EQ(child->isScheduled("tick"), !cleanup);
-        EXPECT_EQ(child->numberOfRunningActions(), cleanup ? 0u : 1u);
+        EXPECT_EQ(child->getNumberOfRunningActions(), cleanup ? 0u : 1u);
         const Vec2 parkedAt = child->getPosition();
         frames(3);
         EXPECT_EQ(fired, 2) << "a node out of the running scene runs no timers";

@@ -71,7 +71,7 @@ public:
     void flush() override {}
     void endFrame() override { m_null.endFrame(); }
     void setColorMask(ColorMask mask) override { m_null.setColorMask(mask); }
-    [[nodiscard]] ColorMask colorMask() const override { return m_null.colorMask(); }
+    [[nodiscard]] ColorMask getColorMask() const override { return m_null.getColorMask(); }
     RefPtr<RenderTarget> createTarget(int width, int height) override { return m_null.createTarget(width, height); }
     void pushTarget(RenderTarget* target) override { m_null.pushTarget(target); }
     void popTarget() override { m_null.popTarget(); }
@@ -79,12 +79,12 @@ public:
     RefPtr<Image> readTarget(RenderTarget* target) override { return m_null.readTarget(target); }
     RefPtr<Image> readFramebuffer() override { return m_null.readFramebuffer(); }
     void setSurfaceSize(int width, int height) override { m_null.setSurfaceSize(width, height); }
-    [[nodiscard]] int surfaceWidth() const override { return m_null.surfaceWidth(); }
-    [[nodiscard]] int surfaceHeight() const override { return m_null.surfaceHeight(); }
+    [[nodiscard]] int getSurfaceWidth() const override { return m_null.getSurfaceWidth(); }
+    [[nodiscard]] int getSurfaceHeight() const override { return m_null.getSurfaceHeight(); }
     void saveTargetsForBackground() override {}
     void recreateContext() override {}
-    [[nodiscard]] uint32_t drawCallCount() const override { return static_cast<uint32_t>(calls.size()); }
-    [[nodiscard]] RenderStats stats() const override { return m_null.stats(); }
+    [[nodiscard]] uint32_t getDrawCallCount() const override { return static_cast<uint32_t>(calls.size()); }
+    [[nodiscard]] RenderStats getStats() const override { return m_null.getStats(); }
 
     std::vector<Call> calls;
     int frames = 0;
@@ -109,7 +109,7 @@ protected:
     {
         Director::getInstance()->reset();
         TextureCache::getInstance()->removeAllTextures();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     }
 
     static Director* director() { return Director::getInstance(); }

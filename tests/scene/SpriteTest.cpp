@@ -17,9 +17,9 @@ TEST_F(Sprites, ASpriteTakesItsSizeFromTheImageAndIsAnchoredAtItsCentre)
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), (Size{12, 90}));
     EXPECT_EQ(sprite->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(sprite->textureName(), "strand.png");
+    EXPECT_EQ(sprite->getTextureName(), "strand.png");
     EXPECT_EQ(sprite->getBlendFunc(), BlendFunc::alphaPremultiplied());
-    EXPECT_STREQ(sprite->typeName(), "Sprite");
+    EXPECT_STREQ(sprite->getTypeName(), "Sprite");
 }
 
 TEST_F(Sprites, ChangingTheTextureKeepsTheContentRectangle)
@@ -29,7 +29,7 @@ TEST_F(Sprites, ChangingTheTextureKeepsTheContentRectangle)
     sprite->setScale(0.6f);
     sprite->setColor({10, 20, 30});
     sprite->setTexture(makeTexture("hat_2.png", 120, 80));
-    EXPECT_EQ(sprite->textureName(), "hat_2.png");
+    EXPECT_EQ(sprite->getTextureName(), "hat_2.png");
     EXPECT_EQ(sprite->getContentSize(), (Size{100, 60}));
     EXPECT_EQ(sprite->getTextureRect(), (Rect{0, 0, 100, 60}));
     EXPECT_EQ(sprite->getPosition(), (Vec2{200, 300}));
@@ -50,7 +50,7 @@ TEST_F(Sprites, MissingFilesGiveNullOrKeepThePictureWithOneErrorNamingTheFile)
 
     Sprite* sprite = Sprite::createWithTexture(makeTexture("kept.png", 5, 5));
     sprite->setTexture(std::string("also_missing.png"));
-    EXPECT_EQ(sprite->textureName(), "kept.png");
+    EXPECT_EQ(sprite->getTextureName(), "kept.png");
     EXPECT_EQ(sink.errors.size(), 2u);
     EXPECT_EQ(SpriteBatchNode::create("missing_batch.png", 500), nullptr);
     EXPECT_EQ(sink.errors.size(), 3u);
@@ -102,7 +102,7 @@ TEST_F(Sprites, ABatchDrawsAllItsSpritesInOneCallWithItsBlend)
     EXPECT_EQ(renderer.calls[0].quads.size(), 9u);
     EXPECT_EQ(renderer.calls[0].blend, BlendFunc::additive());
     EXPECT_EQ(renderer.calls[0].texture, bubble);
-    EXPECT_STREQ(batch->typeName(), "SpriteBatchNode");
+    EXPECT_STREQ(batch->getTypeName(), "SpriteBatchNode");
 }
 
 }  // namespace

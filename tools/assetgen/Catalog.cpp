@@ -19,6 +19,13 @@ void buildCatalog(Registry& registry) {
     addSalonParticleAssets(registry);
     addSalonSounds(registry);
     addSalonVoices(registry);
+    addMakeupFaceAssets(registry);
+    addMakeupRoomAssets(registry);
+    addMakeupProductAssets(registry);
+    addMakeupButtonAssets(registry);
+    addDressupRoomAssets(registry);
+    addWardrobeAssets(registry);
+    addDressupFigureAssets(registry);
 }
 
 }  // namespace gk::assetgen

@@ -147,7 +147,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
     return nullptr;
 }
 
-size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
     const Element* e = find(target);
     return e ? e->live : 0;

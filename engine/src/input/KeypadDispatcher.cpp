@@ -95,7 +95,7 @@ int KeypadDispatcher::dispatchMenuClicked()
     return dispatch([](KeypadDelegate* d) { d->keyMenuClicked(); });
 }
 
-size_t KeypadDispatcher::delegateCount() const
+size_t KeypadDispatcher::getDelegateCount() const
 {
     return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
                                              [](const Entry& e) { return e.delegate != nullptr; })) +

@@ -10,7 +10,7 @@ namespace gk {
 namespace {
 uint32_t slotBit(const Touch* touch)
 {
-    const int slot = touch->slot();
+    const int slot = touch->getSlot();
     return (slot >= 0 && slot < 32) ? (1u << static_cast<unsigned>(slot)) : 0u;
 }
 
@@ -217,13 +217,13 @@ void TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) { dispatc
 void TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) { dispatch(Phase::Ended, touches); }
 void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) { dispatch(Phase::Cancelled, touches); }
 
-size_t TouchDispatcher::targetedDelegateCount() const
+size_t TouchDispatcher::getTargetedDelegateCount() const
 {
     auto live = [](const Entry& e) { return e.delegate != nullptr; };
     return static_cast<size_t>(std::count_if(m_targeted.begin(), m_targeted.end(), live)) + m_pendingTargeted.size();
 }
 
-size_t TouchDispatcher::standardDelegateCount() const
+size_t TouchDispatcher::getStandardDelegateCount() const
 {
     auto live = [](const Entry& e) { return e.delegate != nullptr; };
     return static_cast<size_t>(std::count_if(m_standard.begin(), m_standard.end(), live)) + m_pendingStandard.size();

@@ -111,7 +111,7 @@ bool EglContext::recreate()
     return makeContext();
 }
 
-std::string EglContext::rendererName() const
+std::string EglContext::getRendererName() const
 {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";

@@ -283,7 +283,8 @@ bool GlesRenderer::Impl::setUp()
     glDepthMask(GL_TRUE);
     for (GlesRenderTarget* target : targets) {
         std::vector<uint8_t>& saved = target->saved();
-        const bool restore = saved.size() == static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()) * 4u;
+        const bool restore =
+            saved.size() == static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u;
         if (!makeTargetObjects(*target, restore ? saved.data() : nullptr)) return false;
         std::vector<uint8_t>().swap(saved);  // the GPU has it again; give the memory back
     }
@@ -327,7 +328,8 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.width(), target.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.getWidth(), target.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
     textures.invalidateBinding();
     glGenFramebuffers(1, &target.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
@@ -341,9 +343,10 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
         glColorMask(mask.r, mask.g, mask.b, mask.a);
     }
     target.generation = generation;
-    textures.adoptTarget(target.texture(), name);
+    textures.adoptTarget(target.getTexture(), name);
     if (!complete) {
-        logError("renderer: a render target of %d x %d is not a complete framebuffer", target.width(), target.height());
+        logError("renderer: a render target of %d x %d is not a complete framebuffer", target.getWidth(),
+                 target.getHeight());
         return false;
     }
     return true;
@@ -417,10 +420,11 @@ void GlesRenderer::Impl::bindCurrent()
     }
     const GlesRenderTarget* target = stack.back();
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
-    glViewport(0, 0, target->width(), target->height());
+    glViewport(0, 0, target->getWidth(), target->getHeight());
     // Drawn upside down: the canvas top lands in texel row 0, so the target's texture reads like an
     // uploaded image (v = 0 is the top row) and glReadPixels returns rows top-down.
-    setProjection(2.f / static_cast<float>(target->width()), -2.f / static_cast<float>(target->height()), -1.f, 1.f);
+    setProjection(2.f / static_cast<float>(target->getWidth()), -2.f / static_cast<float>(target->getHeight()), -1.f,
+                  1.f);
 }
 
 void GlesRenderer::Impl::applyBlend(BlendFunc blend)
@@ -749,7 +753,7 @@ void GlesRenderer::setColorMask(ColorMask mask)
     glColorMask(mask.r, mask.g, mask.b, mask.a);
 }
 
-ColorMask GlesRenderer::colorMask() const { return m_impl->mask; }
+ColorMask GlesRenderer::getColorMask() const { return m_impl->mask; }
 
 RefPtr<RenderTarget> GlesRenderer::createTarget(int width, int height)
 {
@@ -780,7 +784,7 @@ void GlesRenderer::pushTarget(RenderTarget* target)
 {
     Impl& m = *m_impl;
     auto* gles = static_cast<GlesRenderTarget*>(target);
-    if (!target || target->renderer() != this) {
+    if (!target || target->getRenderer() != this) {
         logError("renderer: pushTarget with a target of another renderer (or none)");
         return;
     }
@@ -814,10 +818,10 @@ void GlesRenderer::clear(Color4F color)
 RefPtr<Image> GlesRenderer::readTarget(RenderTarget* target)
 {
     Impl& m = *m_impl;
-    if (!target || target->renderer() != this) return nullptr;
+    if (!target || target->getRenderer() != this) return nullptr;
     m.flush();
     const auto* gles = static_cast<GlesRenderTarget*>(target);
-    const int w = target->width(), h = target->height();
+    const int w = target->getWidth(), h = target->getHeight();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
     m.readPixels(gles->fbo, w, h, pixels.data());
     // Rows come top-down already (targets are drawn upside down); images hold straight alpha.
@@ -865,8 +869,8 @@ void GlesRenderer::setSurfaceSize(int width, int height)
     m.bindCurrent();
 }
 
-int GlesRenderer::surfaceWidth() const { return m_impl->surfaceWidth; }
-int GlesRenderer::surfaceHeight() const { return m_impl->surfaceHeight; }
+int GlesRenderer::getSurfaceWidth() const { return m_impl->surfaceWidth; }
+int GlesRenderer::getSurfaceHeight() const { return m_impl->surfaceHeight; }
 
 void GlesRenderer::saveTargetsForBackground()
 {
@@ -874,9 +878,9 @@ void GlesRenderer::saveTargetsForBackground()
     m.flush();
     for (GlesRenderTarget* target : m.targets) {
         std::vector<uint8_t>& saved = target->saved();
-        saved.resize(static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()) * 4u);
+        saved.resize(static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u);
         // Raw texels, premultiplied and in GL row order, exactly as they go back up.
-        m.readPixels(target->fbo, target->width(), target->height(), saved.data());
+        m.readPixels(target->fbo, target->getWidth(), target->getHeight(), saved.data());
     }
 }
 
@@ -894,8 +898,8 @@ void GlesRenderer::recreateContext()
     if (!m.setUp()) logError("renderer: the re-created GL context could not be set up");
 }
 
-uint32_t GlesRenderer::drawCallCount() const { return m_impl->stats.drawCalls; }
-RenderStats GlesRenderer::stats() const { return m_impl->stats; }
+uint32_t GlesRenderer::getDrawCallCount() const { return m_impl->stats.drawCalls; }
+RenderStats GlesRenderer::getStats() const { return m_impl->stats; }
 
 void GlesRenderer::finish()
 {
@@ -909,6 +913,6 @@ bool GlesRenderer::loseContext()
     return m_impl->egl->recreate();
 }
 
-EglContext* GlesRenderer::eglContext() const { return m_impl->egl.get(); }
+EglContext* GlesRenderer::getEglContext() const { return m_impl->egl.get(); }
 
 }  // namespace gk

@@ -109,7 +109,7 @@ void NullRenderer::clear(Color4F)
 RefPtr<Image> NullRenderer::readTarget(RenderTarget* target)
 {
     if (!target) return nullptr;
-    return transparentImage(target->width(), target->height());
+    return transparentImage(target->getWidth(), target->getHeight());
 }
 
 RefPtr<Image> NullRenderer::readFramebuffer()

@@ -40,7 +40,7 @@ bool RenderTexture::initWithSize(Renderer& renderer, int width, int height)
     setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
     // The target's texture already reads upright (v = 0 is the canvas top), so the sprite needs no flip.
-    m_sprite = Sprite::createWithTexture(m_target->texture());
+    m_sprite = Sprite::createWithTexture(m_target->getTexture());
     if (!m_sprite) return false;
     m_sprite->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(m_sprite);

@@ -206,11 +206,11 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
         release(texture);  // the pixels changed: upload them again below
     }
     texture->gpuName = 0;
-    const Image* image = texture->image();
-    const int width = image ? image->width() : 0;
-    const int height = image ? image->height() : 0;
+    const Image* image = texture->getImage();
+    const int width = image ? image->getWidth() : 0;
+    const int height = image ? image->getHeight() : 0;
     if (width <= 0 || height <= 0 ||
-        image->pixels().size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4u)
+        image->getPixels().size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4u)
         return m_slots[0];
 
     const bool atlas = m_settings.atlas && width <= m_settings.atlasMaxSide && height <= m_settings.atlasMaxSide;
@@ -218,7 +218,7 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
     const int paddedWidth = width + 2 * pad;
     const int paddedHeight = height + 2 * pad;
     m_scratch.resize(static_cast<size_t>(paddedWidth) * static_cast<size_t>(paddedHeight) * 4u);
-    const uint8_t* src = image->pixels().data();
+    const uint8_t* src = image->getPixels().data();
     for (int py = 0; py < paddedHeight; ++py) {
         const int sy = std::clamp(py - pad, 0, height - 1);
         uint8_t* out = m_scratch.data() + static_cast<size_t>(py) * static_cast<size_t>(paddedWidth) * 4u;

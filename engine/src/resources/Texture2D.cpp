@@ -25,8 +25,8 @@ void Texture2D::setImage(Image* image)
     m_image = image;
     // A texture whose pixels now live only on the GPU keeps the size it had.
     if (image) {
-        m_width = image->width();
-        m_height = image->height();
+        m_width = image->getWidth();
+        m_height = image->getHeight();
     }
     ++contentVersion;
 }

@@ -139,7 +139,7 @@ void Director::mainLoop(float dt)
         m_renderer->endFrame();
     }
     ++m_frames;
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     // The scene that left is gone, and what was made and dropped since the last frame with it: a
     // texture only the cache holds now is one nothing uses. Scenes on screen (both of a running
     // transition) keep theirs, and so does anything else that holds a texture.
@@ -173,7 +173,7 @@ void Director::reset()
     m_animationInterval = 1.0 / 60.0;
     m_displayStats = false;
     m_frames = 0;
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
 }
 
 }  // namespace gk

@@ -116,7 +116,7 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const
     const Vec2 local = convertToNodeSpace(touch->getLocation());
     for (Node* child : getChildren()) {
         auto* item = static_cast<MenuItem*>(child);
-        if (item->isVisible() && item->isEnabled() && item->rect().containsPoint(local)) return item;
+        if (item->isVisible() && item->isEnabled() && item->getRect().containsPoint(local)) return item;
     }
     return nullptr;
 }
@@ -125,7 +125,7 @@ bool Menu::onTouchBegan(Touch* touch)
 {
     // A new touch in the slot being tracked means the tracked one is over, even if its end never
     // reached this menu (touches turned off and on again meanwhile, or dispatch dropped it).
-    if (m_trackedSlot >= 0 && m_trackedSlot == touch->slot()) releaseTracking();
+    if (m_trackedSlot >= 0 && m_trackedSlot == touch->getSlot()) releaseTracking();
     if (m_trackedSlot >= 0 || !m_enabled || !isVisible()) return false;
     for (const Node* node = getParent(); node; node = node->getParent()) {
         if (!node->isVisible()) return false;
@@ -133,7 +133,7 @@ bool Menu::onTouchBegan(Touch* touch)
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     RefPtr<Menu> keep(this);
-    m_trackedSlot = touch->slot();
+    m_trackedSlot = touch->getSlot();
     m_selectedItem = item;
     item->selected();
     // The menu rule: the action runs when the touch lands, once per touch.
@@ -143,7 +143,7 @@ bool Menu::onTouchBegan(Touch* touch)
 
 void Menu::onTouchMoved(Touch* touch)
 {
-    if (touch->slot() != m_trackedSlot) return;
+    if (touch->getSlot() != m_trackedSlot) return;
     MenuItem* item = itemForTouch(touch);
     if (item == m_selectedItem.get()) return;
     if (m_selectedItem) m_selectedItem->unselected();
@@ -160,12 +160,12 @@ void Menu::releaseTracking()
 
 void Menu::onTouchEnded(Touch* touch)
 {
-    if (touch->slot() == m_trackedSlot) releaseTracking();
+    if (touch->getSlot() == m_trackedSlot) releaseTracking();
 }
 
 void Menu::onTouchCancelled(Touch* touch)
 {
-    if (touch->slot() == m_trackedSlot) releaseTracking();
+    if (touch->getSlot() == m_trackedSlot) releaseTracking();
 }
 
 void Menu::onExit()

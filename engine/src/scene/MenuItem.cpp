@@ -135,7 +135,7 @@ void MenuItemSprite::setColor(Color3B color)
     }
 }
 
-std::string MenuItemSprite::textureName() const { return m_normal ? m_normal->textureName() : std::string(); }
+std::string MenuItemSprite::getTextureName() const { return m_normal ? m_normal->getTextureName() : std::string(); }
 
 // --- MenuItemImage -------------------------------------------------------------------------------
 

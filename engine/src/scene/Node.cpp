@@ -138,7 +138,7 @@ void Node::invalidateWorldTransform() const
     for (const Node* child : m_children) child->invalidateWorldTransform();
 }
 
-const AffineTransform& Node::nodeToParentTransform() const
+const AffineTransform& Node::getNodeToParentTransform() const
 {
     if (m_localDirty) {
         const Vec2 anchor = getAnchorPointInPoints();
@@ -161,7 +161,7 @@ const AffineTransform& Node::nodeToParentTransform() const
 const AffineTransform& Node::worldTransformRef() const
 {
     if (m_worldDirty) {
-        const AffineTransform& local = nodeToParentTransform();
+        const AffineTransform& local = getNodeToParentTransform();
         m_worldTransform = m_parent ? m_parent->worldTransformRef().concat(local) : local;
         m_worldDirty = false;
         m_inverseDirty = true;
@@ -186,9 +186,9 @@ const AffineTransform& Node::worldInverseRef() const
     return m_worldInverse;
 }
 
-AffineTransform Node::nodeToWorldTransform() const { return worldTransformRef(); }
+AffineTransform Node::getNodeToWorldTransform() const { return worldTransformRef(); }
 
-AffineTransform Node::worldToNodeTransform() const { return worldInverseRef(); }
+AffineTransform Node::getWorldToNodeTransform() const { return worldInverseRef(); }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldInverseRef().apply(worldPoint); }
 
@@ -204,9 +204,9 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Rect Node::boundingBox() const
+Rect Node::getBoundingBox() const
 {
-    return nodeToParentTransform().applyToRect(Rect{0.f, 0.f, m_contentSize.width, m_contentSize.height});
+    return getNodeToParentTransform().applyToRect(Rect{0.f, 0.f, m_contentSize.width, m_contentSize.height});
 }
 
 // --- hierarchy -----------------------------------------------------------------------------------
@@ -365,9 +365,9 @@ Action* Node::getActionByTag(int tag) const
     return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
 }
 
-size_t Node::numberOfRunningActions() const
+size_t Node::getNumberOfRunningActions() const
 {
-    return Director::getInstance()->getActionManager()->numberOfRunningActionsInTarget(this);
+    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
 // --- timers --------------------------------------------------------------------------------------
@@ -396,7 +396,7 @@ bool Node::isScheduled(const std::string& key) const
 void Node::visit(Renderer& renderer, const AffineTransform& parentToTarget)
 {
     if (!m_visible) return;
-    const AffineTransform nodeToTarget = parentToTarget.concat(nodeToParentTransform());
+    const AffineTransform nodeToTarget = parentToTarget.concat(getNodeToParentTransform());
     size_t i = 0;
     // Drawing changes no tree, so the children can be walked in place.
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(renderer, nodeToTarget);

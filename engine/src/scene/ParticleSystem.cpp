@@ -246,7 +246,7 @@ void ParticleSystemQuad::setTextureFromDescription(const std::string& textureFil
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) { m_texture = texture; }
 
-std::string ParticleSystemQuad::textureName() const { return m_texture ? m_texture->name() : std::string{}; }
+std::string ParticleSystemQuad::getTextureName() const { return m_texture ? m_texture->getName() : std::string{}; }
 
 void ParticleSystemQuad::setTotalParticles(unsigned maxParticles)
 {
@@ -348,7 +348,7 @@ void ParticleSystemQuad::update(float dt)
 {
     if (dt < 0.f) dt = 0.f;
     // Where the emitter's origin stands now, in its parent's space: the birth point of new particles.
-    const Vec2 origin = nodeToParentTransform().apply(Vec2{0.f, 0.f});
+    const Vec2 origin = getNodeToParentTransform().apply(Vec2{0.f, 0.f});
 
     if (m_active && m_emissionRate > 0.f) {
         const double interval = 1.0 / m_emissionRate;  // seconds between births

@@ -28,7 +28,7 @@ const Quad* ParticleSystemQuad::buildQuads(const AffineTransform& nodeToTarget)
     // Particles are stored relative to where the emitter's origin stood at their birth (parent space).
     // The offset from where it stands now is mapped onto the target with the parent's own mapping,
     // parentToTarget = nodeToTarget * inverse(nodeToParent).
-    const AffineTransform& nodeToParent = nodeToParentTransform();
+    const AffineTransform& nodeToParent = getNodeToParentTransform();
     const Vec2 originNow = nodeToParent.apply(Vec2{0.f, 0.f});
     const float det = nodeToParent.a * nodeToParent.d - nodeToParent.b * nodeToParent.c;
     const AffineTransform parentToTarget =

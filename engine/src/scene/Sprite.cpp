@@ -10,7 +10,7 @@ namespace {
 Rect wholeTexture(const Texture2D* texture)
 {
     if (!texture) return {};
-    const Size size = texture->contentSize();
+    const Size size = texture->getContentSize();
     return {0.f, 0.f, size.width, size.height};
 }
 }  // namespace
@@ -88,16 +88,16 @@ void Sprite::setTextureRect(const Rect& rect)
     setContentSize(rect.size);
 }
 
-std::string Sprite::textureName() const { return m_texture ? m_texture->name() : std::string(); }
+std::string Sprite::getTextureName() const { return m_texture ? m_texture->getName() : std::string(); }
 
 Quad Sprite::makeQuad(const AffineTransform& nodeToTarget) const
 {
     const float w = m_rect.size.width;
     const float h = m_rect.size.height;
     float u0 = 0.f, u1 = 1.f, v0 = 0.f, v1 = 1.f;
-    if (m_texture && m_texture->pixelsWide() > 0 && m_texture->pixelsHigh() > 0) {
-        const float tw = static_cast<float>(m_texture->pixelsWide());
-        const float th = static_cast<float>(m_texture->pixelsHigh());
+    if (m_texture && m_texture->getPixelsWide() > 0 && m_texture->getPixelsHigh() > 0) {
+        const float tw = static_cast<float>(m_texture->getPixelsWide());
+        const float th = static_cast<float>(m_texture->getPixelsHigh());
         u0 = m_rect.origin.x / tw;
         u1 = (m_rect.origin.x + w) / tw;
         v0 = m_rect.origin.y / th;  // v = 0 is the image's top row: the quad's top edge

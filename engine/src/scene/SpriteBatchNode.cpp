@@ -44,12 +44,12 @@ void SpriteBatchNode::addChild(Node* child, int z, int tag)
     if (!sprite) {
         GK_MISUSE("a sprite batch holds sprites only; this child is never drawn");
     } else if (sprite->getTexture() != m_texture.get()) {
-        GK_MISUSE("a sprite in a batch should show the batch's picture \"%s\"", textureName().c_str());
+        GK_MISUSE("a sprite in a batch should show the batch's picture \"%s\"", getTextureName().c_str());
     }
     Node::addChild(child, z, tag);
 }
 
-std::string SpriteBatchNode::textureName() const { return m_texture ? m_texture->name() : std::string(); }
+std::string SpriteBatchNode::getTextureName() const { return m_texture ? m_texture->getName() : std::string(); }
 
 void SpriteBatchNode::flushQuads(Renderer& renderer)
 {
@@ -60,7 +60,7 @@ void SpriteBatchNode::flushQuads(Renderer& renderer)
 void SpriteBatchNode::collect(Renderer& renderer, Sprite* sprite, const AffineTransform& parentToTarget)
 {
     if (!sprite->isVisible()) return;
-    const AffineTransform nodeToTarget = parentToTarget.concat(sprite->nodeToParentTransform());
+    const AffineTransform nodeToTarget = parentToTarget.concat(sprite->getNodeToParentTransform());
     const std::vector<Node*>& children = sprite->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
@@ -80,7 +80,7 @@ void SpriteBatchNode::collect(Renderer& renderer, Sprite* sprite, const AffineTr
 void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToTarget)
 {
     if (!isVisible()) return;
-    const AffineTransform nodeToTarget = parentToTarget.concat(nodeToParentTransform());
+    const AffineTransform nodeToTarget = parentToTarget.concat(getNodeToParentTransform());
     m_quads.clear();
     m_runTexture = m_texture.get();
     m_runBlend = m_blend;

@@ -87,7 +87,7 @@ void TransitionScene::cleanup()
 void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToTarget)
 {
     if (!isVisible()) return;
-    const AffineTransform toTarget = parentToTarget.concat(nodeToParentTransform());
+    const AffineTransform toTarget = parentToTarget.concat(getNodeToParentTransform());
     Scene* below = isInSceneOnTop() ? m_outScene.get() : m_inScene.get();
     Scene* above = isInSceneOnTop() ? m_inScene.get() : m_outScene.get();
     if (below) below->visit(renderer, toTarget);

@@ -116,6 +116,10 @@ bool SceneCompositor::draw(cairo_t* cr, const PreviewSprite& s) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
+    if (s.cropRight < 1) {
+        cairo_rectangle(cr, 0, 0, w * s.cropRight, h);
+        cairo_clip(cr);
+    }
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cr, s.opacity);

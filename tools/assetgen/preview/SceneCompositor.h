@@ -33,6 +33,7 @@ struct PreviewSprite {
     Tint tint;
     double opacity = 1;
     int z = 0;
+    double cropRight = 1;                 ///< the part of the picture's width shown, from its left (a slider's bar)
     std::vector<PreviewSprite> children;  ///< drawn over their parent, in its space
 };
 

@@ -45,7 +45,7 @@ public:
     /// The first running action of `target` tagged `tag`, or null. Not owning.
     [[nodiscard]] Action* getActionByTag(int tag, const Node* target) const;
     /// How many actions `target` has that have not finished or been stopped.
-    [[nodiscard]] size_t numberOfRunningActionsInTarget(const Node* target) const;
+    [[nodiscard]] size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     /// Freezes `target`'s actions (kept, not stepped) until `resumeTarget`.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

@@ -25,7 +25,7 @@ public:
     /// Hands one reference to the current autorelease pool (released when the frame ends). Returns this.
     Ref* autorelease();
 
-    [[nodiscard]] uint32_t referenceCount() const { return m_refCount; }
+    [[nodiscard]] uint32_t getReferenceCount() const { return m_refCount; }
 
 protected:
     Ref() = default;
@@ -73,7 +73,7 @@ private:
 class AutoreleasePool {
 public:
     /// The pool `autorelease` adds to now.
-    static AutoreleasePool& current();
+    static AutoreleasePool& getCurrent();
     static void push();
     static void pop();
 

@@ -35,7 +35,7 @@ public:
     int dispatchBackClicked();
     int dispatchMenuClicked();
 
-    [[nodiscard]] size_t delegateCount() const;
+    [[nodiscard]] size_t getDelegateCount() const;
     [[nodiscard]] bool isRegistered(const KeypadDelegate* delegate) const;
 
 private:

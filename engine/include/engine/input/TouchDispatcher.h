@@ -78,8 +78,8 @@ public:
     void touchesEnded(const std::vector<Touch*>& touches);
     void touchesCancelled(const std::vector<Touch*>& touches);
 
-    [[nodiscard]] size_t targetedDelegateCount() const;
-    [[nodiscard]] size_t standardDelegateCount() const;
+    [[nodiscard]] size_t getTargetedDelegateCount() const;
+    [[nodiscard]] size_t getStandardDelegateCount() const;
     [[nodiscard]] bool isRegistered(const TouchDelegate* delegate) const;
 
 private:

@@ -51,7 +51,7 @@ public:
     void flush() override;
     void endFrame() override;
     void setColorMask(ColorMask mask) override;
-    [[nodiscard]] ColorMask colorMask() const override;
+    [[nodiscard]] ColorMask getColorMask() const override;
     RefPtr<RenderTarget> createTarget(int width, int height) override;
     void pushTarget(RenderTarget* target) override;
     void popTarget() override;
@@ -59,12 +59,12 @@ public:
     RefPtr<Image> readTarget(RenderTarget* target) override;
     RefPtr<Image> readFramebuffer() override;
     void setSurfaceSize(int width, int height) override;
-    [[nodiscard]] int surfaceWidth() const override;
-    [[nodiscard]] int surfaceHeight() const override;
+    [[nodiscard]] int getSurfaceWidth() const override;
+    [[nodiscard]] int getSurfaceHeight() const override;
     void saveTargetsForBackground() override;
     void recreateContext() override;
-    [[nodiscard]] uint32_t drawCallCount() const override;
-    [[nodiscard]] RenderStats stats() const override;
+    [[nodiscard]] uint32_t getDrawCallCount() const override;
+    [[nodiscard]] RenderStats getStats() const override;
 
     /// Waits until the GPU has finished everything submitted (glFinish; for benchmarks).
     void finish();
@@ -72,7 +72,7 @@ public:
     /// recreateContext() next. False when this renderer does not own its context.
     bool loseContext();
     /// The headless context, or null when a host provides the context.
-    [[nodiscard]] EglContext* eglContext() const;
+    [[nodiscard]] EglContext* getEglContext() const;
 
     struct Impl;
 

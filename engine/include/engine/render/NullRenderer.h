@@ -29,7 +29,7 @@ public:
     void flush() override;
     void endFrame() override;
     void setColorMask(ColorMask mask) override;
-    [[nodiscard]] ColorMask colorMask() const override { return m_mask; }
+    [[nodiscard]] ColorMask getColorMask() const override { return m_mask; }
     RefPtr<RenderTarget> createTarget(int width, int height) override;
     void pushTarget(RenderTarget* target) override;
     void popTarget() override;
@@ -37,18 +37,18 @@ public:
     RefPtr<Image> readTarget(RenderTarget* target) override;
     RefPtr<Image> readFramebuffer() override;
     void setSurfaceSize(int width, int height) override;
-    [[nodiscard]] int surfaceWidth() const override { return m_surfaceWidth; }
-    [[nodiscard]] int surfaceHeight() const override { return m_surfaceHeight; }
+    [[nodiscard]] int getSurfaceWidth() const override { return m_surfaceWidth; }
+    [[nodiscard]] int getSurfaceHeight() const override { return m_surfaceHeight; }
     void saveTargetsForBackground() override {}
     void recreateContext() override { ++m_counts.contextRecreations; }
-    [[nodiscard]] uint32_t drawCallCount() const override { return m_stats.drawCalls; }
-    [[nodiscard]] RenderStats stats() const override { return m_stats; }
+    [[nodiscard]] uint32_t getDrawCallCount() const override { return m_stats.drawCalls; }
+    [[nodiscard]] RenderStats getStats() const override { return m_stats; }
 
-    [[nodiscard]] const NullRendererCounts& counts() const { return m_counts; }
+    [[nodiscard]] const NullRendererCounts& getCounts() const { return m_counts; }
     /// Depth of the target stack (0 while drawing into the frame).
-    [[nodiscard]] size_t targetDepth() const { return m_depth; }
+    [[nodiscard]] size_t getTargetDepth() const { return m_depth; }
     /// The last canvas given to beginFrame.
-    [[nodiscard]] Size canvas() const { return m_canvas; }
+    [[nodiscard]] Size getCanvas() const { return m_canvas; }
 
 private:
     NullRendererCounts m_counts;

@@ -46,11 +46,11 @@ public:
     bool saveToFile(const std::string& name) const;
 
     /// The offscreen target (owned by this node).
-    [[nodiscard]] RenderTarget* target() const { return m_target.get(); }
+    [[nodiscard]] RenderTarget* getTarget() const { return m_target.get(); }
     /// The renderer this texture draws with (not owned).
-    [[nodiscard]] Renderer* renderer() const { return m_renderer; }
+    [[nodiscard]] Renderer* getRenderer() const { return m_renderer; }
 
-    [[nodiscard]] const char* typeName() const override { return "RenderTexture"; }
+    [[nodiscard]] const char* getTypeName() const override { return "RenderTexture"; }
 
 protected:
     RenderTexture() = default;

@@ -68,7 +68,7 @@ public:
     /// Limits the channels later draws and clears write; flushes first. Stays until set again or the
     /// next beginFrame.
     virtual void setColorMask(ColorMask mask) = 0;
-    [[nodiscard]] virtual ColorMask colorMask() const = 0;
+    [[nodiscard]] virtual ColorMask getColorMask() const = 0;
 
     /// Makes an offscreen target of `width` x `height` pixels, cleared to transparent black. Null, with
     /// one error line, when the size is not positive or the backend cannot make it.
@@ -90,8 +90,8 @@ public:
     /// The drawable surface in device pixels (the window host and Android tell the renderer on every
     /// surface change; the headless backend sizes its offscreen frame to it).
     virtual void setSurfaceSize(int width, int height) = 0;
-    [[nodiscard]] virtual int surfaceWidth() const = 0;
-    [[nodiscard]] virtual int surfaceHeight() const = 0;
+    [[nodiscard]] virtual int getSurfaceWidth() const = 0;
+    [[nodiscard]] virtual int getSurfaceHeight() const = 0;
 
     /// The app is going to the background: copies every render target's pixels to the CPU side, so
     /// they survive the context being lost while the device is locked.
@@ -102,9 +102,9 @@ public:
     virtual void recreateContext() = 0;
 
     /// Draw calls issued since the last beginFrame.
-    [[nodiscard]] virtual uint32_t drawCallCount() const = 0;
+    [[nodiscard]] virtual uint32_t getDrawCallCount() const = 0;
     /// Draw calls, quads and texture uploads since the last beginFrame.
-    [[nodiscard]] virtual RenderStats stats() const = 0;
+    [[nodiscard]] virtual RenderStats getStats() const = 0;
 };
 
 }  // namespace gk

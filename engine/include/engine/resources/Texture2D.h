@@ -16,14 +16,14 @@ public:
     /// Makes a texture from a decoded image (retains it). Null when `image` is null.
     static Texture2D* createWithImage(Image* image, std::string name = {});
 
-    [[nodiscard]] int pixelsWide() const { return m_width; }
-    [[nodiscard]] int pixelsHigh() const { return m_height; }
+    [[nodiscard]] int getPixelsWide() const { return m_width; }
+    [[nodiscard]] int getPixelsHigh() const { return m_height; }
     /// Size in design units (one pixel is one unit).
-    [[nodiscard]] Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    [[nodiscard]] Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     /// The asset name it was loaded as ("" for made-up textures).
-    [[nodiscard]] const std::string& name() const { return m_name; }
+    [[nodiscard]] const std::string& getName() const { return m_name; }
     /// The pixels to upload; may be null for a texture whose pixels live only on the GPU (render targets).
-    [[nodiscard]] Image* image() const { return m_image.get(); }
+    [[nodiscard]] Image* getImage() const { return m_image.get(); }
     void setImage(Image* image);
 
     /// Renderer-owned GPU object name, 0 while not uploaded. `gpuGeneration` tells the renderer whether

@@ -50,9 +50,9 @@ public:
     void setCallback(MenuCallback callback) { m_callback = std::move(callback); }
 
     /// Hit area: the item's bounding box in its menu's space.
-    [[nodiscard]] Rect rect() const { return boundingBox(); }
+    [[nodiscard]] Rect getRect() const { return getBoundingBox(); }
 
-    [[nodiscard]] const char* typeName() const override { return "MenuItem"; }
+    [[nodiscard]] const char* getTypeName() const override { return "MenuItem"; }
 
 protected:
     MenuItem() = default;
@@ -87,9 +87,9 @@ public:
     void setOpacity(uint8_t opacity) override;
     void setColor(Color3B color) override;
 
-    [[nodiscard]] const char* typeName() const override { return "MenuItemSprite"; }
+    [[nodiscard]] const char* getTypeName() const override { return "MenuItemSprite"; }
     /// The texture of the normal picture.
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     MenuItemSprite() = default;
@@ -121,7 +121,7 @@ public:
     void setSelectedImage(const std::string& file);
     void setDisabledImage(const std::string& file);
 
-    [[nodiscard]] const char* typeName() const override { return "MenuItemImage"; }
+    [[nodiscard]] const char* getTypeName() const override { return "MenuItemImage"; }
 
 protected:
     MenuItemImage() = default;

@@ -91,12 +91,11 @@ public:
 
     // --- geometry --------------------------------------------------------------------------------
     /// This node's content rectangle transformed into its parent's space (axis-aligned).
-    [[nodiscard]] Rect boundingBox() const;
-    [[nodiscard]] Rect getBoundingBox() const { return boundingBox(); }
-    [[nodiscard]] const AffineTransform& nodeToParentTransform() const;
+    [[nodiscard]] Rect getBoundingBox() const;
+    [[nodiscard]] const AffineTransform& getNodeToParentTransform() const;
     /// Node space to canvas (through every ancestor).
-    [[nodiscard]] AffineTransform nodeToWorldTransform() const;
-    [[nodiscard]] AffineTransform worldToNodeTransform() const;
+    [[nodiscard]] AffineTransform getNodeToWorldTransform() const;
+    [[nodiscard]] AffineTransform getWorldToNodeTransform() const;
     /// A canvas point into this node's space (origin at the bottom-left of its content). A node with a
     /// zero scale has no space: the result is NaN and lies inside no rectangle.
     [[nodiscard]] Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -126,7 +125,7 @@ public:
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     [[nodiscard]] Action* getActionByTag(int tag) const;
-    [[nodiscard]] size_t numberOfRunningActions() const;
+    [[nodiscard]] size_t getNumberOfRunningActions() const;
 
     // --- timers ----------------------------------------------------------------------------------
     /// A repeating timer every `interval` seconds (0: every frame), identified by `key`; scheduling the
@@ -164,9 +163,9 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToTarget);
 
     /// The engine class name shown in dumps ("Node", "Sprite", "Layer", ...).
-    [[nodiscard]] virtual const char* typeName() const { return "Node"; }
+    [[nodiscard]] virtual const char* getTypeName() const { return "Node"; }
     /// Name of the texture a node draws, for dumps and tests ("" when none).
-    [[nodiscard]] virtual std::string textureName() const { return {}; }
+    [[nodiscard]] virtual std::string getTextureName() const { return {}; }
 
 protected:
     Node();

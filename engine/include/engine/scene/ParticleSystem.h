@@ -193,8 +193,8 @@ public:
     /// The quads `draw` would emit now (filled into the internal buffer; valid until the next call).
     [[nodiscard]] const Quad* buildQuads(const AffineTransform& nodeToTarget);
 
-    [[nodiscard]] const char* typeName() const override { return "ParticleSystemQuad"; }
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] const char* getTypeName() const override { return "ParticleSystemQuad"; }
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     ParticleSystemQuad();

@@ -58,9 +58,9 @@ public:
     [[nodiscard]] Quad makeQuad(const AffineTransform& nodeToTarget) const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToTarget) override;
-    [[nodiscard]] const char* typeName() const override { return "Sprite"; }
+    [[nodiscard]] const char* getTypeName() const override { return "Sprite"; }
     /// The asset name of the texture ("" when none or made in memory).
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     Sprite();

@@ -37,8 +37,8 @@ public:
     [[nodiscard]] BlendFunc getBlendFunc() const { return m_blend; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToTarget) override;
-    [[nodiscard]] const char* typeName() const override { return "SpriteBatchNode"; }
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] const char* getTypeName() const override { return "SpriteBatchNode"; }
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     SpriteBatchNode() = default;

@@ -24,7 +24,7 @@ public:
     void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentToTarget) override;
 
-    [[nodiscard]] const char* typeName() const override { return "TransitionScene"; }
+    [[nodiscard]] const char* getTypeName() const override { return "TransitionScene"; }
 
 protected:
     TransitionScene() = default;
@@ -60,7 +60,7 @@ public:
     /// A slide of `seconds` into `scene`; null, with one error line, when `scene` is null.
     static TransitionSlideInR* create(float seconds, Scene* scene);
 
-    [[nodiscard]] const char* typeName() const override { return "TransitionSlideInR"; }
+    [[nodiscard]] const char* getTypeName() const override { return "TransitionSlideInR"; }
 
 protected:
     TransitionSlideInR() = default;
