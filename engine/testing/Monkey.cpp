@@ -142,8 +142,8 @@ public:
             fail("the app's first scene could not be created");
             return finish();
         }
-        while (m_harness.frame() < m_options.frames) {
-            if (m_harness.frame() >= m_nextScreenAt) {
+        while (m_harness.getFrame() < m_options.frames) {
+            if (m_harness.getFrame() >= m_nextScreenAt) {
                 openNextScreen();
             } else if (m_awayFrames > m_options.framesPerScreen / 10) {
                 reopenScreen();
@@ -168,7 +168,7 @@ private:
 
     void openNextScreen()
     {
-        m_nextScreenAt = m_harness.frame() + std::max(1, m_options.framesPerScreen);
+        m_nextScreenAt = m_harness.getFrame() + std::max(1, m_options.framesPerScreen);
         if (m_screens.empty()) return;
         if (m_current != nullptr) m_roundMost = std::max(m_roundMost, settledHeldBytes());
         if (m_turn == m_order.size()) startRound();
@@ -181,7 +181,7 @@ private:
     void reopenScreen()
     {
         m_awayFrames = 0;
-        m_watchdog.beat(m_harness.frame(), m_current->name);
+        m_watchdog.beat(m_harness.getFrame(), m_current->name);
         Scene* scene = m_current->scene();
         if (scene == nullptr) {
             fail(std::string("screen ") + m_current->name + " could not be created");
@@ -206,7 +206,7 @@ private:
     // in hand (a software rasteriser's binned scenes) come and go with the load of the screen.
     long long settledHeldBytes()
     {
-        if (auto* gles = dynamic_cast<GlesRenderer*>(&m_harness.renderer())) gles->finish();
+        if (auto* gles = dynamic_cast<GlesRenderer*>(&m_harness.getRenderer())) gles->finish();
         return heldBytes();
     }
 
@@ -220,7 +220,7 @@ private:
 
     void step()
     {
-        m_watchdog.beat(m_harness.frame(), screenName());
+        m_watchdog.beat(m_harness.getFrame(), screenName());
         const int roll = m_dice.below(100);
         if (roll < 40) {
             touch();
@@ -252,14 +252,14 @@ private:
 
     void frame()
     {
-        m_watchdog.beat(m_harness.frame() + 1, screenName());
+        m_watchdog.beat(m_harness.getFrame() + 1, screenName());
         const Clock::time_point start = Clock::now();
         m_harness.frames(1);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const std::string running = m_harness.runningLayerName();
+        const std::string running = m_harness.getRunningLayerName();
         if (seconds > m_report.slowestFrameSeconds) {
             m_report.slowestFrameSeconds = seconds;
-            m_report.slowestFrame = m_harness.frame();
+            m_report.slowestFrame = m_harness.getFrame();
             m_report.slowestFrameScreen = running;
         }
         ++m_framesOn[running];
@@ -321,7 +321,7 @@ private:
     Vec2 onSomething()
     {
         m_targets.clear();
-        if (Scene* scene = m_harness.runningScene()) collectTargets(*scene);
+        if (Scene* scene = m_harness.getRunningScene()) collectTargets(*scene);
         if (m_targets.empty()) return {m_dice.between(0.f, kCanvasWidth), m_dice.between(0.f, kCanvasHeight)};
         const Vec2 centre = m_targets[static_cast<size_t>(m_dice.below(static_cast<int>(m_targets.size())))];
         return {centre.x + m_dice.between(-8.f, 8.f), centre.y + m_dice.between(-8.f, 8.f)};
@@ -352,7 +352,7 @@ private:
 
     void notification()
     {
-        const std::span<const JavaNotificationSpec> all = m_harness.app().java->notifications;
+        const std::span<const JavaNotificationSpec> all = m_harness.getApp().java->notifications;
         if (all.empty()) return;
         const JavaNotificationSpec& spec = all[static_cast<size_t>(m_dice.below(static_cast<int>(all.size())))];
         std::string argument;
@@ -375,10 +375,10 @@ private:
     // backends kept of the same calls, so a long run keeps no record.
     void noteEvents()
     {
-        m_harness.javaSide().clearEvents();
-        m_harness.audio().clear();
-        const std::string& writable = m_harness.writableDir();
-        for (const TraceEvent& event : m_harness.trace()) {
+        m_harness.getJavaSide().clearEvents();
+        m_harness.getAudio().clear();
+        const std::string& writable = m_harness.getWritableDir();
+        for (const TraceEvent& event : m_harness.getTrace()) {
             std::string line = traceEventToJson(event);
             for (size_t at = line.find(writable); at != std::string::npos; at = line.find(writable, at)) {
                 line.replace(at, writable.size(), "<writable>/");
@@ -391,7 +391,7 @@ private:
 
     MonkeyReport finish()
     {
-        m_report.frames = m_harness.frame();
+        m_report.frames = m_harness.getFrame();
         if (m_turn == m_order.size() && m_report.rounds > 0) {
             m_roundMost = std::max(m_roundMost, settledHeldBytes());
             endRound();

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         if (!ok) return usageError(std::string(arg) + " needs a value (a positive number)");
     }
     if (!haveSeed) options.seed = std::random_device{}();
-    if (options.harness.assetDir.empty()) options.harness.assetDir = gk::assetsBesideExecutable();
+    if (options.harness.assetDir.empty()) options.harness.assetDir = gk::getAssetsBesideExecutable();
     std::error_code ec;
     if (!std::filesystem::is_directory(options.harness.assetDir, ec)) {
         std::fprintf(stderr, "glimmerkin-monkey: no assets in %s (build them, or give --assets DIR)\n",

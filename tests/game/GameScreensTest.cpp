@@ -16,7 +16,7 @@ TEST_F(GameScreens, EachEntryOfTheTableOpensTheScreenItNames)
         ASSERT_NE(scene, nullptr) << screen.layerName;
         gk::Director::getInstance()->replaceScene(scene);
         h->frames(1);
-        EXPECT_EQ(h->runningLayerName(), screen.layerName);
+        EXPECT_EQ(h->getRunningLayerName(), screen.layerName);
     }
     EXPECT_TRUE(h->events("error").empty());
 }
