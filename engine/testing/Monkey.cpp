@@ -416,17 +416,31 @@ private:
                 if (m_framesOn[screen.name] == 0) fail(std::string("screen ") + screen.name + " was never shown");
             }
         }
-        // The first round fills the caches (every screen's pictures); the second is the baseline.
+        // The first round fills the caches (every screen's pictures). Of the rounds after it, the
+        // later half must hold no more than the earlier half, medians against each other: memory
+        // that grows keeps growing, while a screen that holds more now and then (a driver's heaps,
+        // a drawing in progress) is one round in several.
         const std::vector<long long>& held = m_report.heldAfterRound;
         if (held.size() > 2) {
-            const double grew = static_cast<double>(*std::max_element(held.begin() + 2, held.end()) - held[1]) / kMiB;
+            const std::vector<long long> after(held.begin() + 1, held.end());
+            const auto middle = after.begin() + static_cast<std::ptrdiff_t>(after.size() / 2);
+            const double grew = (median({middle, after.end()}) - median({after.begin(), middle})) / kMiB;
             if (grew > m_options.memoryLimitMiB) {
-                char text[160];
-                std::snprintf(text, sizeof text, "memory grew by %.1f MiB after the second round (limit %.1f MiB)",
+                char text[200];
+                std::snprintf(text, sizeof text,
+                              "memory grew by %.1f MiB from the earlier rounds to the later ones (limit %.1f MiB)",
                               grew, m_options.memoryLimitMiB);
                 fail(text);
             }
         }
+    }
+
+    static double median(std::vector<long long> values)
+    {
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n % 2 == 1 ? static_cast<double>(values[n / 2])
+                          : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2.0;
     }
 
     std::span<const MonkeyScreen> m_screens;

@@ -9,8 +9,8 @@
 // One seed decides everything, so a run is repeated exactly by its seed (the report's trace digest
 // shows it). What it checks: nothing crashes (a crash or a sanitizer report ends the process), no
 // frame hangs (a watchdog thread prints the frame, the screen and the seed, then aborts the process),
-// the memory the process holds after each round from the third on stays within a limit of what it
-// held after the second (the first fills the caches), and every screen of the table was shown.
+// the memory the process holds does not grow from round to round (after the first, which fills the
+// caches) and every screen of the table was shown.
 
 #include <cstdint>
 #include <span>
@@ -40,7 +40,8 @@ struct MonkeyOptions {
     int framesPerScreen = 200;
     /// A frame, with the input before it, that has not ended after this long is a hang.
     double frameBudgetSeconds = 60;
-    /// How much more memory than after the second round any later round may end with.
+    /// How much more memory the later half of the rounds after the first may hold than the earlier half
+    /// (medians).
     double memoryLimitMiB = 10;
     /// How the app is set up; its seed is replaced by `seed`.
     HarnessOptions harness;
