@@ -11,11 +11,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "viewselect.h"
 
@@ -161,7 +161,7 @@ void HelloWorld::gosharescreen()
     startButton->setVisible(false);
 
     picture->begin();
-    getParent()->visit(*picture->getRenderer(), gk::AffineTransform::identity());
+    getParent()->visit(picture->getDrawList(), gk::AffineTransform::identity());
     picture->end();
     // The save is atomic: the share sheet never finds a half-written picture.
     const bool saved = picture->saveToFile(kSharePictureName);

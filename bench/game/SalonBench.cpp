@@ -25,11 +25,11 @@
 #include "HairSalon.h"
 #include "HairSalonHairdo.h"
 #include "SceneChange.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/testing/Harness.h"
+#include "gles/GlesRenderer.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -200,7 +200,12 @@ void HairSalon_Create(benchmark::State& state)
         replaceSceneWith(HairSalon::scene());
         h->frames(1);
     }
-    if (h->getRunningLayerName() != "HairSalon") state.SkipWithError("the salon is not running");
+    if (h->getRunningLayerName() != "HairSalon") {
+        state.SkipWithError("the salon is not running");
+        return;
+    }
+    // What each creation built: the strands, the face, the shelf, the finger images and the effects.
+    state.counters["salon_children"] = static_cast<double>(h->getRunningLayer()->getChildrenCount());
 }
 
 void HairSalon_MovingFrame(benchmark::State& state)
@@ -209,6 +214,7 @@ void HairSalon_MovingFrame(benchmark::State& state)
     if (!h) return;
     const bool oneCallPerSprite = state.range(0) == 1;
     gk::GlesOptions options;
+    options.exactVisibility = true;  // the renderer as the headless host runs it
     if (oneCallPerSprite) options = {false, false, 512, false, false, false};
     auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) {
@@ -220,7 +226,7 @@ void HairSalon_MovingFrame(benchmark::State& state)
     gk::Scene* scene = h->getRunningScene();
     const auto draw = [&] {
         renderer->beginFrame({768, 1024});
-        scene->visit(*renderer, gk::AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), gk::AffineTransform::identity());
         renderer->endFrame();
     };
     draw();  // the first frame uploads the textures

@@ -24,9 +24,9 @@
 #include <string>
 
 #include "AppEntry.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
+#include "gles/GlesRenderer.h"
 
 extern char** environ;
 

@@ -25,7 +25,6 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -38,6 +37,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/testing/Json.h"
+#include "gles/GlesRenderer.h"
 #include "recording/RecordingAudioBackend.h"
 #include "recording/StandInJava.h"
 
@@ -193,7 +193,7 @@ void collect(Node* node, const Pred& pred, std::vector<Node*>& out)
 {
     if (node == nullptr) return;
     if (pred(*node)) out.push_back(node);
-    for (Node* child : node->getChildren()) collect(child, pred, out);
+    for (const RefPtr<Node>& child : node->getChildren()) collect(child.get(), pred, out);
 }
 
 // The engine's singletons can serve one app at a time.
@@ -382,7 +382,9 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     AudioEngine::getInstance()->setBackend(m_audio.get());
 
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
-        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight);
+        GlesOptions gles;
+        gles.exactVisibility = m_options.exactVisibility;
+        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight, gles);
         if (!m_renderer) GK_ERROR("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();
@@ -594,8 +596,8 @@ Layer* Harness::getRunningLayer() const
     Scene* scene = getRunningScene();
     if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->getInScene();
     if (scene == nullptr) return nullptr;
-    for (Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    for (const RefPtr<Node>& child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
     }
     return nullptr;
 }

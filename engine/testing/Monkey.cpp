@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "engine/base/Geometry.h"
-#include "engine/render/GlesRenderer.h"
+#include "gles/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -334,7 +334,7 @@ private:
         float x = 0, y = 0;
         Harness::centreOf(node, x, y);
         if (x >= 0 && x <= kCanvasWidth && y >= 0 && y <= kCanvasHeight) m_targets.push_back({x, y});
-        for (const Node* child : node.getChildren()) collectTargets(*child);
+        for (const RefPtr<Node>& child : node.getChildren()) collectTargets(*child);
     }
 
     void appEvent()

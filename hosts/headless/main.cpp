@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     std::string tracePath;
     gk::HarnessOptions options;
     options.renderer = gk::HarnessRenderer::HeadlessGl;
+    options.exactVisibility = true;  // llvmpipe draws still screens faster when it skips what is hidden
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -145,7 +145,7 @@ TEST_F(Home, TheScreenIsLaidOutInItsOrderWithOnlyTheShareButtonRaised)
     const auto& children = home->getChildren();
     ASSERT_EQ(children.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(children[i], expected[i].node) << "child " << i;
+        EXPECT_EQ(children[i].get(), expected[i].node) << "child " << i;
         EXPECT_EQ(expected[i].node->getPosition(), expected[i].position) << "child " << i;
         EXPECT_EQ(expected[i].node->getZOrder(), expected[i].z) << "child " << i;
     }

@@ -127,8 +127,8 @@ gk::Color3B colourOf(int category, int tag)
 int particleSystems(const gk::Node* layer)
 {
     int n = 0;
-    for (const gk::Node* child : layer->getChildren()) {
-        n += dynamic_cast<const gk::ParticleSystemQuad*>(child) ? 1 : 0;
+    for (const gk::RefPtr<gk::Node>& child : layer->getChildren()) {
+        n += dynamic_cast<const gk::ParticleSystemQuad*>(child.get()) ? 1 : 0;
     }
     return n;
 }

@@ -422,7 +422,7 @@ TEST_F(MakeupShelf, AStripClosedWhileSlidingStaysParked)
 TEST_F(MakeupShelf, ButtonsOfTheRowOpenTheirCategoriesByTouch)
 {
     // The first button of the row on its first page, touched where it shows.
-    gk::Node* eyes = table->category_panel->getChildren().front();
+    gk::Node* eyes = table->category_panel->getChildren().front().get();
     float x = 0, y = 0;
     gk::Harness::centreOf(*eyes, x, y);
     ASSERT_GT(x, 0);

@@ -106,7 +106,7 @@ TEST_F(Select, TheScreenIsLaidOutInItsOrderAllAtZeroBeforeTheSquash)
     const auto& children = select->getChildren();
     ASSERT_EQ(children.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(children[i], expected[i].node) << "child " << i;
+        EXPECT_EQ(children[i].get(), expected[i].node) << "child " << i;
         EXPECT_EQ(expected[i].node->getPosition(), expected[i].position) << "child " << i;
         EXPECT_EQ(expected[i].node->getZOrder(), 0) << "child " << i;
         if (expected[i].image) {

@@ -460,6 +460,19 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
         ASSERT_TRUE(json::accept(dump)) << name;
         EXPECT_EQ(json::parse(dump)["scene"], screen) << name;
     }
+    // In the hair salon the tour plays each of the thirteen tools once, a screenshot after each; the
+    // girl's closing line, which needs all thirteen, says none was missed.
+    for (const char* tool : {"01-shampoo", "02-shower", "03-towel", "04-dryer", "05-scissor", "06-trimmer",
+                             "07-razor", "08-hairgrow", "09-comb", "10-straightener", "11-curler",
+                             "12-softcurler", "13-colour"}) {
+        const std::string shot = (m_dir / "out" / "tour" / ("08-hairsalon-" + std::string(tool) + ".png")).string();
+        EXPECT_EQ(pngSize(shot), (std::pair<uint32_t, uint32_t>{768, 1024})) << tool;
+    }
+    int closingLines = 0;
+    for (const json& e : traceLines()) {
+        closingLines += e["ev"] == "audio" && e.value("file", "") == "WOW MY FACE IS GLOWING NOW .mp3" ? 1 : 0;
+    }
+    EXPECT_EQ(closingLines, 1);
 }
 
 }  // namespace

@@ -629,7 +629,7 @@ TEST_F(GlesRendererTest, aTextureWhosePixelsChangedIsUploadedAgain)
         texture->getImage()->getPixels()[i] = 0;
         texture->getImage()->getPixels()[i + 1] = 255;
     }
-    ++texture->contentVersion;
+    texture->markPixelsChanged();
     renderer->beginFrame({64, 64});
     draw(texture.get(), rectQuad(0, 0, 64, 64));
     EXPECT_TRUE(near(canvasPixel(*frame(), 8, 8), kGreen));

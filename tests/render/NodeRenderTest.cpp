@@ -11,7 +11,6 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Director.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -65,7 +65,7 @@ protected:
     RefPtr<Image> drawScene()
     {
         renderer->beginFrame(kCanvas);
-        scene->visit(*renderer, AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), AffineTransform::identity());
         renderer->endFrame();
         return renderer->readFramebuffer();
     }
@@ -198,7 +198,7 @@ TEST_F(NodeRenderTest, aSnapshotIgnoresTheParentsSquashAndTheTextureShownInThatL
     RenderTexture* snapshot = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(snapshot, nullptr);
     snapshot->beginWithClear(0, 0, 0, 0);
-    face->visit(*renderer, AffineTransform::identity());
+    face->visit(snapshot->getDrawList(), AffineTransform::identity());
     snapshot->end();
     auto pixels = snapshot->newImage();
     EXPECT_TRUE(near(pixelAt(*pixels, 384, 2), kRed)) << "the snapshot fills the whole texture, unsquashed";
@@ -224,7 +224,7 @@ TEST_F(NodeRenderTest, theRenderTexturesSpriteShowsThePictureUprightWithTheBlend
     RenderTexture* texture = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(texture, nullptr);
     texture->begin();
-    picture->visit(*renderer, AffineTransform::identity());
+    picture->visit(texture->getDrawList(), AffineTransform::identity());
     texture->end();
 
     texture->setPosition(384, 512);
@@ -253,7 +253,7 @@ TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWit
     RenderTexture* shot = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(shot, nullptr);
     shot->begin();
-    scene->visit(*renderer, AffineTransform::identity());
+    scene->visit(shot->getDrawList(), AffineTransform::identity());
     shot->end();
     ASSERT_TRUE(shot->saveToFile("Image_Save.png"));
 
@@ -301,7 +301,7 @@ TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALost
     RenderTexture* texture = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(texture, nullptr);
     texture->begin();
-    stamp->visit(*renderer, AffineTransform::identity());
+    stamp->visit(texture->getDrawList(), AffineTransform::identity());
     texture->end();
     texture->setPosition(384, 512);
     scene->addChild(texture);

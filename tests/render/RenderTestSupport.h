@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
+#include "gles/GlesRenderer.h"
 
 namespace gk::test {
 

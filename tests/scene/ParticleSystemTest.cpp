@@ -13,7 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/NullRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -431,10 +431,9 @@ TEST_F(Particles, AMissingPictureStillGivesARunningEmitterThatDrawsNothing)
     EXPECT_NE(errors.lines[0].find("nothing.png"), std::string::npos);
     run(system.get(), 30);
     EXPECT_GT(system->getParticleCount(), 0u);
-    NullRenderer renderer;
-    renderer.beginFrame({768.f, 1024.f});
-    system->draw(renderer, AffineTransform::identity());
-    EXPECT_EQ(renderer.getCounts().drawQuadsCalls, 0u);
+    DrawList list;
+    system->draw(list, AffineTransform::identity());
+    EXPECT_TRUE(list.empty());
 }
 
 // --- drawing -------------------------------------------------------------------------------------
@@ -468,11 +467,10 @@ TEST_F(ParticleQuads, EveryLiveParticleGoesOutInOneDrawCall)
     RefPtr<ParticleSystemQuad> system = load();
     run(system.get(), 90);
     ASSERT_GT(system->getParticleCount(), 1u);
-    NullRenderer renderer;
-    renderer.beginFrame({768.f, 1024.f});
-    system->draw(renderer, system->getNodeToParentTransform());
-    EXPECT_EQ(renderer.getCounts().drawQuadsCalls, 1u);
-    EXPECT_EQ(renderer.getCounts().quads, system->getParticleCount());
+    DrawList list;
+    system->draw(list, system->getNodeToParentTransform());
+    ASSERT_EQ(list.runs().size(), 1u);
+    EXPECT_EQ(list.runs()[0].count, system->getParticleCount());
 }
 
 TEST_F(ParticleQuads, AQuadIsCentredOnItsParticleWithPremultipliedColourAndTheImageUpright)

@@ -49,7 +49,8 @@ public:
     std::vector<std::string> lines;
 };
 
-/// Records the quads drawn, one entry per drawQuads call; everything else goes to a null renderer.
+/// Records the quads drawn in each frame, one entry per run of the draw list; everything else goes to a
+/// null renderer.
 class RecordingRenderer : public Renderer {
 public:
     struct Call {
@@ -64,12 +65,19 @@ public:
         lastCanvas = canvas;
         m_null.beginFrame(canvas);
     }
-    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) override
+    void flush() override
     {
-        calls.push_back({texture, blend, std::vector<Quad>(quads, quads + count)});
+        for (const DrawRun& run : getDrawList().runs()) {
+            const auto quads = getDrawList().quadsOf(run);
+            calls.push_back({run.texture.get(), run.blend, std::vector<Quad>(quads.begin(), quads.end())});
+        }
+        getDrawList().clear();
     }
-    void flush() override {}
-    void endFrame() override { m_null.endFrame(); }
+    void endFrame() override
+    {
+        flush();
+        m_null.endFrame();
+    }
     void setColorMask(ColorMask mask) override { m_null.setColorMask(mask); }
     [[nodiscard]] ColorMask getColorMask() const override { return m_null.getColorMask(); }
     RefPtr<RenderTarget> createTarget(int width, int height) override { return m_null.createTarget(width, height); }

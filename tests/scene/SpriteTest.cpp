@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/SpriteBatchNode.h"
 
 namespace gk::test {
@@ -67,12 +68,11 @@ TEST_F(Sprites, TheQuadHasCanvasCornersPremultipliedColourAndTopRowAtVZero)
     parent->setScale(2.f);
     parent->addChild(sprite);
 
-    RecordingRenderer renderer;
-    renderer.beginFrame({768, 1024});
-    parent->visit(renderer, AffineTransform::identity());
-    ASSERT_EQ(renderer.calls.size(), 1u);
-    ASSERT_EQ(renderer.calls[0].quads.size(), 1u);
-    const Quad& q = renderer.calls[0].quads[0];
+    DrawList list;
+    parent->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.runs().size(), 1u);
+    ASSERT_EQ(list.runs()[0].count, 1u);
+    const Quad& q = list.quadsOf(list.runs()[0])[0];
     // Centre (100, 200) scaled by 2 -> (200, 400); the 32 x 16 content becomes 64 x 32.
     EXPECT_EQ(q.bl.pos, (Vec2{168, 384}));
     EXPECT_EQ(q.tr.pos, (Vec2{232, 416}));
@@ -95,13 +95,12 @@ TEST_F(Sprites, ABatchDrawsAllItsSpritesInOneCallWithItsBlend)
         batch->addChild(s, 0, 5000 + i);
     }
     batch->getChildByTag(5003)->setVisible(false);
-    RecordingRenderer renderer;
-    renderer.beginFrame({768, 1024});
-    batch->visit(renderer, AffineTransform::identity());
-    ASSERT_EQ(renderer.calls.size(), 1u);
-    EXPECT_EQ(renderer.calls[0].quads.size(), 9u);
-    EXPECT_EQ(renderer.calls[0].blend, BlendFunc::additive());
-    EXPECT_EQ(renderer.calls[0].texture, bubble);
+    DrawList list;
+    batch->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.runs().size(), 1u);
+    EXPECT_EQ(list.runs()[0].count, 9u);
+    EXPECT_EQ(list.runs()[0].blend, BlendFunc::additive());
+    EXPECT_EQ(list.runs()[0].texture, bubble);
     EXPECT_STREQ(batch->getTypeName(), "SpriteBatchNode");
 }
 

@@ -24,13 +24,9 @@ ControlSlider* ControlSlider::create(const std::string& trackFile, const std::st
 ControlSlider* ControlSlider::create(Sprite* track, Sprite* progress, Sprite* thumb)
 {
     if (!track || !progress || !thumb) return nullptr;
-    auto* slider = new ControlSlider();
-    if (!slider->initWithSprites(track, progress, thumb)) {
-        slider->release();
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    auto slider = RefPtr<ControlSlider>::adopt(new ControlSlider());
+    if (!slider->initWithSprites(track, progress, thumb)) return nullptr;
+    return autoreleased(std::move(slider));
 }
 
 bool ControlSlider::initWithSprites(Sprite* track, Sprite* progress, Sprite* thumb)

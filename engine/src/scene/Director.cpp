@@ -135,7 +135,7 @@ void Director::mainLoop(float dt)
     if (!m_paused) m_actionManager->update(dt);
     if (m_renderer && m_running) {
         m_renderer->beginFrame(getWinSize());
-        m_running->visit(*m_renderer, AffineTransform::identity());
+        m_running->visit(m_renderer->getDrawList(), AffineTransform::identity());
         m_renderer->endFrame();
     }
     ++m_frames;

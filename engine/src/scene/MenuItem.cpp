@@ -8,13 +8,9 @@ namespace gk {
 
 MenuItem* MenuItem::create(MenuCallback callback)
 {
-    auto* item = new MenuItem();
-    if (!item->initWithCallback(std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = RefPtr<MenuItem>::adopt(new MenuItem());
+    if (!item->initWithCallback(std::move(callback))) return nullptr;
+    return autoreleased(std::move(item));
 }
 
 bool MenuItem::initWithCallback(MenuCallback callback)
@@ -45,13 +41,9 @@ void MenuItem::setEnabled(bool enabled) { m_enabled = enabled; }
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback)
 {
     if (!normal) return nullptr;
-    auto* item = new MenuItemSprite();
-    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = RefPtr<MenuItemSprite>::adopt(new MenuItemSprite());
+    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) return nullptr;
+    return autoreleased(std::move(item));
 }
 
 bool MenuItemSprite::initWithNodes(Node* normal, Node* selected, Node* disabled, MenuCallback callback)
@@ -160,13 +152,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
         disabled = Sprite::create(disabledFile);
         if (!disabled) return nullptr;
     }
-    auto* item = new MenuItemImage();
-    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = RefPtr<MenuItemImage>::adopt(new MenuItemImage());
+    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) return nullptr;
+    return autoreleased(std::move(item));
 }
 
 void MenuItemImage::setNormalImage(const std::string& file)

@@ -121,24 +121,16 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
     if (!PropertyList::parse(data.data(), data.size(), plistFile, root)) return nullptr;  // reported
     if (root.getType() != Value::Type::Map)
         GK_ERROR_RETURN(nullptr, "particle description \"%s\": the root is not a dictionary", plistFile.c_str());
-    auto* system = new ParticleSystemQuad;
-    if (!system->initWithDictionary(root.asValueMap(), directoryOf(plistFile), plistFile)) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    auto system = RefPtr<ParticleSystemQuad>::adopt(new ParticleSystemQuad);
+    if (!system->initWithDictionary(root.asValueMap(), directoryOf(plistFile), plistFile)) return nullptr;
+    return autoreleased(std::move(system));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(unsigned maxParticles)
 {
-    auto* system = new ParticleSystemQuad;
-    if (!system->initWithTotalParticles(maxParticles)) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    auto system = RefPtr<ParticleSystemQuad>::adopt(new ParticleSystemQuad);
+    if (!system->initWithTotalParticles(maxParticles)) return nullptr;
+    return autoreleased(std::move(system));
 }
 
 bool ParticleSystemQuad::initWithTotalParticles(unsigned maxParticles)

@@ -1,6 +1,6 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
@@ -20,13 +20,9 @@ Sprite::~Sprite() = default;
 
 Sprite* Sprite::create()
 {
-    auto* sprite = new Sprite();
-    if (!sprite->init()) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    auto sprite = RefPtr<Sprite>::adopt(new Sprite());
+    if (!sprite->init()) return nullptr;
+    return autoreleased(std::move(sprite));
 }
 
 Sprite* Sprite::create(const std::string& file)
@@ -49,13 +45,9 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
 {
     if (!texture) return nullptr;
-    auto* sprite = new Sprite();
-    if (!sprite->initWithTexture(texture, rect)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    auto sprite = RefPtr<Sprite>::adopt(new Sprite());
+    if (!sprite->initWithTexture(texture, rect)) return nullptr;
+    return autoreleased(std::move(sprite));
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect{}); }
@@ -121,11 +113,11 @@ Quad Sprite::makeQuad(const AffineTransform& nodeToTarget) const
     return quad;
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToTarget)
+void Sprite::draw(DrawList& list, const AffineTransform& nodeToTarget)
 {
     if (!m_texture) return;
     const Quad quad = makeQuad(nodeToTarget);
-    renderer.drawQuads(m_texture.get(), m_blend, &quad, 1);
+    list.addQuads(m_texture.get(), m_blend, &quad, 1);
 }
 
 }  // namespace gk

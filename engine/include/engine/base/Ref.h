@@ -55,6 +55,8 @@ public:
     static RefPtr adopt(T* p) { RefPtr r; r.m_ptr = p; return r; }
 
     void reset() { RefPtr().swap(*this); }
+    /// Gives up the reference without dropping it: the caller owns it now. Leaves this null.
+    [[nodiscard]] T* detach() { return std::exchange(m_ptr, nullptr); }
     void swap(RefPtr& o) noexcept { std::swap(m_ptr, o.m_ptr); }
 
     [[nodiscard]] T* get() const { return m_ptr; }
@@ -67,6 +69,16 @@ public:
 private:
     T* m_ptr = nullptr;
 };
+
+/// Hands the reference `owned` holds to the current autorelease pool and returns the object: how a
+/// factory gives out what it built (`RefPtr<T>::adopt(new T)`, then `init`, then this).
+template <class T>
+T* autoreleased(RefPtr<T>&& owned)
+{
+    T* object = owned.detach();
+    if (object) object->autorelease();
+    return object;
+}
 
 /// Collects autoreleased objects and releases each once when drained (the director drains at the end
 /// of every frame). Pools nest: `push` starts an inner pool, `pop` drains and removes it.

@@ -1,8 +1,11 @@
 #pragma once
 // A renderer that draws nothing, for logic tests and hosts without GL. It keeps the same state as the
 // GL backend (targets, colour mask, target stack, surface size) and counts what it is asked to do;
-// its render targets and frame read back transparent.
+// its draw list is planned like the GL backend's (every texture its own, no depth buffer), so its
+// draw calls are those the GL backend would issue without atlas pages. Its render targets read back
+// transparent, its frame opaque black.
 
+#include "engine/render/FramePlanner.h"
 #include "engine/render/Renderer.h"
 
 namespace gk {
@@ -10,7 +13,7 @@ namespace gk {
 /// How often each call reached the null renderer (since construction; `frameDrawCalls` since beginFrame).
 struct NullRendererCounts {
     uint32_t frames = 0;
-    uint32_t drawQuadsCalls = 0;
+    uint32_t drawQuadsCalls = 0;  // runs of quads nodes added to the draw list
     uint32_t quads = 0;
     uint32_t clears = 0;
     uint32_t targetsCreated = 0;
@@ -25,7 +28,6 @@ public:
     ~NullRenderer() override;
 
     void beginFrame(Size canvas) override;
-    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) override;
     void flush() override;
     void endFrame() override;
     void setColorMask(ColorMask mask) override;
@@ -58,10 +60,13 @@ private:
     size_t m_depth = 0;
     int m_surfaceWidth = 768;
     int m_surfaceHeight = 1024;
-    // The last batch key, so the counted draw calls match what the GL backend would issue.
-    const Texture2D* m_lastTexture = nullptr;
-    BlendFunc m_lastBlend;
-    bool m_batchOpen = false;
+    /// Every texture is its own GPU texture, drawn whole.
+    class Textures final : public PlanTextureSource {
+    public:
+        PlanTexture planTexture(Texture2D* texture) override;
+    };
+    Textures m_textures;
+    FramePlanner m_planner{{.batching = true, .trim = false, .occlusion = false, .exactVisibility = false}};
 };
 
 }  // namespace gk

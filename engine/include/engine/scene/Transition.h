@@ -22,7 +22,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
-    void visit(Renderer& renderer, const AffineTransform& parentToTarget) override;
+    void visit(DrawList& list, const AffineTransform& parentToTarget) override;
 
     [[nodiscard]] const char* getTypeName() const override { return "TransitionScene"; }
 

@@ -48,6 +48,9 @@ struct HarnessOptions {
     /// False: the Java side answers no lookup (every Java method is missing).
     bool java = true;
     HarnessRenderer renderer = HarnessRenderer::Null;
+    /// With HeadlessGl on a software rasteriser: leave out of still frames what nearer opaque sprites
+    /// hide (GlesOptions::exactVisibility; the pixels stay the same). Off, as on a device, by default.
+    bool exactVisibility = false;
     /// Also write every log and error line to stderr.
     bool echoLog = false;
 };

@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
@@ -21,13 +21,9 @@ RenderTexture* RenderTexture::create(int width, int height)
 
 RenderTexture* RenderTexture::create(Renderer& renderer, int width, int height)
 {
-    auto* texture = new RenderTexture();
-    if (!texture->initWithSize(renderer, width, height)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    auto texture = RefPtr<RenderTexture>::adopt(new RenderTexture());
+    if (!texture->initWithSize(renderer, width, height)) return nullptr;
+    return autoreleased(std::move(texture));
 }
 
 bool RenderTexture::initWithSize(Renderer& renderer, int width, int height)

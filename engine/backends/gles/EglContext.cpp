@@ -1,4 +1,4 @@
-#include "engine/render/EglContext.h"
+#include "gles/EglContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
