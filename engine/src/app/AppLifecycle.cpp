@@ -1,10 +1,5 @@
 #include "engine/app/AppLifecycle.h"
 
-#include <cstdlib>  // defines __GLIBC__ where glibc is the C library
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -13,21 +8,6 @@
 
 namespace gk::lifecycle {
 
-namespace {
-
-// Pictures are decoded into buffers of megabytes. glibc raises its mmap threshold each time such a
-// buffer is freed, so the later ones come from the heap, where each scene change leaves them scattered
-// and the process keeps the pages: a spa or a makeup table visited again and again held 12 MiB more
-// every few rounds. With the threshold fixed, every big buffer goes back to the system when it goes.
-void returnBigBuffersToTheSystem()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
-
-}  // namespace
-
 void surfaceCreated(int width, int height, Application* (*makeApplication)())
 {
     Director* director = Director::getInstance();
@@ -35,7 +15,6 @@ void surfaceCreated(int width, int height, Application* (*makeApplication)())
         renderer->setSurfaceSize(width, height);
     }
     if (!director->getOpenGLView()) {
-        returnBigBuffersToTheSystem();
         GLView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         if (!Application::getInstance()) {
             makeApplication();  // registers itself as the one application; lives for the process

@@ -1,5 +1,10 @@
 #include "engine/scene/Director.h"
 
+#include <cstdlib>  // defines __GLIBC__ where glibc is the C library
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Fail.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -143,7 +148,19 @@ void Director::mainLoop(float dt)
     // The scene that left is gone, and what was made and dropped since the last frame with it: a
     // texture only the cache holds now is one nothing uses. Scenes on screen (both of a running
     // transition) keep theirs, and so does anything else that holds a texture.
-    if (sceneChanged) TextureCache::getInstance()->removeUnusedTextures();
+    if (sceneChanged) {
+        TextureCache::getInstance()->removeUnusedTextures();
+        returnFreedPagesToTheSystem();
+    }
+}
+
+// A scene's pictures are megabytes of heap; once they are gone, the pages they leave free between
+// what stays are handed back, or every scene change would leave the process a little bigger.
+void Director::returnFreedPagesToTheSystem()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Director::handleBackKey() { m_keypadDispatcher->dispatchBackClicked(); }

@@ -100,6 +100,8 @@ public:
     Director& operator=(const Director&) = delete;
 
 private:
+    /// Hands the heap pages that freed memory leaves whole back to the system (after a scene change).
+    static void returnFreedPagesToTheSystem();
     Director();
     ~Director();
     void setNextScene();
