@@ -10,6 +10,18 @@ void buildCatalog(Registry& registry) {
     addSparkleAssets(registry);
     addEffectSounds(registry);
     addMusic(registry);
+    addSalonGirlAssets(registry);
+    addSalonHairAssets(registry);
+    addSalonRoomAssets(registry);
+    addSalonToolAssets(registry);
+    addSalonColourAssets(registry);
+    addSalonInUseAssets(registry);
+    addSalonParticleAssets(registry);
+    addSalonSounds(registry);
+    addSalonVoices(registry);
+    addMakeupFaceAssets(registry);
+    addWardrobeAssets(registry);
+    addDressupFigureAssets(registry);
 }
 
 }  // namespace gk::assetgen

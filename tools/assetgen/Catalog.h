@@ -13,6 +13,18 @@ void addButtonAssets(Registry& registry);       ///< shared/Buttons.cpp
 void addSparkleAssets(Registry& registry);      ///< shared/Sparkles.cpp
 void addEffectSounds(Registry& registry);       ///< shared/Effects.cpp
 void addMusic(Registry& registry);              ///< shared/Music.cpp
+void addSalonGirlAssets(Registry& registry);    ///< salon/Girl.cpp
+void addSalonHairAssets(Registry& registry);    ///< salon/Hair.cpp
+void addSalonRoomAssets(Registry& registry);    ///< salon/Room.cpp
+void addSalonToolAssets(Registry& registry);    ///< salon/Tools.cpp
+void addSalonColourAssets(Registry& registry);  ///< salon/Colours.cpp
+void addSalonInUseAssets(Registry& registry);   ///< salon/InUse.cpp
+void addSalonParticleAssets(Registry& registry);   ///< salon/Particles.cpp
+void addSalonSounds(Registry& registry);        ///< salon/Sounds.cpp
+void addSalonVoices(Registry& registry);        ///< salon/Voices.cpp
+void addMakeupFaceAssets(Registry& registry);   ///< makeup/Face.cpp
+void addWardrobeAssets(Registry& registry);     ///< wardrobe/Families.cpp
+void addDressupFigureAssets(Registry& registry); ///< dressup/Figure.cpp
 
 /// All of the above into `registry`.
 void buildCatalog(Registry& registry);

@@ -136,6 +136,25 @@ void heartPath(cairo_t* cr, double cx, double cy, double size) {
     cairo_close_path(cr);
 }
 
+void paintTinted(cairo_t* cr, Rgb tint, const std::function<void()>& draw) {
+    cairo_push_group(cr);
+    draw();
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source(cr, shape);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    setColor(cr, tint);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, shape);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shape);
+}
+
 double random01(std::uint32_t& state) {
     state = state * 1664525u + 1013904223u;
     return static_cast<double>(state >> 8) / 16777216.0;

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -65,6 +66,10 @@ void labelText(cairo_t* cr, const std::string& text, double cx, double baseline,
 
 /// Width in pixels of `text` at `size` in the game's bold face.
 double textWidth(cairo_t* cr, const std::string& text, double size);
+
+/// Runs `draw` into a group and paints it multiplied by `tint`, keeping its alpha: a picture the way the
+/// engine shows a tinted sprite.
+void paintTinted(cairo_t* cr, Rgb tint, const std::function<void()>& draw);
 
 /// A repeatable pseudo-random number in 0..1, advancing `state`.
 double random01(std::uint32_t& state);

@@ -30,6 +30,14 @@ inline constexpr Rgb kHairBrown{0.50, 0.29, 0.20};
 inline constexpr Rgb kHairShine{0.70, 0.45, 0.30};
 inline constexpr Rgb kEye{0.30, 0.22, 0.42};
 
+// Tint-ready greys for the pictures a room colours (hair, lips, brows, clothes...): the engine multiplies
+// them by the chosen colour, so white shows the colour itself and the greys its shading. Kept neutral so
+// no hue of a palette drifts.
+inline constexpr Rgb kTintWhite{1.0, 1.0, 1.0};
+inline constexpr Rgb kTintShade{0.86, 0.86, 0.86};
+inline constexpr Rgb kTintDeep{0.70, 0.70, 0.70};
+inline constexpr Rgb kTintInk{0.46, 0.46, 0.46};   ///< outlines of tinted pictures
+
 /// `a` mixed toward `b` by `t` (0 = a, 1 = b).
 constexpr Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};

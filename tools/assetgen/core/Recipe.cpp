@@ -92,6 +92,11 @@ std::string sourceDigest(std::string_view file) {
     return allDigest();
 }
 
+Recipe dependingOnFolder(Recipe recipe, std::string_view folder) {
+    recipe.inputsDigest = digestOf({recipe.inputsDigest, "folder", folder, groupDigest(folder)});
+    return recipe;
+}
+
 Recipe imageRecipe(std::string name, int width, int height, DrawFn draw, std::string_view source) {
     Recipe r;
     r.kind = AssetKind::Image;

@@ -84,6 +84,10 @@ Recipe voiceRecipe(std::string name, std::string_view source, VoiceStyle style =
 /// A particle description; its texture is a separate image recipe.
 Recipe particleRecipe(std::string name, ParticleDesc desc, std::string_view source);
 
+/// `recipe` made to depend on every generator source under `folder` ("wardrobe/") as well, for assets
+/// drawn by code spread over a folder.
+Recipe dependingOnFolder(Recipe recipe, std::string_view folder);
+
 /// Digest of one generator source file (by the path suffix after "tools/assetgen/"), taken when the
 /// generator was built; an unknown file reads as the generator's own build digest, so it is never stale.
 std::string sourceDigest(std::string_view file);

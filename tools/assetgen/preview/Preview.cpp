@@ -222,7 +222,7 @@ bool writePreviews(const fs::path& assetDir, const fs::path& previewDir, std::st
             return false;
         }
     }
-    return true;
+    return writeSalonPreviews(assetDir, previewDir, error) && writeRoomPreviews(assetDir, previewDir, error);
 }
 
 }  // namespace gk::assetgen

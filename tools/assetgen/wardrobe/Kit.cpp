@@ -1,0 +1,62 @@
+#include "wardrobe/Kit.h"
+
+namespace gk::assetgen::wardrobe {
+
+using namespace art;
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+void lightFill(cairo_t* cr, double y0, double y1, double ink) {
+    cairo_pattern_t* p = verticalGradient(y0, y1, {{0, kTintWhite}, {0.6, {0.95, 0.95, 0.95}}, {1, kTintShade}});
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, kTintInk);
+    cairo_set_line_width(cr, ink);
+    cairo_stroke(cr);
+}
+
+void inkFill(cairo_t* cr, Rgb c, double ink) {
+    setColor(cr, c);
+    cairo_fill_preserve(cr);
+    setColor(cr, mix(c, kPlumInk, 0.55));
+    cairo_set_line_width(cr, ink);
+    cairo_stroke(cr);
+}
+
+void seam(cairo_t* cr, double width, double grey, double alpha) {
+    cairo_set_source_rgba(cr, grey, grey, grey, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void gem(cairo_t* cr, double cx, double cy, double r, Rgb c) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
+    const Rgb light = mix(c, kSnow, 0.6);
+    const Rgb dark = mix(c, kPlumInk, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, mix(c, kPlumInk, 0.6));
+    cairo_set_line_width(cr, r * 0.18);
+    cairo_stroke(cr);
+    setColor(cr, kSnow, 0.9);
+    cairo_arc(cr, cx - r * 0.35, cy - r * 0.38, r * 0.25, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+}  // namespace gk::assetgen::wardrobe

@@ -1,0 +1,43 @@
+#pragma once
+// Drawing helpers of the wardrobe's items, and the items themselves, one function per kind.
+
+#include "art/Draw.h"
+#include "art/Girl.h"
+#include "art/Palette.h"
+
+#include <cairo.h>
+
+#include <numbers>
+
+namespace gk::assetgen::wardrobe {
+
+using art::Rgb;
+inline constexpr double kPi = std::numbers::pi;
+
+/// Adds an ellipse path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+/// Fills the current path white at `y0` shading to pale grey at `y1` (tint-ready), outlined in grey.
+void lightFill(cairo_t* cr, double y0, double y1, double ink = 2.4);
+/// Fills the current path with `c` and outlines it in `c` darkened toward plum.
+void inkFill(cairo_t* cr, Rgb c, double ink = 2.2);
+/// Strokes the current path in a mid grey: patterns and seams on tinted cloth.
+void seam(cairo_t* cr, double width, double grey = 0.72, double alpha = 1.0);
+/// A small glossy bead or gem of colour `c`.
+void gem(cairo_t* cr, double cx, double cy, double r, Rgb c);
+
+// The items, in head units on the figure. `n` is 1.. (item 0 draws nothing and never reaches these).
+void dress(cairo_t* cr, int n);
+/// The hair behind her head (cut away where she stands in front of it), then the hair in front.
+void hairBehind(cairo_t* cr, int n);
+void hairInFront(cairo_t* cr, int n);
+void hat(cairo_t* cr, int n);
+void scarf(cairo_t* cr, int n);
+void necklace(cairo_t* cr, int n);
+/// One earring hanging from the lobe point (x, y), `size` 1 at her scale.
+void earring(cairo_t* cr, int n, double x, double y, double size = 1);
+void goggles(cairo_t* cr, int n);
+void handbag(cairo_t* cr, int n);
+/// One shoe on the foot at `side` (-1 the picture's left, 1 its right).
+void shoe(cairo_t* cr, int n, double side);
+
+}  // namespace gk::assetgen::wardrobe
