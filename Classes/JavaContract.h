@@ -10,6 +10,7 @@
 /// Java classes of the Java side (slash form).
 inline constexpr const char* kMainActivityClass = "com/glimmerkin/winter/glimmerkin";
 inline constexpr const char* kEngineActivityClass = "com/glimmerkin/engine/EngineActivity";
+inline constexpr const char* kEngineAudioClass = "com/glimmerkin/engine/EngineAudio";
 inline constexpr const char* kBridgeClass = "com/glimmerkin/winter/AndroidJNI";
 inline constexpr const char* kAnalyticsClass = "com/glimmerkin/winter/Analytics";
 

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "JavaContract.h"
 #include "jni/JavaAudioBackend.h"
 #include "jni/JavaMessageBox.h"
 #include "jni/PlatformLog.h"
@@ -47,9 +48,9 @@ public:
 private:
     NativeHost() = default;
 
-    PlatformLog m_log;
-    JavaMessageBox m_messageBox;
-    JavaAudioBackend m_audio;
+    PlatformLog m_log{"glimmerkin"};  // the system-log tag of the game's untagged lines
+    JavaMessageBox m_messageBox{kEngineActivityClass};
+    JavaAudioBackend m_audio{kEngineAudioClass};
     std::unique_ptr<Renderer> m_renderer;
 };
 

@@ -20,6 +20,10 @@ void buildCatalog(Registry& registry) {
     addSalonSounds(registry);
     addSalonVoices(registry);
     addMakeupFaceAssets(registry);
+    addMakeupRoomAssets(registry);
+    addMakeupProductAssets(registry);
+    addMakeupButtonAssets(registry);
+    addDressupRoomAssets(registry);
     addWardrobeAssets(registry);
     addDressupFigureAssets(registry);
 }

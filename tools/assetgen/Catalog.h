@@ -23,6 +23,10 @@ void addSalonParticleAssets(Registry& registry);   ///< salon/Particles.cpp
 void addSalonSounds(Registry& registry);        ///< salon/Sounds.cpp
 void addSalonVoices(Registry& registry);        ///< salon/Voices.cpp
 void addMakeupFaceAssets(Registry& registry);   ///< makeup/Face.cpp
+void addMakeupRoomAssets(Registry& registry);   ///< makeup/Room.cpp
+void addMakeupProductAssets(Registry& registry);   ///< makeup/Products.cpp
+void addMakeupButtonAssets(Registry& registry);    ///< makeup/Buttons.cpp
+void addDressupRoomAssets(Registry& registry);     ///< dressup/Room.cpp
 void addWardrobeAssets(Registry& registry);     ///< wardrobe/Families.cpp
 void addDressupFigureAssets(Registry& registry); ///< dressup/Figure.cpp
 

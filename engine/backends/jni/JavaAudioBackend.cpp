@@ -10,23 +10,21 @@ namespace gk::jni {
 
 namespace {
 
-// Looks the method up, calls it with `args` and releases every local reference it made, the Java
-// string of a file name included.
+// The effect ids and the Java side's int: the engine's ids start at 1 and count up.
+int32_t javaId(unsigned id) { return static_cast<int32_t>(id); }
+
+}  // namespace
+
 template <class... Args>
-void callVoid(const char* method, const char* signature, Args... args)
+void JavaAudioBackend::callVoid(const char* method, const char* signature, Args... args)
 {
-    const JavaMethod m = JavaBridge::getStaticMethod(JavaAudioBackend::kClassName, method, signature);
+    const JavaMethod m = JavaBridge::getStaticMethod(m_javaClass, method, signature);
     if (!m.found) {
         return;
     }
     JavaBridge::callStaticVoid(m, args...);
     JavaBridge::deleteLocalRef(m.classRef);
 }
-
-// The effect ids and the Java side's int: the engine's ids start at 1 and count up.
-int32_t javaId(unsigned id) { return static_cast<int32_t>(id); }
-
-}  // namespace
 
 bool JavaAudioBackend::isSoundFile(const std::string& file)
 {
@@ -50,7 +48,7 @@ void JavaAudioBackend::playBackgroundMusic(const std::string& file, bool loop)
     if (!isSoundFile(file)) {
         return;
     }
-    const JavaMethod m = JavaBridge::getStaticMethod(kClassName, "playBackgroundMusic", "(Ljava/lang/String;Z)V");
+    const JavaMethod m = JavaBridge::getStaticMethod(m_javaClass, "playBackgroundMusic", "(Ljava/lang/String;Z)V");
     if (!m.found) {
         return;
     }
@@ -73,7 +71,7 @@ bool JavaAudioBackend::playEffect(unsigned id, const std::string& file, bool loo
     if (!isSoundFile(file)) {
         return false;
     }
-    const JavaMethod m = JavaBridge::getStaticMethod(kClassName, "playEffect", "(ILjava/lang/String;ZF)V");
+    const JavaMethod m = JavaBridge::getStaticMethod(m_javaClass, "playEffect", "(ILjava/lang/String;ZF)V");
     if (!m.found) {
         return false;
     }

@@ -8,7 +8,7 @@ namespace gk::jni {
 void JavaMessageBox::onMessageBox(const char* text, const char* title)
 {
     const JavaMethod m =
-        JavaBridge::getStaticMethod(kClassName, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V");
+        JavaBridge::getStaticMethod(m_javaClass, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V");
     if (!m.found) {
         log("message box \"%s\": %s", title, text);
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's message boxes shown by the Java side: com/glimmerkin/engine/EngineActivity's static
+// The engine's message boxes shown by the Java side: the app's engine-activity class's static
 // showMessageBox(String title, String text), which posts an alert dialog to the UI thread.
 
 #include "engine/platform/MessageBox.h"
@@ -10,9 +10,14 @@ namespace gk::jni {
 /// has no such method, so that nothing the game shows is lost without a trace.
 class JavaMessageBox final : public MessageBoxSink {
 public:
-    static constexpr const char* kClassName = "com/glimmerkin/engine/EngineActivity";
+    /// `javaClass` (slash form; not copied: a string that lives as long as the sink) is the app's
+    /// class with the static showMessageBox.
+    explicit JavaMessageBox(const char* javaClass) : m_javaClass(javaClass) {}
 
     void onMessageBox(const char* text, const char* title) override;
+
+private:
+    const char* m_javaClass;
 };
 
 }  // namespace gk::jni

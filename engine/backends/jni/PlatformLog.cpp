@@ -10,7 +10,7 @@ namespace gk::jni {
 
 void PlatformLog::onLog(LogLevel level, const char* tag, const char* text)
 {
-    const char* shownTag = (tag && *tag) ? tag : kDefaultTag;
+    const char* shownTag = (tag && *tag) ? tag : m_appTag;
 #if defined(__ANDROID__)
     int priority = ANDROID_LOG_INFO;
     if (level == LogLevel::Debug) priority = ANDROID_LOG_DEBUG;

@@ -6,13 +6,16 @@
 
 namespace gk::jni {
 
-/// Writes each line with its level and tag; untagged lines get the tag "glimmerkin". Allocates nothing.
+/// Writes each line with its level and tag; untagged lines get the app's tag. Allocates nothing.
 class PlatformLog final : public LogSink {
 public:
-    /// The tag of lines the game logs without one.
-    static constexpr const char* kDefaultTag = "glimmerkin";
+    /// `appTag` (not copied: a string that lives as long as the sink) tags the lines logged without one.
+    explicit PlatformLog(const char* appTag) : m_appTag(appTag) {}
 
     void onLog(LogLevel level, const char* tag, const char* text) override;
+
+private:
+    const char* m_appTag;
 };
 
 }  // namespace gk::jni

@@ -46,7 +46,7 @@ struct DeferredQuad {
 // and through always go in: they are drawn once either way). Far interiors lie mostly under nearer
 // ones, so past this they cost their triangles (llvmpipe bins each one on the calling thread) and
 // their rasterising for little they still hide; fewer when the hidden parts are left out anyway.
-// Measured on the salon frame in bench/render.
+// Measured on a busy full-screen frame (bench/render).
 constexpr size_t kMaxOpaquePassInteriors = 100;
 constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 const char* const kUpdateTimerKey = "ParticleSystemQuad::update";
-// Far above any effect of the game (the snow holds 180); at this bound particles and quads take
+// Far above what an effect needs (a screenful of snow holds a few hundred); at this bound particles and quads take
 // about 2 MB, where a description asking for 2^31 would have the arrays take hundreds of GB.
 constexpr unsigned kMaxParticles = 10000;
 

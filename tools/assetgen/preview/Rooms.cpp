@@ -327,7 +327,9 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
         build(stage);
         Canvas canvas(768, 1024);
         const bool drawn = c.render(canvas, kSquash);
-        if (!drawn || !save(canvas, previewDir / file, why)) {
+        std::string saveError;
+        if (!save(canvas, previewDir / file, saveError) || !drawn) {
+            why = drawn ? saveError : why;
             if (ok) {
                 error = file + ": " + why;
             }

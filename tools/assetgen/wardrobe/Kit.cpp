@@ -1,5 +1,8 @@
 #include "wardrobe/Kit.h"
 
+#include "art/Buttons.h"
+#include "art/Layout.h"
+
 namespace gk::assetgen::wardrobe {
 
 using namespace art;
@@ -57,6 +60,35 @@ void gem(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     setColor(cr, kSnow, 0.9);
     cairo_arc(cr, cx - r * 0.35, cy - r * 0.38, r * 0.25, 0, 2 * kPi);
     cairo_fill(cr);
+}
+
+void roomButton(cairo_t* cr, double w, double h, Rgb base,
+                const std::function<void(cairo_t* cr, double cx, double cy, double r)>& icon) {
+    cairo_save(cr);
+    cairo_scale(cr, 1, h / w);
+    const double r = w / 2 - 2;
+    roundButton(cr, w / 2, w / 2, r, base);
+    // The face inside the rim, a little lighter, so that the icon stands on a calm ground.
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, w / 2, r * 0.78, 0, 2 * kPi);
+    setColor(cr, kSnow, 0.28);
+    cairo_fill(cr);
+    icon(cr, w / 2, w / 2, r * 0.78);
+    cairo_restore(cr);
+}
+
+void noSign(cairo_t* cr, double cx, double cy, double r) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        setColor(cr, pass == 0 ? kSnow : kBerry);
+        cairo_set_line_width(cr, pass == 0 ? r * 0.34 : r * 0.2);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - r * 0.7, cy - r * 0.7);
+        cairo_line_to(cr, cx + r * 0.7, cy + r * 0.7);
+        cairo_stroke(cr);
+    }
 }
 
 }  // namespace gk::assetgen::wardrobe

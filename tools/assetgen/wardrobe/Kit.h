@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <numbers>
 
 namespace gk::assetgen::wardrobe {
@@ -22,6 +23,12 @@ void lightFill(cairo_t* cr, double y0, double y1, double ink = 2.4);
 void inkFill(cairo_t* cr, Rgb c, double ink = 2.2);
 /// Strokes the current path in a mid grey: patterns and seams on tinted cloth.
 void seam(cairo_t* cr, double width, double grey = 0.72, double alpha = 1.0);
+/// The "none" sign: a round berry ring with a slash, on a white edge.
+void noSign(cairo_t* cr, double cx, double cy, double r);
+/// A round category button of the rooms in a `w` x `h` picture pre-stretched for their squashed layer: a
+/// glossy disc of `base` with `icon` drawn over it (seen units: centre and radius of the disc's face).
+void roomButton(cairo_t* cr, double w, double h, Rgb base,
+                const std::function<void(cairo_t* cr, double cx, double cy, double r)>& icon);
 /// A small glossy bead or gem of colour `c`.
 void gem(cairo_t* cr, double cx, double cy, double r, Rgb c);
 

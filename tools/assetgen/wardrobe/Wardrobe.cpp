@@ -97,22 +97,11 @@ void fitted(cairo_t* cr, const Box& inner, const std::function<void(cairo_t*)>& 
     cairo_restore(cr);
 }
 
-// The "none" sign: a round berry ring with a slash.
-void noSign(cairo_t* cr, double cx, double cy, double r) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int pass = 0; pass < 2; ++pass) {
-        setColor(cr, pass == 0 ? kSnow : kBerry);
-        cairo_set_line_width(cr, pass == 0 ? r * 0.34 : r * 0.2);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx - r * 0.7, cy - r * 0.7);
-        cairo_line_to(cr, cx + r * 0.7, cy + r * 0.7);
-        cairo_stroke(cr);
-    }
-}
-
 }  // namespace
+
+void drawItemIcon(cairo_t* cr, Kind kind, int n, double x0, double y0, double x1, double y1) {
+    fitted(cr, {x0, y0, x1, y1}, [kind, n](cairo_t* c) { iconOf(c, kind, n); });
+}
 
 const KindInfo& info(Kind kind) {
     for (const KindInfo& k : kKinds) {

@@ -32,6 +32,9 @@ const KindInfo& info(Kind kind);
 /// Item `n` of `kind` as she wears it, in head units. Nothing for item 0.
 void drawWorn(cairo_t* cr, Kind kind, int n);
 
+/// Item `n` of `kind` as its list picture shows it, scaled to fill the box (x0, y0)-(x1, y1), centred.
+void drawItemIcon(cairo_t* cr, Kind kind, int n, double x0, double y0, double x1, double y1);
+
 /// The list picture of item `n` of `kind` filling `width` x `height` pixels: a card with the item on it,
 /// or for item 0 the item's outline crossed out.
 void drawPanel(cairo_t* cr, Kind kind, int n, double width, double height);

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's two ways to fail. Every failure writes one error line that starts with the function it
-// happened in ("ParticleSystemQuad::create: particle description \"snow.plist\": file not found"), so
+// happened in ("ParticleSystemQuad::create: particle description \"sparks.plist\": file not found"), so
 // a line in a log or a trace leads to its code.
 //
 // | Kind                 | Examples                                               | Debug build       | Release build     |

@@ -26,7 +26,7 @@ void setLogSink(LogSink* sink);
 
 /// One diagnostic line, printf-style.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-/// One debug line with a tag (for example "GoogleAnalyticsJni").
+/// One debug line with a tag (for example "AnalyticsJni").
 void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 /// One engine-level error line: a missing asset, an unreadable file, a refused call.
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -10,7 +10,7 @@ namespace gk {
 [[nodiscard]] std::string executablePath();
 
 /// The generated assets of the tree the program was built or installed in: the folder `assets`
-/// beside the program's own folder (`build/bin/glimmerkin` finds `build/assets`), absolute; "" when
+/// beside the program's own folder (`build/bin/<program>` finds `build/assets`), absolute; "" when
 /// the program's path is unknown. The folder need not exist.
 [[nodiscard]] std::string assetsBesideExecutable();
 

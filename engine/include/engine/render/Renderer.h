@@ -37,7 +37,7 @@ struct ColorMask {
     constexpr bool operator==(const ColorMask&) const = default;
 
     static constexpr ColorMask all() { return {}; }
-    /// Only the alpha channel (how the spa paints masks in and out of a render texture).
+    /// Only the alpha channel (to paint a mask in and out of a render texture).
     static constexpr ColorMask alphaOnly() { return {false, false, false, true}; }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Which parts of a frame's sprites can be seen, worked out pixel by pixel: walking the quads nearest
 // first, a quad may show where any pixel of it is not yet covered by the opaque interior of a nearer
-// one, and its own interior then covers what lies beneath. It takes about a millisecond for a salon
-// frame, too slow to redo every frame, so the renderer keeps the answer for as long as the quads stay
+// one, and its own interior then covers what lies beneath. It takes about a millisecond for a busy
+// full-screen frame, too slow to redo every frame, so the renderer keeps the answer for as long as the quads stay
 // exactly as they were (a still screen) and draws as before while anything moves. Every answer errs by
 // a pixel towards "visible", so leaving out what it calls hidden never changes a pixel. GL-free.
 

@@ -53,7 +53,7 @@ public:
     /// The writable directory, always ending in '/'.
     [[nodiscard]] const std::string& getWritablePath() const { return m_writablePath; }
 
-    /// Asset root + `name` (names may contain spaces, "background sound.mp3"). Returns "" and logs one
+    /// Asset root + `name` (names may contain spaces, "rain sound.mp3"). Returns "" and logs one
     /// error line when `name` is empty, absolute or contains a ".." component.
     [[nodiscard]] std::string fullPathForFilename(const std::string& name) const;
     /// Writable directory + `name`, with the same refusal rules as `fullPathForFilename`.

@@ -1,5 +1,5 @@
 #pragma once
-// XML property lists (the particle descriptions, "SpaConfig.plist", the settings file) read into
+// XML property lists (particle descriptions, configuration files, the settings file) read into
 // `Value`s, and dictionaries written back out.
 
 #include <cstddef>

@@ -138,7 +138,7 @@ public:
     void unscheduleAllCallbacks();
     [[nodiscard]] bool isScheduled(const std::string& key) const;
 
-    /// Member-function forms: `scheduleOnce(&HelloWorld::TouchEnable, 2.0f)`. The member may take the
+    /// Member-function forms: `scheduleOnce(&MyLayer::enableTouch, 2.0f)`. The member may take the
     /// elapsed time (`void f(float)`) or nothing (`void f()`); the member pointer is the key.
     template <class T, class F>
     void schedule(F T::*member, float interval = 0.f)

@@ -122,13 +122,13 @@ public:
     /// Nodes under `root` (default: the running scene) with tag `tag`.
     [[nodiscard]] std::vector<Node*> findByTag(int tag, Node* root = nullptr) const;
     /// Nodes under `root` (default: the running scene) whose class is `name`: a game class name
-    /// ("HelloWorld") or an engine type name ("Sprite").
+    /// ("TitleScreen") or an engine type name ("Sprite").
     [[nodiscard]] std::vector<Node*> findByClass(std::string_view name, Node* root = nullptr) const;
     /// The first node whose texture is `name`, or null.
     [[nodiscard]] Node* nodeWithTexture(std::string_view name) const;
     /// The canvas centre of a node's bounding box (where to tap it).
     static void centreOf(const Node& node, float& x, float& y);
-    /// The node's class: the demangled name of its dynamic type without namespace, e.g. "HelloWorld";
+    /// The node's class: the demangled name of its dynamic type without namespace, e.g. "TitleScreen";
     /// for engine classes its type name ("Sprite").
     [[nodiscard]] static std::string className(const Node& node);
     /// True when the node's dynamic type is the game's own (not an engine class).

@@ -1,0 +1,147 @@
+// The makeup table's buttons: the thirteen category buttons of the shelf's row (each showing its product,
+// coloured, or the wardrobe's first item of its kind), the two paging arrows and the close button. All
+// are round in the squashed room, so their pictures are drawn 1/0.85 taller.
+
+#include "Catalog.h"
+#include "art/Buttons.h"
+#include "art/Draw.h"
+#include "art/Layout.h"
+#include "makeup/Products.h"
+#include "wardrobe/Kit.h"
+#include "wardrobe/Wardrobe.h"
+
+#include <cmath>
+#include <string>
+
+namespace gk::assetgen {
+
+using namespace art;
+
+namespace {
+
+constexpr int kCategorySize = 100;   // with a gap of 150 the row's last page ends near the right edge
+constexpr int kArrowSize = 96;
+
+int squashed(int width) { return static_cast<int>(std::lround(width / kLayerSquash)); }
+
+// A product standing on a slant in the button's disc, its colour part in `tint`.
+void productIcon(cairo_t* cr, double cx, double cy, double r, makeup::Product product, Rgb tint) {
+    const makeup::SeenSize s = makeup::productSize(product);
+    const double fit = r * 1.75 / std::max(s.w, s.h);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, product == makeup::Product::EyeSwatch ? 0 : 0.6);
+    cairo_scale(cr, fit, fit);
+    cairo_translate(cr, -s.w / 2, -s.h / 2);
+    makeup::drawProductTinted(cr, product, s.w, s.h, tint.r, tint.g, tint.b);
+    cairo_restore(cr);
+}
+
+struct CosmeticButton {
+    const char* name;
+    makeup::Product product;
+    Rgb tint;
+    Rgb base;
+};
+
+struct AccessoryButton {
+    const char* name;
+    wardrobe::Kind kind;
+    int item;
+    Rgb base;
+    Rgb tint;   ///< white for kinds that carry their own colours
+};
+
+Recipe cosmeticButton(const CosmeticButton& b) {
+    return dependingOnFolder(imageRecipe(b.name, kCategorySize, squashed(kCategorySize),
+                                         [b](cairo_t* cr, double w, double h) {
+                                             wardrobe::roomButton(cr, w, h, b.base,
+                                                                  [&](cairo_t* c, double x, double y, double r) {
+                                                                      productIcon(c, x, y, r, b.product, b.tint);
+                                                                  });
+                                         },
+                                         __FILE__),
+                             "makeup/");
+}
+
+Recipe accessoryButton(const AccessoryButton& b) {
+    return dependingOnFolder(imageRecipe(b.name, kCategorySize, squashed(kCategorySize),
+                                         [b](cairo_t* cr, double w, double h) {
+                                             wardrobe::roomButton(cr, w, h, b.base,
+                                                                  [&](cairo_t* c, double x, double y, double r) {
+                                                                      const double a = r * 0.72;
+                                                                      paintTinted(c, b.tint, [&] {
+                                                                          wardrobe::drawItemIcon(c, b.kind, b.item,
+                                                                                                 x - a, y - a, x + a,
+                                                                                                 y + a);
+                                                                      });
+                                                                  });
+                                         },
+                                         __FILE__),
+                             "wardrobe/");
+}
+
+Recipe roundIcon(const char* name, Rgb base, int size,
+                 const std::function<void(cairo_t*, double, double, double)>& icon) {
+    return imageRecipe(name, size, squashed(size),
+                       [base, icon](cairo_t* cr, double w, double h) {
+                           cairo_scale(cr, 1, h / w);
+                           const double r = w / 2 - 2;
+                           roundButton(cr, w / 2, w / 2, r, base);
+                           withIconShadow(cr, 3, [&] { icon(cr, w / 2, w / 2 - r * 0.04, r); });
+                       },
+                       __FILE__);
+}
+
+void crossIcon(cairo_t* cr, double cx, double cy, double r) {
+    const double a = r * 0.42;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - a, cy - a);
+    cairo_line_to(cr, cx + a, cy + a);
+    cairo_move_to(cr, cx + a, cy - a);
+    cairo_line_to(cr, cx - a, cy + a);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, r * 0.3);
+    setColor(cr, kSnow);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void addMakeupButtonAssets(Registry& registry) {
+    using makeup::Product;
+    const CosmeticButton cosmetics[] = {
+        {"makeup_panel_eye_btn.png", Product::EyeSwatch, {0.21, 0.44, 0.86}, kSkyBlue},
+        {"makeup_eyebrow_btn.png", Product::BrowPencil, {0.55, 0.4, 0.03}, kLilac},
+        {"panel_eyelash_btn.png", Product::Mascara, {0.2, 0.12, 0.25}, kCandyPink},
+        {"panel_eyeshadow_btn.png", Product::ShadowWand, {0.58, 0.1, 0.83}, kLilac},
+        {"makeup_blush_btn.png", Product::BlushBrush, {0.99, 0.5, 0.62}, kCandyPink},
+        {"panel_eyeliner_btn.png", Product::Liner, {0.3, 0.1, 0.4}, kLilac},
+        {"makeup_panel_lipstick_btn.png", Product::Lipstick, {0.93, 0.2, 0.48}, kCandyPink},
+    };
+    for (const CosmeticButton& b : cosmetics) {
+        registry.add(cosmeticButton(b));
+    }
+    using wardrobe::Kind;
+    const AccessoryButton accessories[] = {
+        {"nakeup_earring_btn.png", Kind::Earrings, 3, kLilac, kSnow},
+        {"makeup_panel_nackless_btn.png", Kind::Necklace, 1, kCandyPink, kSnow},
+        {"makeup_panel_hair_btn.png", Kind::Hair, 1, kLilac, {0.93, 0.74, 0.58}},
+        {"makeup_panel_hat_btn.png", Kind::Hat, 1, kCandyPink, {0.86, 0.08, 0.24}},
+        {"makeup_panel_gogles_btn.png", Kind::Goggles, 2, kLilac, kSnow},
+        {"makeup_panel_scarff_btn.png", Kind::Scarf, 1, kCandyPink, {0.0, 0.75, 1.0}},
+    };
+    for (const AccessoryButton& b : accessories) {
+        registry.add(accessoryButton(b));
+    }
+    registry.add(roundIcon("makeup_next_btn.png", kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
+        arrowIcon(cr, x + r * 0.04, y, r * 1.15, 1);
+    }));
+    registry.add(roundIcon("makeup_prev_btn.png", kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
+        arrowIcon(cr, x - r * 0.04, y, r * 1.15, -1);
+    }));
+    registry.add(roundIcon("makeup_cancle-button.png", mix(kBerry, kPlumInk, 0.2), kArrowSize,
+                           [](cairo_t* cr, double x, double y, double r) { crossIcon(cr, x, y, r); }));
+}
+
+}  // namespace gk::assetgen
