@@ -539,7 +539,12 @@ std::string Harness::dump() const
     json::appendString(out, runningLayerName());
     out += ", \"frame\": ";
     json::appendNumber(out, m_frame);
-    out += ", \"root\": ";
+    const TextureCache* textures = TextureCache::getInstance();
+    out += ", \"textures\": {\"count\": ";
+    json::appendNumber(out, static_cast<int64_t>(textures->textureCount()));
+    out += ", \"bytes\": ";
+    json::appendNumber(out, static_cast<int64_t>(textures->textureBytes()));
+    out += "}, \"root\": ";
     if (const Scene* scene = runningScene()) {
         out += '\n';
         appendNode(out, *scene, 1);

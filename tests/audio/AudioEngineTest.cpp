@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "../platform/TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/FileUtils.h"
 #include "recording/RecordingAudioBackend.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/TestSupport.h"
+#include "TestSupport.h"
 
 namespace gk {
 

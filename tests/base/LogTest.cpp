@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../platform/TestSupport.h"
+#include "TestSupport.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/platform/Application.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/platform/MessageBox.h"
 
 namespace {

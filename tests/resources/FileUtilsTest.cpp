@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "../platform/TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/resources/FileUtils.h"
 
 namespace {

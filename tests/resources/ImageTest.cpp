@@ -8,7 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "../platform/TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/base/Ref.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"

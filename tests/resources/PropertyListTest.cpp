@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "../platform/TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../platform/TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/base/Ref.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Texture2D.h"

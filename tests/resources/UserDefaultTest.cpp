@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "../platform/TestSupport.h"
+#include "../base/TestSupport.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/UserDefault.h"
 

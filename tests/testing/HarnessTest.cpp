@@ -253,6 +253,8 @@ TEST_F(HarnessTest, DumpHasEveryNodeFieldWithItsType)
     const json dump = json::parse(h.dump());
     EXPECT_EQ(dump.at("scene"), "ProbeScreen");
     EXPECT_EQ(dump.at("frame"), 1);
+    // The texture cache: the probe's one 8 x 4 picture, decoded as RGBA.
+    EXPECT_EQ(dump.at("textures"), json({{"count", 1}, {"bytes", 8 * 4 * 4}}));
     const json& root = dump.at("root");
     EXPECT_EQ(root.at("type"), "Scene");
     EXPECT_FALSE(root.contains("class")) << "an engine scene has no game class";
@@ -304,6 +306,11 @@ TEST_F(HarnessTest, DumpHasEveryNodeFieldWithItsType)
     gk::Harness::centreOf(*found, cx, cy);
     EXPECT_NEAR(cx, 100, 0.5);
     EXPECT_NEAR(cy, 512.f + (200.f - 512.f) * 0.85f, 0.5);
+
+    // The back key's screen shows no picture: the probe's texture went with its screen.
+    h.back();
+    h.frames(1);
+    EXPECT_EQ(json::parse(h.dump()).at("textures"), json({{"count", 0}, {"bytes", 0}}));
 }
 
 TEST_F(HarnessTest, HarnessesInSequenceEachStartAFreshAppAndCleanUpTheirWritableFolder)

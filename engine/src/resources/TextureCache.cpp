@@ -13,21 +13,21 @@ TextureCache* TextureCache::getInstance()
 
 Texture2D* TextureCache::addImage(const std::string& name)
 {
-    if (auto it = m_textures.find(name); it != m_textures.end()) return it->second.get();
+    if (auto it = m_textures.find(name); it != m_textures.end()) return it->second.texture.get();
 
     const std::string path = FileUtils::getInstance()->resolvePath(name);
     if (path.empty()) return nullptr;  // refused, reported
     Image* image = Image::createFromFile(path);
     if (!image) return nullptr;  // reported with the file's name
     Texture2D* texture = Texture2D::createWithImage(image, name);
-    m_textures.emplace(name, texture);
+    m_textures.emplace(name, Entry{texture, true});
     return texture;
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const
 {
     auto it = m_textures.find(key);
-    return it == m_textures.end() ? nullptr : it->second.get();
+    return it == m_textures.end() ? nullptr : it->second.texture.get();
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture)
@@ -36,11 +36,30 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture)
         m_textures.erase(key);
         return;
     }
-    m_textures[key] = texture;
+    m_textures[key] = Entry{texture, false};
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(key); }
 
 void TextureCache::removeAllTextures() { m_textures.clear(); }
+
+size_t TextureCache::removeUnusedTextures()
+{
+    // Textures hold no textures, so one pass frees them all.
+    return std::erase_if(m_textures, [](const auto& named) {
+        const Entry& entry = named.second;
+        return entry.fromFile && entry.texture->referenceCount() == 1;
+    });
+}
+
+size_t TextureCache::textureBytes() const
+{
+    size_t bytes = 0;
+    for (const auto& [name, entry] : m_textures) {
+        const Texture2D& texture = *entry.texture;
+        bytes += static_cast<size_t>(texture.pixelsWide()) * static_cast<size_t>(texture.pixelsHigh()) * 4;
+    }
+    return bytes;
+}
 
 }  // namespace gk

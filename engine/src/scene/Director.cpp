@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -114,7 +115,8 @@ void Director::setNextScene()
 void Director::mainLoop(float dt)
 {
     drainMainThreadQueue();
-    if (m_next) setNextScene();
+    const bool sceneChanged = static_cast<bool>(m_next);
+    if (sceneChanged) setNextScene();
     // Checked again before the actions: a timer that pauses the director stops them this frame too.
     if (!m_paused) m_scheduler->update(dt);
     if (!m_paused) m_actionManager->update(dt);
@@ -125,6 +127,10 @@ void Director::mainLoop(float dt)
     }
     ++m_frames;
     AutoreleasePool::current().drain();
+    // The scene that left is gone, and what was made and dropped since the last frame with it: a
+    // texture only the cache holds now is one nothing uses. Scenes on screen (both of a running
+    // transition) keep theirs, and so does anything else that holds a texture.
+    if (sceneChanged) TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void Director::handleBackKey() { m_keypadDispatcher->dispatchBackClicked(); }

@@ -1,6 +1,9 @@
 #pragma once
 // Name -> texture. Loading the same name again returns the texture already made, so every sprite of
-// a picture shares one texture. The cache holds one reference per texture; sprites hold their own.
+// a picture shares one texture. The cache holds one reference per texture; whatever draws a texture
+// (sprites, sprite batches, particle systems, sprite frames of animations, render targets) holds its
+// own, so a texture that only the cache holds is one nothing shows: the director drops those loaded
+// from files at every scene change (they load again by name when asked for).
 
 #include <string>
 #include <unordered_map>
@@ -27,12 +30,23 @@ public:
     void removeTextureForKey(const std::string& key);
     /// Drops all the cache's references; textures still held elsewhere (by sprites) stay alive.
     void removeAllTextures();
+    /// Drops every texture loaded from a file (`addImage`) that only the cache holds, so it is freed;
+    /// the next `addImage` of its name loads it again. Textures made in memory (`addTexture`) stay
+    /// until removed: nothing could make them again. Returns how many went.
+    size_t removeUnusedTextures();
     /// Number of cached textures.
     [[nodiscard]] size_t textureCount() const { return m_textures.size(); }
+    /// Decoded bytes of the cached textures: width x height x 4 (RGBA) each.
+    [[nodiscard]] size_t textureBytes() const;
 
 private:
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        bool fromFile = false;  // loaded by addImage, so it can be loaded again
+    };
+
     TextureCache() = default;
-    std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    std::unordered_map<std::string, Entry> m_textures;
 };
 
 }  // namespace gk

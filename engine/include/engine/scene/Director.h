@@ -7,7 +7,8 @@
 //   2. a pending scene change takes effect: the old scene exits and is released, the new one enters;
 //   3. unless paused: timers, then actions, advance by dt;
 //   4. the running scene is drawn (when a renderer is set);
-//   5. the autorelease pool is drained.
+//   5. the autorelease pool is drained; after a scene change, the texture cache then drops every
+//      texture that nothing holds any more.
 // A scene change asked for during a frame or an input event therefore never destroys its caller: it
 // waits for step 2 of the next frame. Replacing with a transition scene hands the old and new scenes
 // to the transition; when it has finished, the new scene becomes the running one without entering again.

@@ -91,7 +91,8 @@ public:
     /// Writes what the screen shows now as a PNG of the frame size (parent folders are made); false,
     /// with an error line naming the file, when it cannot.
     bool shot(const std::string& path);
-    /// The running scene's node tree as JSON: {"scene": NAME, "frame": N, "root": NODE}.
+    /// The running scene's node tree as JSON: {"scene": NAME, "frame": N, "textures": {"count": C,
+    /// "bytes": B}, "root": NODE}; `textures` is what the texture cache holds (decoded bytes).
     [[nodiscard]] std::string dump() const;
     /// Writes `dump()` to `path` (parent folders are made); false, with an error line, when it cannot.
     bool dump(const std::string& path) const;

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "../platform/TestSupport.h"
+#include "../../base/TestSupport.h"
 #include "engine/platform/JavaBridge.h"
 #include "jni/JniJavaBackend.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the platform, resources and audio suites: a log sink that keeps every line, and a
-// scratch directory removed when the test ends.
+// Helpers shared by the engine's suites: a log sink that keeps every line, and a scratch directory
+// removed when the test ends.
 
 #include <gtest/gtest.h>
 
