@@ -3,9 +3,14 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <cstdlib>
-#include <mutex>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace gk::assetgen {
@@ -38,10 +43,11 @@ std::string wordsFromFileName(std::string_view fileName) {
 
 namespace {
 
-std::mutex g_speechMutex;
-bool g_speechReady = false;
-bool g_speechFailed = false;
-int g_speechRate = 22050;
+// The speech engine carries state from one utterance into the next (its pitch flutter, its output
+// buffering): the same words spoken second come out as different bytes than spoken first. A voice's
+// bytes must depend on its words alone, whichever worker speaks it after whatever line, so each line is
+// spoken by a fresh engine in a child process of its own that writes the samples into a pipe. This
+// process never starts the engine itself.
 
 int collectSamples(short* wav, int count, espeak_EVENT* events) {
     if (wav == nullptr || count <= 0 || events == nullptr) {
@@ -54,59 +60,118 @@ int collectSamples(short* wav, int count, espeak_EVENT* events) {
     return 0;
 }
 
-void shutDownSpeech() { espeak_ng_Terminate(); }
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
-bool startSpeech(std::string& error) {
-    if (g_speechReady) {
-        return true;
-    }
-    if (g_speechFailed) {
-        error = "espeak-ng is not available";
-        return false;
-    }
+// What the child sends back, in order: a status byte, the sample rate, then the samples.
+enum class SpeechStatus : std::uint8_t { Spoken, NoEngine, NoVoice, NotSpoken };
+
+[[noreturn]] void speakInChild(int fd, const std::string& text, const VoiceStyle& style) {
+    std::vector<short> raw;
+    SpeechStatus status = SpeechStatus::Spoken;
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     if (espeak_ng_Initialize(&context) != ENS_OK ||
         espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
-        g_speechFailed = true;
-        error = "espeak-ng could not start (is espeak-ng-data installed?)";
-        return false;
+        status = SpeechStatus::NoEngine;
+    } else if (espeak_ng_SetVoiceByName(style.voice.c_str()) != ENS_OK) {
+        status = SpeechStatus::NoVoice;
+    } else {
+        espeak_SetSynthCallback(collectSamples);
+        espeak_ng_SetParameter(espeakRATE, style.wordsPerMinute, 0);
+        espeak_ng_SetParameter(espeakPITCH, style.pitch, 0);
+        espeak_ng_SetParameter(espeakRANGE, style.range, 0);
+        if (espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                                 &raw) != ENS_OK) {
+            status = SpeechStatus::NotSpoken;
+        }
+        espeak_ng_Synchronize();
     }
-    espeak_SetSynthCallback(collectSamples);
-    g_speechRate = espeak_ng_GetSampleRate();
-    g_speechReady = true;
-    std::atexit(shutDownSpeech);
-    return true;
+    const std::int32_t rate = status == SpeechStatus::Spoken ? espeak_ng_GetSampleRate() : 0;
+    const bool sent = writeAll(fd, &status, sizeof status) && writeAll(fd, &rate, sizeof rate) &&
+                      writeAll(fd, raw.data(), raw.size() * sizeof(short));
+    ::_exit(sent ? 0 : 1);
+}
+
+// Everything the child wrote until it closed the pipe.
+std::vector<char> readAll(int fd) {
+    std::vector<char> bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return bytes;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
 }
 
 }  // namespace
 
 bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::string& error) {
-    std::vector<short> raw;
-    int rate = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_speechMutex);
-        if (!startSpeech(error)) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        error = "no pipe for the speech engine";
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        error = "could not start the speech engine's process";
+        return false;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        speakInChild(fds[1], text, style);
+    }
+    ::close(fds[1]);
+    const std::vector<char> bytes = readAll(fds[0]);
+    ::close(fds[0]);
+    int childStatus = 0;
+    while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
+    }
+    const std::size_t header = sizeof(SpeechStatus) + sizeof(std::int32_t);
+    if (bytes.size() < header || !WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0) {
+        error = "espeak-ng stopped while speaking \"" + text + "\"";
+        return false;
+    }
+    SpeechStatus status{};
+    std::int32_t rate = 0;
+    std::memcpy(&status, bytes.data(), sizeof status);
+    std::memcpy(&rate, bytes.data() + sizeof status, sizeof rate);
+    switch (status) {
+        case SpeechStatus::NoEngine:
+            error = "espeak-ng could not start (is espeak-ng-data installed?)";
             return false;
-        }
-        if (espeak_ng_SetVoiceByName(style.voice.c_str()) != ENS_OK) {
+        case SpeechStatus::NoVoice:
             error = "espeak-ng has no voice " + style.voice;
             return false;
-        }
-        espeak_ng_SetParameter(espeakRATE, style.wordsPerMinute, 0);
-        espeak_ng_SetParameter(espeakPITCH, style.pitch, 0);
-        espeak_ng_SetParameter(espeakRANGE, style.range, 0);
-        const espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                                             espeakCHARS_UTF8, nullptr, &raw);
-        if (status != ENS_OK) {
+        case SpeechStatus::NotSpoken:
             error = "espeak-ng could not speak \"" + text + "\"";
             return false;
-        }
-        espeak_ng_Synchronize();
-        rate = g_speechRate;
+        case SpeechStatus::Spoken:
+            break;
     }
-    if (raw.empty()) {
+    std::vector<short> raw((bytes.size() - header) / sizeof(short));
+    std::memcpy(raw.data(), bytes.data() + header, raw.size() * sizeof(short));
+    if (raw.empty() || rate <= 0) {
         error = "espeak-ng said nothing for \"" + text + "\"";
         return false;
     }

@@ -21,8 +21,9 @@ struct VoiceStyle {
     int range = 80;
 };
 
-/// Speaks `text` into `out` at kSampleRate. Serialised internally (the speech engine has global state),
-/// so recipes may call it from any runner thread. False with `error` when the speech engine is missing.
+/// Speaks `text` into `out` at kSampleRate, in a fresh speech engine of its own (a child process), so the
+/// samples depend on the words and style alone and recipes may call it from any runner thread. False
+/// with `error` when the speech engine is missing.
 bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::string& error);
 
 }  // namespace gk::assetgen

@@ -1,0 +1,229 @@
+// The hair salon's cost, on the real scene with the generated assets (GK_ASSET_DIR, default build/assets):
+//
+//   HairSalon_ToolMove/<tool>: one processed touch move of a tool over the default hairdo at its busiest
+//       point (where the finger lies on the most strands); the hairdo is put back between moves, outside
+//       the timing. Counters: heap allocations in the move, sprites the move added (bubbles, drops,
+//       pieces, splashes), and the allocations left over once those sprites are paid for.
+//   HairSalon_FlutterFrame: one frame (timers, actions, traversal on the null renderer) while every
+//       strand flutters under the held-down dryer.
+//   HairSalon_Create: a scene change to a new salon (creation and its first frame), textures cached.
+//   HairSalon_MovingFrame/<setup>: the salon drawn on headless GLES (llvmpipe) while one strand turns a
+//       little every frame: the game's renderer against one draw call per sprite; counters: draw calls,
+//       CPU submit in ms; the time is the whole frame with glFinish.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "AppEntry.h"
+#include "CountingAllocator.h"
+#include "HairSalon.h"
+#include "HairSalonHairdo.h"
+#include "SceneChange.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
+#include "engine/testing/Harness.h"
+
+// Allocations are counted only inside the measured move (CountingAllocator).
+
+namespace {
+
+const char* const kToolNames[kSalonToolCount] = {
+    "shampoo", "towel", "shower", "hairgrow", "scissor", "dryer", "comb",
+    "straightener", "curler", "softcurler", "trimmer", "colour", "razor",
+};
+
+float canvasY(float layerY) { return 512 + (layerY - 512) * 0.85f; }
+
+// A game opened straight into the salon, its touches on; null (and the benchmark skipped) without assets.
+std::unique_ptr<gk::Harness> openSalon(benchmark::State& state)
+{
+    auto h = std::make_unique<gk::Harness>(glimmerkinEntryPoints());
+    h->launch();
+    h->frames(1);
+    replaceSceneWith(HairSalon::scene());
+    h->frames(1);
+    if (!dynamic_cast<HairSalon*>(h->runningLayer())) {
+        state.SkipWithError("the salon could not be built: are its assets generated?");
+        return nullptr;
+    }
+    h->wait(4.2);
+    return h;
+}
+
+// Strands the content test finds under `p`.
+int strandsUnder(HairSalon* s, gk::Vec2 p)
+{
+    int n = 0;
+    for (int i = 0; i < kFrontStrandCount; ++i) n += s->isOnStrand(s->FrontHair[i], p) ? 1 : 0;
+    for (int i = 0; i < kBackStrandCount; ++i) n += s->isOnStrand(s->BackHair[i], p) ? 1 : 0;
+    return n;
+}
+
+// The point of the head, on a grid of 8 points, where the finger lies on the most strands.
+gk::Vec2 busiestPoint(HairSalon* s)
+{
+    gk::Vec2 best{334, 700};
+    int most = -1;
+    for (float y = 300; y <= 1000; y += 8) {
+        for (float x = 60; x <= 700; x += 8) {
+            const int n = strandsUnder(s, {x, y});
+            if (n > most) {
+                most = n;
+                best = {x, y};
+            }
+        }
+    }
+    return best;
+}
+
+// Puts the hairdo back as the salon opened and takes away what the tools added (pieces, splashes,
+// bubbles, drops): every child of the salon that is not among `original` (sorted).
+void restore(HairSalon* s, const std::vector<gk::Node*>& original)
+{
+    for (gk::Sprite* const* layer : {s->FrontHair, s->BackHair}) {
+        for (int i = 0; i < (layer == s->FrontHair ? kFrontStrandCount : kBackStrandCount); ++i) {
+            layer[i]->setScaleX(s->POSX);
+            layer[i]->setVisible(true);
+            layer[i]->setColor({236, 188, 147});
+        }
+    }
+    s->SetDefaultHait();
+    std::vector<gk::Node*> added;
+    for (const auto& child : s->getChildren()) {
+        if (!std::binary_search(original.begin(), original.end(), &*child)) added.push_back(&*child);
+    }
+    for (gk::Node* node : added) s->removeChild(node, true);
+    s->bubbleBatch->removeAllChildren(true);
+    s->dropBatch->removeAllChildren(true);
+}
+
+size_t addedSprites(HairSalon* s)
+{
+    return s->getChildrenCount() + s->bubbleBatch->getChildrenCount() + s->dropBatch->getChildrenCount();
+}
+
+void HairSalon_ToolMove(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    const auto tool = static_cast<SalonTool>(state.range(0));
+    state.SetLabel(kToolNames[tool]);
+    s->ResetAllFlag();
+    s->toolFlags[tool] = true;
+    s->chosenColour[0] = s->chosenColour[1] = s->chosenColour[2] = 10;
+    const gk::Vec2 p = busiestPoint(s);
+    const gk::Vec2 q{p.x, p.y + 12};  // a second point, far enough for the move to count
+    state.counters["strands_under"] = strandsUnder(s, p);
+    std::vector<gk::Node*> original;
+    for (const auto& child : s->getChildren()) original.push_back(&*child);
+    std::sort(original.begin(), original.end());
+    h->down(p.x, canvasY(p.y));
+    h->move(q.x, canvasY(q.y));  // the first use: the tool's line and its looping sound
+    long allocations = 0;
+    long sprites = 0;
+    long moves = 0;
+    bool there = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        restore(s, original);
+        const size_t before = addedSprites(s);
+        const gk::Vec2 to = there ? q : p;
+        there = !there;
+        benchcount::start();
+        state.ResumeTiming();
+        h->move(to.x, canvasY(to.y));
+        state.PauseTiming();
+        allocations += benchcount::stop();
+        sprites += static_cast<long>(addedSprites(s) - before);
+        ++moves;
+        state.ResumeTiming();
+    }
+    h->up(q.x, canvasY(q.y));
+    state.counters["allocs_per_move"] = moves ? static_cast<double>(allocations) / static_cast<double>(moves) : 0;
+    state.counters["sprites_per_move"] = moves ? static_cast<double>(sprites) / static_cast<double>(moves) : 0;
+    // Each added sprite costs the same few allocations (itself, its actions, its action record): a
+    // tool that adds none allocates nothing.
+    state.counters["allocs_per_sprite"] = sprites ? static_cast<double>(allocations) / static_cast<double>(sprites) : 0;
+}
+
+void HairSalon_FlutterFrame(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    s->ResetAllFlag();
+    s->toolFlags[kToolDryer] = true;
+    h->down(300, canvasY(700));
+    h->frames(1);
+    int fluttering = 0;
+    for (int i = 0; i < kFrontStrandCount; ++i) fluttering += s->FrontHair[i]->numberOfRunningActions() ? 1 : 0;
+    for (int i = 0; i < kBackStrandCount; ++i) fluttering += s->BackHair[i]->numberOfRunningActions() ? 1 : 0;
+    state.counters["fluttering"] = fluttering;
+    for (auto _ : state) {
+        h->frames(1);
+    }
+    h->up(300, canvasY(700));
+}
+
+void HairSalon_Create(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    for (auto _ : state) {
+        replaceSceneWith(HairSalon::scene());
+        h->frames(1);
+    }
+    if (h->runningLayerName() != "HairSalon") state.SkipWithError("the salon is not running");
+}
+
+void HairSalon_MovingFrame(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    const bool oneCallPerSprite = state.range(0) == 1;
+    gk::GlesOptions options;
+    if (oneCallPerSprite) options = {false, false, 512, false, false, false};
+    auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
+    if (!renderer) {
+        state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
+        return;
+    }
+    state.SetLabel(oneCallPerSprite ? "one call per sprite" : "game renderer");
+    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    gk::Scene* scene = h->runningScene();
+    const auto draw = [&] {
+        renderer->beginFrame({768, 1024});
+        scene->visit(*renderer, gk::AffineTransform::identity());
+        renderer->endFrame();
+    };
+    draw();  // the first frame uploads the textures
+    renderer->finish();
+    double submit = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        gk::Sprite* strand = s->FrontHair[frames % kFrontStrandCount];
+        strand->setRotation(strand->getRotation() + (frames % 2 ? -0.5f : 0.5f));
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        submit += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        renderer->finish();
+        ++frames;
+    }
+    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
+    state.counters["quads"] = renderer->stats().quads;
+}
+
+}  // namespace
+
+BENCHMARK(HairSalon_ToolMove)->DenseRange(0, kSalonToolCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HairSalon_FlutterFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HairSalon_Create)->Unit(benchmark::kMillisecond);
+BENCHMARK(HairSalon_MovingFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
