@@ -51,7 +51,12 @@ protected:
         return screen<dressup>();
     }
     /// Picks item `tag` of `list` as a tap on it would.
-    void pick(int list, int tag) { (room->*kLists[list].wearMethod)(room->listItems[list][tag]); }
+    void pick(int list, int tag)
+    {
+        void (dressup::*wear)(gk::MenuItem*) = kLists[list].wearMethod;
+        gk::MenuItem* item = room->listItems[list][tag];
+        (room->*wear)(item);
+    }
     /// The room's sparkle bursts now in the scene.
     std::vector<gk::ParticleSystemQuad*> sparkles() const
     {
@@ -154,8 +159,8 @@ TEST_F(DressupWear, TheHatScarfAndHandbagWithoutTintHideTheirSliderAndTheOthersS
         int list;
         gk::ControlSlider** control;
     };
-    for (const Case& c : {Case{kListHat, &slider_cap}, Case{kListScarf, &slider_scaff},
-                          Case{kListHandbag, &slider_handbag}}) {
+    const Case cases[] = {{kListHat, &slider_cap}, {kListScarf, &slider_scaff}, {kListHandbag, &slider_handbag}};
+    for (const Case& c : cases) {
         (room->*kLists[c.list].open)();
         (*c.control)->setValue(120);
         pick(c.list, 0);
