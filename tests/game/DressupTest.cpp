@@ -24,6 +24,14 @@ namespace {
 using dressupTables::familyPicture;
 using dressupTables::kLists;
 
+// Opens list `list` as its category button does. (Out of line: written inside the tests' loops, the
+// member-pointer call gave the sanitizer build a wrong fixture pointer.)
+[[gnu::noinline]] void openList(dressup* room, int list)
+{
+    void (dressup::*open)() = kLists[list].open;
+    (room->*open)();
+}
+
 float squashedY(float y) { return 512 + (y - 512) * 0.85f; }
 
 std::string colourText(gk::Color3B c)
@@ -363,7 +371,7 @@ TEST_F(Dressup, TheListArrowsScrollTheOpenListStepByStepWithinTwoSteps)
         start();
         dressup* room = enter();
         ASSERT_NE(room, nullptr);
-        (room->*kLists[c.list].open)();
+        openList(room, c.list);
         h->wait(0.5);
         h->clearTrace();
         for (const char* tap = c.taps; *tap; ++tap) {

@@ -21,6 +21,21 @@ namespace {
 using dressupTables::familyPicture;
 using dressupTables::kLists;
 
+// Opens list `list` as its category button does. (Out of line: written inside the tests' loops, the
+// member-pointer call gave the sanitizer build a wrong fixture pointer.)
+[[gnu::noinline]] void openList(dressup* room, int list)
+{
+    void (dressup::*open)() = kLists[list].open;
+    (room->*open)();
+}
+
+// Picks item `tag` of list `list` as a tap on it would.
+[[gnu::noinline]] void wearItem(dressup* room, int list, int tag)
+{
+    void (dressup::*wear)(gk::MenuItem*) = kLists[list].wearMethod;
+    (room->*wear)(room->listItems[list][tag]);
+}
+
 float squashedY(float y) { return 512 + (y - 512) * 0.85f; }
 
 std::string colourText(gk::Color3B c)
@@ -51,12 +66,7 @@ protected:
         return screen<dressup>();
     }
     /// Picks item `tag` of `list` as a tap on it would.
-    void pick(int list, int tag)
-    {
-        void (dressup::*wear)(gk::MenuItem*) = kLists[list].wearMethod;
-        gk::MenuItem* item = room->listItems[list][tag];
-        (room->*wear)(item);
-    }
+    void pick(int list, int tag) { wearItem(room, list, tag); }
     /// The room's sparkle bursts now in the scene.
     std::vector<gk::ParticleSystemQuad*> sparkles() const
     {
@@ -88,7 +98,7 @@ TEST_F(DressupWear, EachPickPutsTheItemOnKeepsItPulsesItAndSparklesOnce)
 {
     for (const WearCase& c : kWears) {
         const std::string name = kLists[c.list].button;
-        (room->*kLists[c.list].open)();
+        openList(room, c.list);
         h->wait(0.5);
         h->clearTrace();
         pick(c.list, c.tag);
@@ -161,7 +171,7 @@ TEST_F(DressupWear, TheHatScarfAndHandbagWithoutTintHideTheirSliderAndTheOthersS
     };
     const Case cases[] = {{kListHat, &slider_cap}, {kListScarf, &slider_scaff}, {kListHandbag, &slider_handbag}};
     for (const Case& c : cases) {
-        (room->*kLists[c.list].open)();
+        openList(room, c.list);
         (*c.control)->setValue(120);
         pick(c.list, 0);
         EXPECT_FALSE((*c.control)->isVisible()) << kLists[c.list].button;
@@ -270,7 +280,7 @@ TEST_F(DressupWear, ASliderValueTintsItsItemWithItsBandAndTheLookKeepsWhatIsSeen
 {
     for (const BandCase& c : kBandCases) {
         const Kind& k = kindOf(c.list);
-        (room->*kLists[c.list].open)();
+        openList(room, c.list);
         (*k.control)->setValue(c.value);
         const std::string what = std::string(kLists[c.list].button) + " at " + std::to_string(c.value);
         EXPECT_EQ(colourText(room->worn[c.list]->getColor()), c.colour) << what;
@@ -287,7 +297,7 @@ TEST_F(DressupWear, SlidingFromMinimumToMaximumPassesThroughFortyEightColours)
                  {kListScarf, "139,255,20"},   {kListHandbag, "60,80,255"}, {kListShoes, "200,255,150"}};
     for (const auto& kind : kinds) {
         const Kind& k = kindOf(kind.list);
-        (room->*kLists[kind.list].open)();
+        openList(room, kind.list);
         int runs = 0;
         std::string previous;
         for (int value = 0; value <= 255; ++value) {
@@ -323,7 +333,7 @@ TEST_F(DressupWear, OnlyTheLastTintableCategorysSliderActsButTheHandbagsAlwaysDo
         room = enter();
         ASSERT_NE(room, nullptr);
         if (c.opened == kListGoggles) room->display_scarff();
-        (room->*kLists[c.opened].open)();
+        openList(room, c.opened);
         const Kind& k = kindOf(c.moved);
         *k.r = *k.g = *k.b = 0;
         (*k.control)->setValue(100);
