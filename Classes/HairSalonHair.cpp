@@ -96,7 +96,7 @@ bool HairSalon::isOnStrand(const gk::Sprite* strand, gk::Vec2 point) const
 {
     // The point is in the layer's space, the strand's parent's: one inverse takes it into the strand's.
     // A strand cut down to nothing (scale 0) has no space and holds no point.
-    const gk::AffineTransform& toParent = strand->nodeToParentTransform();
+    const gk::AffineTransform& toParent = strand->getNodeToParentTransform();
     if (toParent.a * toParent.d - toParent.b * toParent.c == 0.f) {
         return false;
     }

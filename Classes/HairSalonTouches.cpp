@@ -50,7 +50,7 @@ const DispatchRow kDispatch[] = {
 // An item reacts to the end of a touch only while it shows, stands still and holds the point.
 bool isTappable(const gk::Node* item, gk::Vec2 point)
 {
-    return item->isVisible() && item->numberOfRunningActions() == 0 && item->getBoundingBox().containsPoint(point);
+    return item->isVisible() && item->getNumberOfRunningActions() == 0 && item->getBoundingBox().containsPoint(point);
 }
 
 }  // namespace

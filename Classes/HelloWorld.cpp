@@ -11,11 +11,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "viewselect.h"
 
@@ -149,7 +149,7 @@ void HelloWorld::gosharescreen()
     gk::TextureCache::getInstance()->removeAllTextures();
 
     gk::RenderTexture* picture = gk::RenderTexture::create(768, 1024);
-    if (!picture || !picture->renderer()) {
+    if (!picture || !picture->getRenderer()) {
         return;
     }
     picture->setPosition(384 * POSX, 512 * POSY);
@@ -161,7 +161,7 @@ void HelloWorld::gosharescreen()
     startButton->setVisible(false);
 
     picture->begin();
-    getParent()->visit(*picture->renderer(), gk::AffineTransform::identity());
+    getParent()->visit(picture->getDrawList(), gk::AffineTransform::identity());
     picture->end();
     // The save is atomic: the share sheet never finds a half-written picture.
     const bool saved = picture->saveToFile(kSharePictureName);
@@ -195,7 +195,7 @@ void HelloWorld::onTouchesBegan(const std::vector<gk::Touch*>& touches)
 {
     if (touches.empty()) return;
     touchLocation = canvasPoint(touches);
-    if (startButton->boundingBox().containsPoint(touchLocation)) {
+    if (startButton->getBoundingBox().containsPoint(touchLocation)) {
         replaceSceneWith(viewselect::scene());
     }
 }

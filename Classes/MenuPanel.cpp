@@ -5,13 +5,9 @@
 
 MenuPanel* MenuPanel::createWithArray(const std::vector<gk::MenuItem*>& items)
 {
-    MenuPanel* panel = new MenuPanel();
-    if (panel->initWithArray(items)) {
-        panel->autorelease();
-        return panel;
-    }
-    panel->release();
-    return nullptr;
+    auto panel = gk::RefPtr<MenuPanel>::adopt(new MenuPanel());
+    if (!panel->initWithArray(items)) return nullptr;
+    return gk::autoreleased(std::move(panel));
 }
 
 MenuPanel* MenuPanel::create(gk::MenuItem* item, ...)

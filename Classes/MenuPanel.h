@@ -20,7 +20,7 @@ public:
     /// behind still sees the touch.
     void registerWithTouchDispatcher() override;
 
-    [[nodiscard]] const char* typeName() const override { return "Menu"; }
+    [[nodiscard]] const char* getTypeName() const override { return "Menu"; }
 
 protected:
     MenuPanel() = default;

@@ -10,15 +10,12 @@
 /// Finishes the two-step construction of a freshly `new`ed layer: autoreleased when `init` succeeds,
 /// destroyed (with whatever it had built) and null when it fails.
 template <class T>
-T* createLayer(T* layer)
+T* createLayer(T* fresh)
 {
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
+    auto layer = gk::RefPtr<T>::adopt(fresh);
+    if (layer->init()) return gk::autoreleased(std::move(layer));
     // Actions and timers started before the failure would otherwise keep the half-built nodes alive.
     layer->cleanup();
-    layer->release();
     return nullptr;
 }
 

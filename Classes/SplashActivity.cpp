@@ -76,7 +76,7 @@ void SplashActivity::onTouchesEnded(const std::vector<gk::Touch*>& touches)
 {
     if (touches.empty()) return;
     touchLocation = layerPoint(touches);
-    if (playButton->boundingBox().containsPoint(touchLocation)) {
+    if (playButton->getBoundingBox().containsPoint(touchLocation)) {
         gk::AudioEngine::getInstance()->playBackgroundMusic("background sound.mp3", true);
         gk::AudioEngine::getInstance()->setBackgroundMusicVolume(0.5f);
         replaceSceneWith(HelloWorld::scene());

@@ -202,7 +202,7 @@ void viewselect::onTouchesBegan(const std::vector<gk::Touch*>& touches)
     gk::Scene* (*const factories[4])() = {&dressup::scene, &makeup::scene, &HairSalon::scene, &SpaView::scene};
     gk::Sprite* const tested[4] = {dressupPicture, makeupPicture, hairsalon, makeover};
     for (int i = 0; i < 4; ++i) {
-        if (tested[i]->boundingBox().containsPoint(touchLocation)) {
+        if (tested[i]->getBoundingBox().containsPoint(touchLocation)) {
             gk::AudioEngine::getInstance()->playEffect("Tap Button.mp3");
             slideInSceneWith(factories[i](), kSlideSeconds);
             return;

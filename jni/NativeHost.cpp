@@ -6,13 +6,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "gles/GlesRenderer.h"
 #include "jni/JniJavaBackend.h"
 
 namespace gk::jni {

@@ -41,9 +41,9 @@ public:
     void prepareSurface(int width, int height);
 
     /// The sink that writes to the system log (for a sink that wants to pass lines on).
-    [[nodiscard]] LogSink& platformLog() { return m_log; }
+    [[nodiscard]] LogSink& getPlatformLog() { return m_log; }
     /// The renderer in use, or null before the first surface. Owned by the host.
-    [[nodiscard]] Renderer* renderer() const { return m_renderer.get(); }
+    [[nodiscard]] Renderer* getRenderer() const { return m_renderer.get(); }
 
 private:
     NativeHost() = default;

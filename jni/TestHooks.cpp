@@ -40,7 +40,7 @@ public:
         if (m_quiet.load(std::memory_order_relaxed)) {
             return;
         }
-        NativeHost::instance().platformLog().onLog(level, tag, text);
+        NativeHost::instance().getPlatformLog().onLog(level, tag, text);
         const char* letter = level == LogLevel::Error ? "E" : level == LogLevel::Debug ? "D" : "I";
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_lines.size() < kMaxLines) {

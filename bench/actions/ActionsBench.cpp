@@ -85,7 +85,7 @@ void BM_ActionManagerFrame300(benchmark::State& state)
         manager.addAction(action, node.get(), false);
         nodes.push_back(node);
     }
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     timeFrames(state, [&] { manager.update(kFrame); });
     manager.removeAllActions();
 }
@@ -103,7 +103,7 @@ void BM_ActionManagerShortLivedActions(benchmark::State& state)
         Node* node = nodes[static_cast<size_t>(frame++ % 100)].get();
         manager.addAction(MoveBy::create(0.1f, {1.f, 0.f}), node, false);
         manager.update(kFrame);
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     });
     manager.removeAllActions();
 }
@@ -129,7 +129,7 @@ void BM_ParticleFrame200(benchmark::State& state)
     snow->setStartSpinVar(180.f);
     snow->setEndSpinVar(180.f);
     snow->setPosition(384.f, 1050.f);
-    const AffineTransform toCanvas = snow->nodeToParentTransform();
+    const AffineTransform toCanvas = snow->getNodeToParentTransform();
     timeFrames(state, [&] {
         snow->update(kFrame);
         benchmark::DoNotOptimize(snow->buildQuads(toCanvas));

@@ -34,7 +34,7 @@ void BM_ScreenChange(benchmark::State& state)
         replaceSceneWith(Screen::scene());
         h->frames(1);
     }
-    if (h->runningLayerName().empty()) {
+    if (h->getRunningLayerName().empty()) {
         state.SkipWithError("no screen is running: are the assets generated?");
     }
 }

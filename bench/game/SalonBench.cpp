@@ -23,11 +23,11 @@
 #include "HairSalon.h"
 #include "HairSalonHairdo.h"
 #include "SceneChange.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/testing/Harness.h"
+#include "gles/GlesRenderer.h"
 
 // Allocations are counted only inside the measured move (CountingAllocator).
 
@@ -48,7 +48,7 @@ std::unique_ptr<gk::Harness> openSalon(benchmark::State& state)
     h->frames(1);
     replaceSceneWith(HairSalon::scene());
     h->frames(1);
-    if (!dynamic_cast<HairSalon*>(h->runningLayer())) {
+    if (!dynamic_cast<HairSalon*>(h->getRunningLayer())) {
         state.SkipWithError("the salon could not be built: are its assets generated?");
         return nullptr;
     }
@@ -112,7 +112,7 @@ void HairSalon_ToolMove(benchmark::State& state)
 {
     auto h = openSalon(state);
     if (!h) return;
-    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
     const auto tool = static_cast<SalonTool>(state.range(0));
     state.SetLabel(kToolNames[tool]);
     s->ResetAllFlag();
@@ -157,14 +157,14 @@ void HairSalon_FlutterFrame(benchmark::State& state)
 {
     auto h = openSalon(state);
     if (!h) return;
-    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
     s->ResetAllFlag();
     s->toolFlags[kToolDryer] = true;
     h->down(300, canvasY(700));
     h->frames(1);
     int fluttering = 0;
-    for (int i = 0; i < kFrontStrandCount; ++i) fluttering += s->FrontHair[i]->numberOfRunningActions() ? 1 : 0;
-    for (int i = 0; i < kBackStrandCount; ++i) fluttering += s->BackHair[i]->numberOfRunningActions() ? 1 : 0;
+    for (int i = 0; i < kFrontStrandCount; ++i) fluttering += s->FrontHair[i]->getNumberOfRunningActions() ? 1 : 0;
+    for (int i = 0; i < kBackStrandCount; ++i) fluttering += s->BackHair[i]->getNumberOfRunningActions() ? 1 : 0;
     state.counters["fluttering"] = fluttering;
     for (auto _ : state) {
         h->frames(1);
@@ -180,7 +180,12 @@ void HairSalon_Create(benchmark::State& state)
         replaceSceneWith(HairSalon::scene());
         h->frames(1);
     }
-    if (h->runningLayerName() != "HairSalon") state.SkipWithError("the salon is not running");
+    if (h->getRunningLayerName() != "HairSalon") {
+        state.SkipWithError("the salon is not running");
+        return;
+    }
+    // What each creation built: the strands, the face, the shelf, the finger images and the effects.
+    state.counters["salon_children"] = static_cast<double>(h->getRunningLayer()->getChildrenCount());
 }
 
 void HairSalon_MovingFrame(benchmark::State& state)
@@ -189,6 +194,7 @@ void HairSalon_MovingFrame(benchmark::State& state)
     if (!h) return;
     const bool oneCallPerSprite = state.range(0) == 1;
     gk::GlesOptions options;
+    options.exactVisibility = true;  // the renderer as the headless host runs it
     if (oneCallPerSprite) options = {false, false, 512, false, false, false};
     auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) {
@@ -196,11 +202,11 @@ void HairSalon_MovingFrame(benchmark::State& state)
         return;
     }
     state.SetLabel(oneCallPerSprite ? "one call per sprite" : "game renderer");
-    auto* s = dynamic_cast<HairSalon*>(h->runningLayer());
-    gk::Scene* scene = h->runningScene();
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
+    gk::Scene* scene = h->getRunningScene();
     const auto draw = [&] {
         renderer->beginFrame({768, 1024});
-        scene->visit(*renderer, gk::AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), gk::AffineTransform::identity());
         renderer->endFrame();
     };
     draw();  // the first frame uploads the textures
@@ -216,9 +222,9 @@ void HairSalon_MovingFrame(benchmark::State& state)
         renderer->finish();
         ++frames;
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
     state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
-    state.counters["quads"] = renderer->stats().quads;
+    state.counters["quads"] = renderer->getStats().quads;
 }
 
 }  // namespace

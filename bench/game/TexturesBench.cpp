@@ -31,7 +31,7 @@ gk::Script readTour()
 void Textures_Tour(benchmark::State& state)
 {
     const gk::Script tour = readTour();
-    if (!tour.ok()) {
+    if (!tour.isOk()) {
         state.SkipWithError(("the tour does not read: " + tour.error).c_str());
         return;
     }
@@ -42,7 +42,7 @@ void Textures_Tour(benchmark::State& state)
         for (const gk::ScriptCommand& command : tour.commands) {
             if (command.kind == gk::ScriptCommand::Kind::Shot) continue;
             if (command.kind == gk::ScriptCommand::Kind::Dump) {
-                const double mb = static_cast<double>(gk::TextureCache::getInstance()->textureBytes()) / 1e6;
+                const double mb = static_cast<double>(gk::TextureCache::getInstance()->getTextureBytes()) / 1e6;
                 state.counters[std::filesystem::path(command.path).stem().string()] = mb;
                 maxMB = std::max(maxMB, mb);
                 continue;

@@ -24,9 +24,9 @@
 #include <string>
 
 #include "AppEntry.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
+#include "gles/GlesRenderer.h"
 
 extern char** environ;
 
@@ -41,7 +41,7 @@ std::string assetDir()
 // Waits until the GPU has drawn what the frame submitted, so a figure includes the drawing itself.
 void finishDrawing(gk::Harness& harness)
 {
-    if (auto* gles = dynamic_cast<gk::GlesRenderer*>(&harness.renderer())) gles->finish();
+    if (auto* gles = dynamic_cast<gk::GlesRenderer*>(&harness.getRenderer())) gles->finish();
 }
 
 gk::HarnessOptions glOptions()
@@ -82,7 +82,7 @@ void LaunchToFirstFrame(benchmark::State& state)
         harness->launch();
         harness->frames(1);
         finishDrawing(*harness);
-        benchmark::DoNotOptimize(harness->runningScene());
+        benchmark::DoNotOptimize(harness->getRunningScene());
         state.PauseTiming();
         harness.reset();  // tearing down is not part of the start
         state.ResumeTiming();
@@ -121,8 +121,8 @@ void SceneChange(benchmark::State& state, bool toSelect)
         harness.frames(1);
         finishDrawing(harness);
         state.PauseTiming();
-        if (harness.runningLayerName() != expected) {
-            state.SkipWithError(("expected " + expected + ", running " + harness.runningLayerName()).c_str());
+        if (harness.getRunningLayerName() != expected) {
+            state.SkipWithError(("expected " + expected + ", running " + harness.getRunningLayerName()).c_str());
             break;
         }
         if (toSelect) {
@@ -156,8 +156,8 @@ void SpaToHairSalon(benchmark::State& state)
     finishDrawing(harness);
     for (auto _ : state) {
         state.PauseTiming();
-        if (harness.runningLayerName() != "SpaView") {
-            state.SkipWithError(("expected SpaView, running " + harness.runningLayerName()).c_str());
+        if (harness.getRunningLayerName() != "SpaView") {
+            state.SkipWithError(("expected SpaView, running " + harness.getRunningLayerName()).c_str());
             break;
         }
         state.ResumeTiming();
@@ -165,8 +165,8 @@ void SpaToHairSalon(benchmark::State& state)
         harness.frames(1);
         finishDrawing(harness);
         state.PauseTiming();
-        if (harness.runningLayerName() != "HairSalon") {
-            state.SkipWithError(("expected HairSalon, running " + harness.runningLayerName()).c_str());
+        if (harness.getRunningLayerName() != "HairSalon") {
+            state.SkipWithError(("expected HairSalon, running " + harness.getRunningLayerName()).c_str());
             break;
         }
         harness.up(680, 858.8f);

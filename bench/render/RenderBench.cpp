@@ -1,21 +1,9 @@
 // A hair-salon-like frame on llvmpipe: one 768 x 1024 background, 50 tool sprites of 150 x 150 from
 // ten pictures, 250 thin rotated tinted strands of 40 x 300 from three pictures in z order, and 40
 // particles with additive blending, all under a layer squashed to 0.85 of its height. Measured with
-// the renderer as the game runs it (batching, atlas pages, trimmed quads, opaque pass), with one draw
-// call per sprite (none of that), with batching and atlas pages alone, and with everything but the
-// opaque pass (to see whether the pass still pays for the triangles it adds).
-//
-//   SalonFrame_Traverse: the engine's own share of the CPU time, on the null renderer: traversal,
-//                      transforms, quads and batching decisions, no driver
-//   SalonFrame_Submit: CPU time to traverse the scene graph and submit to GL (manual time, no GPU
-//                      wait): on llvmpipe this includes the driver's vertex processing, triangle set-up
-//                      and binning into tiles, all done on this thread inside the draw calls; it does
-//                      not include handing the frame to the rasteriser threads (that happens in
-//                      glFinish, outside the timed part)
-//   SalonFrame_Total:  the same frame including glFinish
-//   SalonFrame_Moving: the game renderer's frame (with glFinish) while one strand turns a little each
-//                      frame, so the hidden quads are never worked out; its submit time as a counter
-//   StampIntoTarget:   200 rotated stamps into a 768 x 1024 render texture inside one begin/end
+// the renderer as the headless host runs it, with one draw call per sprite, with batching and atlas
+// pages alone, and with everything but the opaque pass. What each benchmark measures, the figures and
+// what they led to: README.md beside this file.
 
 #include <benchmark/benchmark.h>
 
@@ -25,15 +13,15 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "gles/GlesRenderer.h"
 
 namespace gk {
 namespace {
@@ -113,7 +101,7 @@ SalonScene buildSalon()
     for (int i = 0; i < 20; ++i) particles->update(1.f / 60.f);
 
     layer->setScaleY(0.85f);
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     return salon;
 }
 
@@ -125,6 +113,7 @@ const char* const kConfigNames[] = {"game renderer", "one call per sprite", "bat
 std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {
     GlesOptions options;
+    options.exactVisibility = true;  // as the headless host asks for it
     if (config == 1) options = {false, false, 512, false, false, false};
     if (config == 2) options = {true, true, 512, false, false, false};
     if (config == 3) options = {true, true, 512, true, false, false};
@@ -137,7 +126,7 @@ std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 void drawFrame(GlesRenderer& renderer, Scene& scene)
 {
     renderer.beginFrame({768, 1024});
-    scene.visit(renderer, AffineTransform::identity());
+    scene.visit(renderer.getDrawList(), AffineTransform::identity());
     renderer.endFrame();
 }
 
@@ -155,9 +144,9 @@ void SalonFrame_Submit(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         renderer->finish();  // the GPU's share is measured by SalonFrame_Total, not here
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
-    state.counters["quads"] = renderer->stats().quads;
-    state.counters["hidden"] = renderer->stats().hiddenQuads;
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
+    state.counters["quads"] = renderer->getStats().quads;
+    state.counters["hidden"] = renderer->getStats().hiddenQuads;
 }
 
 void SalonFrame_Traverse(benchmark::State& state)
@@ -166,10 +155,10 @@ void SalonFrame_Traverse(benchmark::State& state)
     SalonScene salon = buildSalon();
     for (auto _ : state) {
         renderer.beginFrame({768, 1024});
-        salon.scene->visit(renderer, AffineTransform::identity());
+        salon.scene->visit(renderer.getDrawList(), AffineTransform::identity());
         renderer.endFrame();
     }
-    state.counters["quads"] = renderer.stats().quads;
+    state.counters["quads"] = renderer.getStats().quads;
     state.SetLabel("null renderer");
 }
 
@@ -184,7 +173,7 @@ void SalonFrame_Total(benchmark::State& state)
         drawFrame(*renderer, *salon.scene);
         renderer->finish();
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
 }
 
 // The same frame while a strand turns a little every frame (combing): what is hidden is never worked
@@ -205,9 +194,9 @@ void SalonFrame_Moving(benchmark::State& state)
         renderer->finish();
         ++frames;
     }
-    state.counters["draw_calls"] = renderer->drawCallCount();
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
     state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
-    state.counters["hidden"] = renderer->stats().hiddenQuads;
+    state.counters["hidden"] = renderer->getStats().hiddenQuads;
 }
 
 void StampIntoTarget(benchmark::State& state)
@@ -218,7 +207,7 @@ void StampIntoTarget(benchmark::State& state)
     auto stampTexture = pictureTexture(64, 64, 70, false);
     RefPtr<Sprite> stamp(Sprite::createWithTexture(stampTexture.get()));
     stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     uint32_t calls = 0;
     for (auto _ : state) {
         renderer->beginFrame({768, 1024});
@@ -227,11 +216,11 @@ void StampIntoTarget(benchmark::State& state)
         for (int i = 0; i < 200; ++i) {
             stamp->setPosition(200.f + static_cast<float>(i * 2), 300.f + static_cast<float>(i));
             stamp->setRotation(static_cast<float>((i * 97) % 360));
-            stamp->visit(*renderer, AffineTransform::identity());
+            stamp->visit(texture->getDrawList(), AffineTransform::identity());
         }
         renderer->setColorMask(ColorMask::all());
         texture->end();
-        calls = renderer->drawCallCount();
+        calls = renderer->getDrawCallCount();
         renderer->finish();
     }
     state.counters["draw_calls"] = calls;

@@ -107,7 +107,7 @@ void BM_PngRoundTrip256(benchmark::State& state)
     for (auto _ : state) {
         gk::Image* decoded = gk::Image::createFromFile(path);
         benchmark::DoNotOptimize(decoded);
-        gk::AutoreleasePool::current().drain();
+        gk::AutoreleasePool::getCurrent().drain();
     }
     std::remove(path.c_str());
 }

@@ -25,7 +25,6 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -38,6 +37,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/testing/Json.h"
+#include "gles/GlesRenderer.h"
 #include "recording/RecordingAudioBackend.h"
 #include "recording/StandInJava.h"
 
@@ -127,12 +127,12 @@ void appendNode(std::string& out, const Node& node, int depth)
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     out += indent;
     out += "{\"type\": ";
-    json::appendString(out, node.typeName());
+    json::appendString(out, node.getTypeName());
     if (Harness::isGameClass(node)) {
         out += ", \"class\": ";
         json::appendString(out, Harness::className(node));
     }
-    const std::string texture = node.textureName();
+    const std::string texture = node.getTextureName();
     if (!texture.empty()) {
         out += ", \"texture\": ";
         json::appendString(out, texture);
@@ -166,13 +166,13 @@ void appendNode(std::string& out, const Node& node, int depth)
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     out += (sprite != nullptr && sprite->isFlipX()) ? "true" : "false";
     out += ", \"actions\": ";
-    json::appendNumber(out, static_cast<int64_t>(node.numberOfRunningActions()));
-    const Rect box = node.boundingBox();
+    json::appendNumber(out, static_cast<int64_t>(node.getNumberOfRunningActions()));
+    const Rect box = node.getBoundingBox();
     out += ", \"bbox\": ";
     appendRect(out, box);
     out += ", \"world\": ";
     const Node* parent = node.getParent();
-    appendRect(out, parent != nullptr ? parent->nodeToWorldTransform().applyToRect(box) : box);
+    appendRect(out, parent != nullptr ? parent->getNodeToWorldTransform().applyToRect(box) : box);
     out += ", \"children\": [";
     const auto& children = node.getChildren();
     if (children.empty()) {
@@ -193,7 +193,7 @@ void collect(Node* node, const Pred& pred, std::vector<Node*>& out)
 {
     if (node == nullptr) return;
     if (pred(*node)) out.push_back(node);
-    for (Node* child : node->getChildren()) collect(child, pred, out);
+    for (const RefPtr<Node>& child : node->getChildren()) collect(child.get(), pred, out);
 }
 
 // The engine's singletons can serve one app at a time.
@@ -204,7 +204,7 @@ void resetEngine()
 {
     Director::getInstance()->setSceneChangedCallback({});
     Director::getInstance()->reset();
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     GLView::getInstance()->resetTouches();
     TextureCache::getInstance()->removeAllTextures();
     AudioEngine::getInstance()->reset();
@@ -334,7 +334,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     m_assetDir = m_options.assetDir;
     if (m_assetDir.empty()) {
         const char* env = std::getenv("GK_ASSET_DIR");
-        m_assetDir = (env != nullptr && *env != '\0') ? env : assetsBesideExecutable();
+        m_assetDir = (env != nullptr && *env != '\0') ? env : getAssetsBesideExecutable();
     }
     m_writableDir = m_options.writableDir;
     if (m_writableDir.empty()) {
@@ -382,7 +382,9 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     AudioEngine::getInstance()->setBackend(m_audio.get());
 
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
-        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight);
+        GlesOptions gles;
+        gles.exactVisibility = m_options.exactVisibility;
+        m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight, gles);
         if (!m_renderer) GK_ERROR("no headless GL context: drawing nothing, screenshots stay empty");
     }
     if (!m_renderer) m_renderer = std::make_unique<NullRenderer>();
@@ -536,16 +538,16 @@ bool Harness::shot(const std::string& path)
 std::string Harness::dump() const
 {
     std::string out = "{\"scene\": ";
-    json::appendString(out, runningLayerName());
+    json::appendString(out, getRunningLayerName());
     out += ", \"frame\": ";
     json::appendNumber(out, m_frame);
     const TextureCache* textures = TextureCache::getInstance();
     out += ", \"textures\": {\"count\": ";
-    json::appendNumber(out, static_cast<int64_t>(textures->textureCount()));
+    json::appendNumber(out, static_cast<int64_t>(textures->getTextureCount()));
     out += ", \"bytes\": ";
-    json::appendNumber(out, static_cast<int64_t>(textures->textureBytes()));
+    json::appendNumber(out, static_cast<int64_t>(textures->getTextureBytes()));
     out += "}, \"root\": ";
-    if (const Scene* scene = runningScene()) {
+    if (const Scene* scene = getRunningScene()) {
         out += '\n';
         appendNode(out, *scene, 1);
         out += '\n';
@@ -581,35 +583,35 @@ void Harness::noteSceneChange()
     Scene* scene = Director::getInstance()->getRunningScene();
     if (scene == nullptr || dynamic_cast<TransitionScene*>(scene) != nullptr) return;
     TraceEvent e{m_frame, "scene", {}};
-    e.fields.emplace_back("name", runningLayerName());
+    e.fields.emplace_back("name", getRunningLayerName());
     record(std::move(e));
 }
 
 // --- looking at the app ------------------------------------------------------------------------------
 
-Scene* Harness::runningScene() const { return Director::getInstance()->getRunningScene(); }
+Scene* Harness::getRunningScene() const { return Director::getInstance()->getRunningScene(); }
 
-Layer* Harness::runningLayer() const
+Layer* Harness::getRunningLayer() const
 {
-    Scene* scene = runningScene();
+    Scene* scene = getRunningScene();
     if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->getInScene();
     if (scene == nullptr) return nullptr;
-    for (Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    for (const RefPtr<Node>& child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
     }
     return nullptr;
 }
 
-std::string Harness::runningLayerName() const
+std::string Harness::getRunningLayerName() const
 {
-    if (const Layer* layer = runningLayer()) return className(*layer);
-    if (const Scene* scene = runningScene()) return className(*scene);
+    if (const Layer* layer = getRunningLayer()) return className(*layer);
+    if (const Scene* scene = getRunningScene()) return className(*scene);
     return {};
 }
 
 std::string Harness::className(const Node& node)
 {
-    if (!isGameClass(node)) return node.typeName();
+    if (!isGameClass(node)) return node.getTypeName();
     std::string name = demangledName(node);
     const size_t colon = name.rfind("::");
     if (colon != std::string::npos && name.find('<') == std::string::npos) name.erase(0, colon + 2);
@@ -621,22 +623,23 @@ bool Harness::isGameClass(const Node& node) { return demangledName(node).rfind("
 std::vector<Node*> Harness::findByTexture(std::string_view name, Node* root) const
 {
     std::vector<Node*> out;
-    collect(root != nullptr ? root : runningScene(), [&](const Node& n) { return n.textureName() == name; }, out);
+    collect(root != nullptr ? root : getRunningScene(),
+            [&](const Node& n) { return n.getTextureName() == name; }, out);
     return out;
 }
 
 std::vector<Node*> Harness::findByTag(int tag, Node* root) const
 {
     std::vector<Node*> out;
-    collect(root != nullptr ? root : runningScene(), [&](const Node& n) { return n.getTag() == tag; }, out);
+    collect(root != nullptr ? root : getRunningScene(), [&](const Node& n) { return n.getTag() == tag; }, out);
     return out;
 }
 
 std::vector<Node*> Harness::findByClass(std::string_view name, Node* root) const
 {
     std::vector<Node*> out;
-    collect(root != nullptr ? root : runningScene(),
-            [&](const Node& n) { return className(n) == name || std::string_view(n.typeName()) == name; }, out);
+    collect(root != nullptr ? root : getRunningScene(),
+            [&](const Node& n) { return className(n) == name || std::string_view(n.getTypeName()) == name; }, out);
     return out;
 }
 
@@ -648,9 +651,9 @@ Node* Harness::nodeWithTexture(std::string_view name) const
 
 void Harness::centreOf(const Node& node, float& x, float& y)
 {
-    const Rect box = node.boundingBox();
+    const Rect box = node.getBoundingBox();
     const Node* parent = node.getParent();
-    const Rect world = parent != nullptr ? parent->nodeToWorldTransform().applyToRect(box) : box;
+    const Rect world = parent != nullptr ? parent->getNodeToWorldTransform().applyToRect(box) : box;
     x = world.origin.x + world.size.width * 0.5f;
     y = world.origin.y + world.size.height * 0.5f;
 }

@@ -33,11 +33,11 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/platform/Random.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "gles/GlesRenderer.h"
 #include "recording/StandInJava.h"
 #include "sdl2/MixerAudioBackend.h"
 #include "sdl2/SdlWindow.h"
@@ -77,7 +77,7 @@ std::string defaultWritableDir()
 bool settleFolders(desktop::Options& options)
 {
     // build/bin/glimmerkin finds its assets in build/assets, whatever the working folder.
-    if (options.assetDir.empty()) options.assetDir = gk::assetsBesideExecutable();
+    if (options.assetDir.empty()) options.assetDir = gk::getAssetsBesideExecutable();
     if (options.writableDir.empty()) options.writableDir = defaultWritableDir();
     std::error_code ec;
     options.assetDir = std::filesystem::absolute(options.assetDir, ec).lexically_normal().string();
@@ -203,7 +203,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const desktop::Options& options)
         return nullptr;
     }
     int drawWidth = 0, drawHeight = 0;
-    window->drawableSize(drawWidth, drawHeight);
+    window->getDrawableSize(drawWidth, drawHeight);
     std::unique_ptr<gk::GlesRenderer> renderer = gk::GlesRenderer::createForCurrentContext(drawWidth, drawHeight);
     if (!renderer) {
         std::fprintf(stderr, "glimmerkin: the renderer could not start on this OpenGL ES context\n");
@@ -218,7 +218,7 @@ WindowHost::WindowHost(const desktop::Options& options, std::unique_ptr<gk::sdl2
       m_app(glimmerkinEntryPoints()),
       m_window(std::move(window)),
       m_renderer(std::move(renderer)),
-      m_dialogs(m_window->handle())
+      m_dialogs(m_window->getHandle())
 {
     gk::FileUtils::getInstance()->setAssetRoot(m_options.assetDir);
     gk::FileUtils::getInstance()->setWritablePath(m_options.writableDir);
@@ -227,7 +227,7 @@ WindowHost::WindowHost(const desktop::Options& options, std::unique_ptr<gk::sdl2
     for (const gk::JavaMethodSpec& call : m_app.java->calls) m_java.addMethod(call);
     if (m_options.verbose) m_java.setObserver(&m_javaPrinter);
     gk::JavaBridge::setBackend(&m_java);
-    gk::AudioEngine::getInstance()->setBackend(m_audio.ok() ? &m_audio : nullptr);
+    gk::AudioEngine::getInstance()->setBackend(m_audio.isOk() ? &m_audio : nullptr);
     gk::Random::seed(m_options.haveSeed ? m_options.seed
                                         : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
 }
@@ -243,7 +243,7 @@ WindowHost::~WindowHost()
 
 int WindowHost::run()
 {
-    m_window->size(m_windowWidth, m_windowHeight);
+    m_window->getSize(m_windowWidth, m_windowHeight);
     m_app.libraryLoaded();
     m_app.surfaceCreated(m_windowWidth, m_windowHeight);
     resized();
@@ -327,7 +327,7 @@ void WindowHost::onWindowEvent(const SDL_WindowEvent& window)
     case SDL_WINDOWEVENT_SHOWN: setBackground(false); break;
     // As on a device whose screen changed size: the canvas stretches to the new frame.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        m_window->size(m_windowWidth, m_windowHeight);
+        m_window->getSize(m_windowWidth, m_windowHeight);
         gk::GLView::getInstance()->setFrameSize(static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
         resized();
         break;
@@ -351,7 +351,7 @@ void WindowHost::setBackground(bool background)
 void WindowHost::resized()
 {
     int drawWidth = 0, drawHeight = 0;
-    m_window->drawableSize(drawWidth, drawHeight);
+    m_window->getDrawableSize(drawWidth, drawHeight);
     m_renderer->setSurfaceSize(drawWidth, drawHeight);
 }
 
@@ -403,7 +403,7 @@ void WindowHost::pushClicks() const
         const bool press = click.frame == m_frame;
         SDL_Event e{};
         e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = m_window->id();
+        e.button.windowID = m_window->getId();
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;

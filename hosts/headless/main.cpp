@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     std::string tracePath;
     gk::HarnessOptions options;
     options.renderer = gk::HarnessRenderer::HeadlessGl;
+    options.exactVisibility = true;  // llvmpipe draws still screens faster when it skips what is hidden
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
         return kExitMalformed;
     }
     if (options.assetDir.empty()) {
-        options.assetDir = gk::assetsBesideExecutable();
+        options.assetDir = gk::getAssetsBesideExecutable();
         if (!std::filesystem::is_directory(options.assetDir, ec)) {
             std::fprintf(stderr, "glimmerkin-headless: no assets in %s (build them, or give --assets DIR)\n",
                          options.assetDir.c_str());
@@ -131,7 +132,7 @@ int main(int argc, char** argv)
         return kExitMalformed;
     }
     const gk::Script script = gk::parseScript(text.str(), *glimmerkinEntryPoints().java);
-    if (!script.ok()) {
+    if (!script.isOk()) {
         // Exactly "line N: reason": callers parse this line.
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return kExitMalformed;

@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         director()->reset();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     }
 
     static Director* director() { return Director::getInstance(); }
@@ -47,22 +47,22 @@ protected:
 TEST_F(RunningScene, ANodeCountsTheActionsItIsRunning)
 {
     Node* node = addNode();
-    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     node->runAction(MoveBy::create(0.5f, {10.f, 0.f}));
     Action* tagged = node->runAction(RotateBy::create(1.f, 90.f));
     tagged->setTag(7);
     node->runAction(RepeatForever::create(FadeTo::create(0.2f, 0)));
-    EXPECT_EQ(node->numberOfRunningActions(), 3u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
     EXPECT_EQ(node->getActionByTag(7), tagged);
     EXPECT_EQ(node->getActionByTag(8), nullptr);
 
     frames(31);  // the move is over
-    EXPECT_EQ(node->numberOfRunningActions(), 2u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
     node->stopActionByTag(7);
-    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(node->getActionByTag(7), nullptr);
     node->stopAllActions();
-    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(RunningScene, ActionsStandStillWhileTheDirectorIsPaused)
@@ -105,7 +105,7 @@ TEST_F(RunningScene, ActionsOfANodeOutsideTheRunningScenePauseAndResumeWithIt)
     loose->runAction(MoveBy::create(1.f, {60.f, 0.f}));
     frames(30);
     EXPECT_EQ(loose->getPosition().x, 0.f);
-    EXPECT_EQ(loose->numberOfRunningActions(), 1u);
+    EXPECT_EQ(loose->getNumberOfRunningActions(), 1u);
 
     scene->addChild(loose.get());
     frames(30);
@@ -114,7 +114,7 @@ TEST_F(RunningScene, ActionsOfANodeOutsideTheRunningScenePauseAndResumeWithIt)
     loose->removeFromParent(false);  // no cleanup: the action waits
     frames(30);
     EXPECT_NEAR(loose->getPosition().x, 30.f, 1e-3f);
-    EXPECT_EQ(loose->numberOfRunningActions(), 1u);
+    EXPECT_EQ(loose->getNumberOfRunningActions(), 1u);
 
     scene->addChild(loose.get());
     frames(30);
@@ -127,7 +127,7 @@ TEST_F(RunningScene, RemovingANodeWithCleanupStopsItsActions)
     node->runAction(MoveBy::create(1.f, {60.f, 0.f}));
     frames(10);
     node->removeFromParent(true);
-    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(RunningScene, ACallbackMayRemoveItsOwnNodeMidSequence)
@@ -154,7 +154,7 @@ TEST_F(RunningScene, ACallbackMayStopEveryActionOfItsNode)
                                      nullptr));
     frames(5);
     EXPECT_EQ(node->getPosition().x, 0.f);
-    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(RunningScene, ACallbackMayRemoveAnotherNodeWhoseActionsHaveYetToStep)
@@ -192,7 +192,7 @@ TEST_F(RunningScene, AnActionStartedDuringTheStepsTakesItsFirstStepNextFrame)
     starter->runAction(CallFunc::create([mover] { mover->runAction(MoveBy::create(1.f, {60.f, 0.f})); }));
     frames(1);
     EXPECT_EQ(mover->getPosition().x, 0.f);
-    EXPECT_EQ(mover->numberOfRunningActions(), 1u);
+    EXPECT_EQ(mover->getNumberOfRunningActions(), 1u);
     frames(1);
     EXPECT_NEAR(mover->getPosition().x, 1.f, 1e-4f);
 }
@@ -212,8 +212,8 @@ TEST_F(RunningScene, AnActionRunsOnOneNodeAtATime)
     Node* b = addNode();
     Action* move = a->runAction(MoveBy::create(1.f, {60.f, 0.f}));
     b->runAction(move);
-    EXPECT_EQ(a->numberOfRunningActions(), 1u);
-    EXPECT_EQ(b->numberOfRunningActions(), 0u);
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
 }
 
 TEST(ActionManagerKeeping, ARunningNodeStaysAliveWithNoOtherOwnerUntilItsActionsEnd)
@@ -222,7 +222,7 @@ TEST(ActionManagerKeeping, ARunningNodeStaysAliveWithNoOtherOwnerUntilItsActions
     bool destroyed = false;
     Node* node = ProbeNode::create(&destroyed);
     manager.addAction(MoveBy::create(0.1f, {1.f, 0.f}), node, false);
-    AutoreleasePool::current().drain();  // the creator's reference is gone
+    AutoreleasePool::getCurrent().drain();  // the creator's reference is gone
     EXPECT_FALSE(destroyed);
     for (int i = 0; i < 5; ++i) manager.update(kFrame);
     EXPECT_FALSE(destroyed);
@@ -239,7 +239,7 @@ TEST(ActionManagerKeeping, RemovingEveryActionLetsGoOfEveryTarget)
         manager.addAction(RepeatForever::create(RotateBy::create(1.f, 90.f)), node, false);
         manager.addAction(MoveBy::create(5.f, {1.f, 0.f}), node, false);
     }
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     manager.update(kFrame);
     manager.removeAllActions();
     for (bool flag : destroyed) EXPECT_TRUE(flag);
@@ -260,7 +260,7 @@ TEST(ActionManagerKeeping, PausedTargetsKeepTheirActionsUntilResumed)
     for (int i = 0; i < 30; ++i) manager.update(kFrame);
     EXPECT_NEAR(node->getPosition().x, 30.f, 1e-3f);
     manager.removeAllActions();
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
 }
 
 }  // namespace

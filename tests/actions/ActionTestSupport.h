@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         manager.removeAllActions();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     }
 
     /// Runs `action` on `node` (unpaused) and returns it.

@@ -54,7 +54,7 @@ TEST_F(AnimateAction, ShowsEachFrameForItsDelayAndEndsOnTheLast)
     }
     frames(1, 0.1f);
     EXPECT_EQ(sprite->getTexture(), textures[2].get());
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(sprite.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(sprite.get()), 0u);
 }
 
 TEST_F(AnimateAction, CanGiveTheSpriteItsPictureBackAtTheEnd)

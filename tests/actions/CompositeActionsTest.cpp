@@ -28,7 +28,7 @@ TEST_F(Composites, ASequenceCarriesLeftoverTimeIntoTheNextActionInTheSameFrame)
     EXPECT_EQ(log, std::vector<std::string>{"called in frame 3"});
     for (; frame <= 5; ++frame) manager.update(0.1f);
     EXPECT_EQ(node->getPosition(), (Vec2{100.f, 100.f}));
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 TEST_F(Composites, InstantsInASequenceRunWhenReachedAndInOrder)
@@ -42,7 +42,7 @@ TEST_F(Composites, InstantsInASequenceRunWhenReachedAndInOrder)
     EXPECT_EQ(log, "a");
     frames(1, 0.05f);
     EXPECT_EQ(log, "abc");
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 TEST_F(Composites, ASecondOfDelayEndsOnTheSixtiethFrame)
@@ -77,7 +77,7 @@ TEST_F(Composites, ACallbackAfterDelaysRunsOnTheFrameTheirSumIsReached)
         run(Sequence::create(list), node.get());
         for (frame = 1; frame <= 200 && calledOnFrame == 0; ++frame) manager.update(1.f / 60.f);
         EXPECT_EQ(calledOnFrame, c.frame) << c.delays.size() << " delays, the first " << c.delays[0];
-        EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+        EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(Composites, ASpawnRunsItsActionsTogetherEachEndingOnTime)
     EXPECT_NEAR(node->getOpacity(), 63, 1);
     frames(1, 0.1f);
     EXPECT_EQ(node->getOpacity(), 0);
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 TEST_F(Composites, RepeatRunsEachRoundFromWhereTheLastEnded)
@@ -127,7 +127,7 @@ TEST_F(Composites, RepeatRunsEachRoundFromWhereTheLastEnded)
     EXPECT_NEAR(node->getPosition().x, 12.f, 1e-3f);
     frames(5, 0.04f);
     EXPECT_EQ(node->getPosition().x, 30.f);
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 TEST_F(Composites, RepeatRunsEveryRoundItPassesInALongFrame)
@@ -150,7 +150,7 @@ TEST_F(Composites, RepeatForeverIsNeverDoneAndCarriesLeftoverTime)
     EXPECT_NEAR(node->getPosition().x, 24.f, 1e-3f);
     frames(1000, 0.3f);
     EXPECT_FALSE(forever->isDone());
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 1u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 1u);
 }
 
 TEST_F(Composites, AForeverWobbleLandsExactlyOnEachEnd)

@@ -79,7 +79,7 @@ TEST_F(PropertyActions, PassBetweenTheirEndsAndStopExactlyOnTheTarget)
 
         frames(11);  // 21 frames of 1/60 s make 0.35 s
         EXPECT_TRUE(action->isDone());
-        EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+        EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
         c.expectEnd(node.get());
         const float end = c.read(node.get());
         if (c.passesBetween) {
@@ -144,7 +144,7 @@ TEST_F(PropertyActions, StoppingMidwayLeavesTheNodeWhereItIs)
     manager.removeAction(move);
     frames(10, 0.5f);
     EXPECT_FLOAT_EQ(node->getPosition().x, 50.f);
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 TEST_F(PropertyActions, AZeroLengthIntervalEndsOnItsFirstStep)
@@ -153,7 +153,7 @@ TEST_F(PropertyActions, AZeroLengthIntervalEndsOnItsFirstStep)
     run(MoveTo::create(0.f, {7.f, 8.f}), node.get());
     frames(1);
     EXPECT_EQ(node->getPosition(), (Vec2{7.f, 8.f}));
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 // --- blink ---------------------------------------------------------------------------------------
@@ -175,7 +175,7 @@ TEST_F(BlinkAction, BlinksAndEndsWithTheVisibilityItFound)
         EXPECT_GT(shown, 10);
         EXPECT_GT(hidden, 10);
         frames(2);  // 49 frames > 0.8 s
-        EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+        EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
         EXPECT_EQ(node->isVisible(), startVisible);
     }
 }
@@ -212,7 +212,7 @@ TEST_F(InstantAction, ShowHideAndToggleActOnTheirFirstStep)
     run(ToggleVisibility::create(), node.get());
     frames(1);
     EXPECT_TRUE(node->isVisible());
-    EXPECT_EQ(manager.numberOfRunningActionsInTarget(node.get()), 0u);
+    EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node.get()), 0u);
 }
 
 TEST_F(InstantAction, CallbacksRunOnceAndCallFuncNGetsItsNode)

@@ -46,17 +46,17 @@ protected:
 };
 
 TEST_F(AssetgenScreens, TheSplashHomeAndSelectScreensFindEveryAsset) {
-    EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+    EXPECT_EQ(h->getRunningLayerName(), "SplashActivity");
     h->tap(398, 177);
     h->wait(1.0);
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
     h->tap(540, 88);    // sound switch off and on again: both pictures load
     h->tap(540, 88);
     h->tap(540, 210);   // share
     h->wait(2.5);
     h->tap(554, 545);
     h->wait(1.0);
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
     for (int page = 2; page <= 4; ++page) {
         h->tap(700, 401);
         h->frames(2);
@@ -93,7 +93,7 @@ TEST_F(AssetgenScreens, EachActivitySceneOpensFromTheSelectScreenWithoutAMissing
         }
         h->tap(384, 512 + (390 - 512) * 0.85f);   // the picture, in the layer squashed about the centre
         h->wait(3.0);
-        EXPECT_NE(h->runningLayerName(), "viewselect") << "page " << page;
+        EXPECT_NE(h->getRunningLayerName(), "viewselect") << "page " << page;
         for (const std::string& line : errors(*h)) {
             for (const auto& recipe : assetgentest::catalog().recipes()) {
                 if (line.find(recipe.name) != std::string::npos) {

@@ -49,11 +49,11 @@ TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRangeBeforeTheBackendSeesThem)
         audio->setBackgroundMusicVolume(c.asked);
         EXPECT_EQ(audio->getEffectsVolume(), c.expected) << c.asked;
         EXPECT_EQ(audio->getBackgroundMusicVolume(), c.expected) << c.asked;
-        ASSERT_EQ(backend.ops().size(), 2u);
-        EXPECT_EQ(backend.ops()[0].kind, AudioOp::Kind::SetEffectsVolume);
-        EXPECT_EQ(backend.ops()[0].volume, c.expected);
-        EXPECT_EQ(backend.ops()[1].kind, AudioOp::Kind::SetBackgroundMusicVolume);
-        EXPECT_EQ(backend.ops()[1].volume, c.expected);
+        ASSERT_EQ(backend.getOps().size(), 2u);
+        EXPECT_EQ(backend.getOps()[0].kind, AudioOp::Kind::SetEffectsVolume);
+        EXPECT_EQ(backend.getOps()[0].volume, c.expected);
+        EXPECT_EQ(backend.getOps()[1].kind, AudioOp::Kind::SetBackgroundMusicVolume);
+        EXPECT_EQ(backend.getOps()[1].volume, c.expected);
     }
 }
 
@@ -67,20 +67,20 @@ TEST_F(AudioEngineTest, EveryStartedEffectGetsItsOwnNonZeroIdAndALoopStopsOnlyBy
     }
     const unsigned shower = audio->playEffect("SV_plucker.mp3", true);
     const unsigned other = audio->playEffect("other Button_2.mp3", true);
-    EXPECT_EQ(backend.loopingEffects(), (std::vector<unsigned>{shower, other}));
+    EXPECT_EQ(backend.getLoopingEffects(), (std::vector<unsigned>{shower, other}));
 
     audio->stopEffect(shower);
-    EXPECT_EQ(backend.loopingEffects(), (std::vector<unsigned>{other}));
+    EXPECT_EQ(backend.getLoopingEffects(), (std::vector<unsigned>{other}));
     audio->stopAllEffects();
-    EXPECT_TRUE(backend.loopingEffects().empty());
+    EXPECT_TRUE(backend.getLoopingEffects().empty());
 
-    const AudioOp& play = backend.ops()[5];
+    const AudioOp& play = backend.getOps()[5];
     EXPECT_EQ(play.kind, AudioOp::Kind::PlayEffect);
     EXPECT_EQ(play.file, "SV_plucker.mp3");
     EXPECT_TRUE(play.loop);
     EXPECT_EQ(play.id, shower);
     EXPECT_EQ(play.volume, 1.0f);
-    const AudioOp& stop = backend.ops()[7];
+    const AudioOp& stop = backend.getOps()[7];
     EXPECT_EQ(stop.kind, AudioOp::Kind::StopEffect);
     EXPECT_EQ(stop.id, shower);
 }
@@ -90,34 +90,34 @@ TEST_F(AudioEngineTest, AMissingSoundFileIsReportedByNameButTheRequestIsStillRec
     LogCapture log;
     EXPECT_EQ(audio->playEffect("no such voice.mp3"), 0u);
     gk::test::expectOneErrorNaming(log, "no such voice.mp3");
-    ASSERT_EQ(backend.ops().size(), 1u);
-    EXPECT_EQ(backend.ops()[0].file, "no such voice.mp3");
+    ASSERT_EQ(backend.getOps().size(), 1u);
+    EXPECT_EQ(backend.getOps()[0].file, "no such voice.mp3");
 
     log.clear();
     audio->playBackgroundMusic("missing track.mp3", true);
     gk::test::expectOneErrorNaming(log, "missing track.mp3");
-    EXPECT_EQ(backend.ops().back().kind, AudioOp::Kind::PlayBackgroundMusic);
+    EXPECT_EQ(backend.getOps().back().kind, AudioOp::Kind::PlayBackgroundMusic);
 }
 
 TEST_F(AudioEngineTest, TheBackgroundTrackPlaysPausesResumesAndIsReplaced)
 {
     audio->playBackgroundMusic("background sound.mp3", true);
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    EXPECT_EQ(backend.backgroundTrack(), "background sound.mp3");
+    EXPECT_EQ(backend.getBackgroundTrack(), "background sound.mp3");
     audio->pauseBackgroundMusic();
     EXPECT_TRUE(audio->isBackgroundMusicPaused());
-    EXPECT_TRUE(backend.backgroundPaused());
+    EXPECT_TRUE(backend.isBackgroundPaused());
     audio->resumeBackgroundMusic();
     EXPECT_FALSE(audio->isBackgroundMusicPaused());
     audio->pauseBackgroundMusic();
     audio->playBackgroundMusic("background sound.mp3", true);  // restarting unpauses
     EXPECT_FALSE(audio->isBackgroundMusicPaused());
-    EXPECT_FALSE(backend.backgroundPaused());
+    EXPECT_FALSE(backend.isBackgroundPaused());
     audio->stopBackgroundMusic();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    EXPECT_EQ(backend.backgroundTrack(), "");
+    EXPECT_EQ(backend.getBackgroundTrack(), "");
 
-    const AudioOp& first = backend.ops()[0];
+    const AudioOp& first = backend.getOps()[0];
     EXPECT_EQ(first.kind, AudioOp::Kind::PlayBackgroundMusic);
     EXPECT_EQ(first.file, "background sound.mp3");
     EXPECT_TRUE(first.loop);

@@ -40,7 +40,7 @@ TEST(Fail, TheFunctionNameIsTheQualifiedNameWithoutTypesParametersOrTheEngineNam
     const Case cases[] = {
         {"gk::ParticleSystemQuad* gk::ParticleSystemQuad::create(const std::string&)", "ParticleSystemQuad::create"},
         {"void gk::Node::addChild(gk::Node*, int, int)", "Node::addChild"},
-        {"const std::string& gk::Texture2D::name() const", "Texture2D::name"},
+        {"const std::string& gk::Texture2D::getName() const", "Texture2D::getName"},
         {"gk::UserDefault::UserDefault()", "UserDefault::UserDefault"},
         {"bool gk::{anonymous}::readSettings(const std::string&)", "readSettings"},
         {"std::vector<unsigned char> gk::FileUtils::getFileData(const std::string&) const", "FileUtils::getFileData"},

@@ -44,10 +44,10 @@ TEST(Log, ClearingTheSinkFallsBackToStandardError)
 {
     {
         LogCapture log;
-        EXPECT_EQ(gk::logSink(), &log);
+        EXPECT_EQ(gk::getLogSink(), &log);
     }
     gk::setLogSink(nullptr);
-    ASSERT_NE(gk::logSink(), nullptr);
+    ASSERT_NE(gk::getLogSink(), nullptr);
     testing::internal::CaptureStderr();
     gk::logError("unreadable \"%s\"", "a.plist");
     gk::logTagged("Tag", "hello");

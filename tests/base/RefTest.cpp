@@ -18,9 +18,9 @@ TEST(Ref, AnAutoreleasedObjectNobodyRetainedDiesWhenThePoolDrains)
     kept->autorelease();
     dropped->autorelease();
     kept->retain();
-    gk::AutoreleasePool::current().drain();
+    gk::AutoreleasePool::getCurrent().drain();
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(kept->referenceCount(), 1u);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
     kept->release();
     EXPECT_EQ(deaths, 2);
 }
@@ -31,9 +31,9 @@ TEST(Ref, RefPtrRetainsOnCopyAndReleasesOnReset)
     auto owner = gk::RefPtr<Counted>::adopt(new Counted(&deaths));
     {
         gk::RefPtr<Counted> copy = owner;
-        EXPECT_EQ(owner->referenceCount(), 2u);
+        EXPECT_EQ(owner->getReferenceCount(), 2u);
     }
-    EXPECT_EQ(owner->referenceCount(), 1u);
+    EXPECT_EQ(owner->getReferenceCount(), 1u);
     owner.reset();
     EXPECT_EQ(deaths, 1);
 }
@@ -48,9 +48,9 @@ TEST(Ref, ADestructorThatAutoreleasesDuringADrainIsDrainedToo)
     };
     auto* inner = new Counted(&deaths);
     (new Holder(inner))->autorelease();
-    gk::AutoreleasePool::current().drain();
+    gk::AutoreleasePool::getCurrent().drain();
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(gk::AutoreleasePool::current().size(), 0u);
+    EXPECT_EQ(gk::AutoreleasePool::getCurrent().size(), 0u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
         std::string text;
     };
 
-    LogCapture() : m_previous(logSink()) { setLogSink(this); }
+    LogCapture() : m_previous(getLogSink()) { setLogSink(this); }
     ~LogCapture() override { setLogSink(m_previous); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

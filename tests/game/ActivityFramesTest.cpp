@@ -45,7 +45,7 @@ gk::Node* onlyButton(const gk::Harness& h, const char* image)
 {
     std::vector<gk::Node*> found;
     for (gk::Node* node : h.findByClass("MenuItemImage")) {
-        if (node->textureName() == image) {
+        if (node->getTextureName() == image) {
             found.push_back(node);
         }
     }
@@ -66,7 +66,7 @@ TEST_P(ActivityFrames, CreationMakesItsRequestsOnceAndSquashesTheLayer)
     h->clearTrace();
     h->tap(384, squashedY(390));
     h->wait(1.2);
-    ASSERT_EQ(h->runningLayerName(), a.layer);
+    ASSERT_EQ(h->getRunningLayerName(), a.layer);
     const auto names = javaCalls("sendScreen");
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(std::get<std::vector<std::string>>(*names[0].field("args")), std::vector<std::string>{a.analytics});
@@ -75,8 +75,8 @@ TEST_P(ActivityFrames, CreationMakesItsRequestsOnceAndSquashesTheLayer)
     if (a.page >= 3) {
         EXPECT_FALSE(audioOps("stopAllEffects").empty()) << a.layer << " stops the effects early in its creation";
     }
-    EXPECT_FLOAT_EQ(h->runningLayer()->getScaleY(), 0.85f);
-    EXPECT_FLOAT_EQ(h->runningLayer()->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(h->getRunningLayer()->getScaleY(), 0.85f);
+    EXPECT_FLOAT_EQ(h->getRunningLayer()->getScaleX(), 1.0f);
     EXPECT_TRUE(h->events("error").empty()) << h->events("error").front().text("text");
 }
 
@@ -84,7 +84,7 @@ TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowin
 {
     const Activity& a = GetParam();
     toActivity(a.page);
-    ASSERT_EQ(h->runningLayerName(), a.layer);
+    ASSERT_EQ(h->getRunningLayerName(), a.layer);
     for (const char* image : {"menubtn.png", "next-button.png"}) {
         const bool isLevels = std::string(image) == "menubtn.png";
         if (!isLevels && !a.next) {
@@ -101,7 +101,7 @@ TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowin
     if (a.next) {
         h->tap(680, squashedY(a.nextY));
         h->frames(1);
-        EXPECT_EQ(h->runningLayerName(), a.next);
+        EXPECT_EQ(h->getRunningLayerName(), a.next);
         start();
         toActivity(a.page);
     } else {
@@ -109,7 +109,7 @@ TEST_P(ActivityFrames, TheLevelsButtonLeadsToTheSelectScreenAndNextToTheFollowin
     }
     h->tap(a.levelsX, squashedY(a.levelsY));
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
 }
 
 TEST_P(ActivityFrames, TheBackKeyReturnsToTheSelectScreen)
@@ -120,13 +120,13 @@ TEST_P(ActivityFrames, TheBackKeyReturnsToTheSelectScreen)
     if (a.page == 2) {
         h->back();
         h->frames(1);
-        EXPECT_EQ(h->runningLayerName(), "HairSalon") << "the back key rests for the first 2 s";
+        EXPECT_EQ(h->getRunningLayerName(), "HairSalon") << "the back key rests for the first 2 s";
         h->wait(1.0);
     }
     h->clearTrace();
     h->back();
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
     if (a.page <= 2) {
         EXPECT_FALSE(audioOps("stopAllEffects").empty()) << a.layer << " silences its effects";
     }
@@ -151,7 +151,7 @@ TEST_F(EntryAudio, WithSoundOffMakeupPausesTheMusicAndMutesEffectsWhileTheSpaLea
     h->tap(700, squashedY(401));
     h->tap(384, squashedY(390));  // makeup
     h->wait(1.2);
-    ASSERT_EQ(h->runningLayerName(), "makeup");
+    ASSERT_EQ(h->getRunningLayerName(), "makeup");
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     EXPECT_TRUE(audio->isBackgroundMusicPaused());
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
@@ -160,7 +160,7 @@ TEST_F(EntryAudio, WithSoundOffMakeupPausesTheMusicAndMutesEffectsWhileTheSpaLea
     h->frames(1);
     h->tap(384, squashedY(390));  // spa
     h->wait(1.2);
-    ASSERT_EQ(h->runningLayerName(), "SpaView");
+    ASSERT_EQ(h->getRunningLayerName(), "SpaView");
     EXPECT_TRUE(audio->isBackgroundMusicPaused()) << "the spa applies no entry rule";
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
@@ -181,7 +181,7 @@ TEST_F(EntryAudio, WithSoundOnMakeupAndDressupResumeTheMusicAtFullEffects)
         audio->setEffectsVolume(0);
         h->tap(384, squashedY(390));
         h->wait(1.2);
-        ASSERT_EQ(h->runningLayerName(), scenes[page - 3]);
+        ASSERT_EQ(h->getRunningLayerName(), scenes[page - 3]);
         EXPECT_FALSE(audio->isBackgroundMusicPaused()) << scenes[page - 3];
         EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f) << scenes[page - 3];
     }
@@ -196,7 +196,7 @@ TEST_F(EntryAudio, WithSoundOffTheSpaLeavesTheTrackPlayingAtVolumeZero)
     h->frames(1);
     h->tap(384, squashedY(390));  // spa
     h->wait(1.2);
-    ASSERT_EQ(h->runningLayerName(), "SpaView");
+    ASSERT_EQ(h->getRunningLayerName(), "SpaView");
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_FALSE(audio->isBackgroundMusicPaused());

@@ -88,7 +88,7 @@ TEST_F(Squeeze, TheSameValueAgainChangesAndStoresNothing)
     h->java("ScaleMyView", "89");
     h->frames(1);
     EXPECT_EQ(ratioWrites(), 1);
-    EXPECT_EQ(running()->numberOfRunningActions(), 0u);
+    EXPECT_EQ(running()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(logCount("89 View Scale"), 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Squeeze, TheNextSceneStartsAtFullHeight)
     ASSERT_LT(running()->getScaleY(), 1.0f);
     h->tap(554, 545);
     h->frames(1);
-    ASSERT_EQ(h->runningLayerName(), "viewselect");
+    ASSERT_EQ(h->getRunningLayerName(), "viewselect");
     EXPECT_EQ(running()->getScaleY(), 1.0f);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Squeeze, ANumberTooBigForAnIntIsClampedAndItsIncrementDoesNotOverflow)
 
 TEST_F(Squeeze, ANotificationFromAnotherThreadIsHandledOnTheSceneThreadAtTheNextFrame)
 {
-    std::thread java([this] { gk::postJavaNotification(*h->app().java, "ScaleMyView", "89"); });
+    std::thread java([this] { gk::postJavaNotification(*h->getApp().java, "ScaleMyView", "89"); });
     java.join();
     EXPECT_EQ(ScalePixels, 100.0f);
     h->frames(1);

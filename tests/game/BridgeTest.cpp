@@ -36,7 +36,7 @@ TEST_F(Bridge, WithoutAJavaSideEveryScreenStillOpensAndOnlyTheAnalyticsFailuresA
     start(options);
     EXPECT_EQ(taggedLines(*h, "Failed to find static method of setTrackerWithTrackingId"), 1);
     toActivity(1);
-    EXPECT_EQ(h->runningLayerName(), "SpaView");
+    EXPECT_EQ(h->getRunningLayerName(), "SpaView");
     // Home, select and spa each sent a name that went nowhere.
     EXPECT_EQ(taggedLines(*h, "Failed to find static method of sendScreen"), 3);
     EXPECT_EQ(taggedLines(*h, "called"), 3);
@@ -48,7 +48,7 @@ TEST_F(Bridge, AMissingAnalyticsClassCostsOneLinePerScreenAndNothingElse)
     h->removeJava(kAnalyticsClass);
     h->clearTrace();
     toSelect();
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
     EXPECT_EQ(taggedLines(*h, "Failed to find static method of sendScreen"), 2);
     EXPECT_EQ(javaCalls("showInterstitialAd").size(), 1u) << "the rest of the Java side still works";
 }
@@ -60,7 +60,7 @@ TEST_F(Bridge, AMissingBridgeMethodIsASilentNoOp)
     h->clearTrace();
     h->back();
     toSelect();
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
     EXPECT_TRUE(javaCalls("getInstance").empty());
     EXPECT_TRUE(javaCalls("showInterstitialAd").empty());
     EXPECT_EQ(logCount("Open Web View......"), 1) << "the back key's own lines still appear";
@@ -122,7 +122,7 @@ namespace {
 // Keeps each line's level and tag, then hands it on to the sink that was there before.
 class TagRecorder final : public gk::LogSink {
 public:
-    TagRecorder() : m_next(gk::logSink()) { gk::setLogSink(this); }
+    TagRecorder() : m_next(gk::getLogSink()) { gk::setLogSink(this); }
     ~TagRecorder() override { gk::setLogSink(m_next); }
     void onLog(gk::LogLevel level, const char* tag, const char* text) override
     {
@@ -166,7 +166,7 @@ TEST_F(Bridge, EveryCallReleasesItsLocalReferences)
     demoClass::Open_Share_Sheet();
     demoClass::My_LanguageCodeIs(3);
     demoClass::VIDIduruvudu_ShowHomeScreenPopup(true);
-    EXPECT_EQ(h->javaSide().liveLocalRefs(), 0);
+    EXPECT_EQ(h->getJavaSide().getLiveLocalRefs(), 0);
 }
 
 TEST_F(Bridge, TheVideoAdNotificationsShowTheirBoxEveryTimeAndStoreTheFlag)
@@ -207,14 +207,14 @@ TEST_F(Bridge, TheShareCallbackOnlyLogsAndUnknownNotificationsAreRefused)
     EXPECT_EQ(logCount("Sharing Done"), 1);
     EXPECT_TRUE(h->events("messagebox").empty());
     EXPECT_TRUE(h->events("store").empty());
-    EXPECT_FALSE(gk::postJavaNotification(*h->app().java, "NoSuchNotification", nullptr));
-    EXPECT_FALSE(gk::postJavaNotification(*h->app().java, nullptr, nullptr));
+    EXPECT_FALSE(gk::postJavaNotification(*h->getApp().java, "NoSuchNotification", nullptr));
+    EXPECT_FALSE(gk::postJavaNotification(*h->getApp().java, nullptr, nullptr));
     EXPECT_FALSE(h->java("scalemyview", "89")) << "names are exact";
 }
 
 TEST_F(Bridge, TheJavaSideSendsFourNotificationsToTheBridgeClassAndOnlyTheSqueezeCarriesAText)
 {
-    const gk::JavaContract& java = *h->app().java;
+    const gk::JavaContract& java = *h->getApp().java;
     EXPECT_STREQ(java.notificationClass, "com/glimmerkin/winter/AndroidJNI");
     struct Case {
         const char* name;

@@ -44,7 +44,7 @@ TEST_F(Splash, OnlyThePointWhereTheFingerLiftsCounts)
         h->move(c.upX, c.upY);
         h->up(c.upX, c.upY);
         h->frames(1);
-        EXPECT_EQ(h->runningLayerName(), c.screen) << c.what;
+        EXPECT_EQ(h->getRunningLayerName(), c.screen) << c.what;
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(Splash, ThePlayButtonStartsTheMusicAtHalfVolumeBeforeTheHomeScreenOpens)
     EXPECT_TRUE(std::get<bool>(*play[0].field("loop")));
     EXPECT_FLOAT_EQ(gk::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.5f);
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
 }
 
 TEST_F(Splash, TheBackKeyCallsTheJavaSideAndStaysOnTheSplash)
@@ -66,7 +66,7 @@ TEST_F(Splash, TheBackKeyCallsTheJavaSideAndStaysOnTheSplash)
     h->clearTrace();
     h->back();
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+    EXPECT_EQ(h->getRunningLayerName(), "SplashActivity");
     EXPECT_EQ(javaCalls("getInstance").size(), 1u);
     EXPECT_EQ(logCount("Open Web View......"), 1);
     EXPECT_EQ(logCount("Back Key Click"), 1);
@@ -120,7 +120,7 @@ TEST_F(Home, CreationSendsItsNameOnceAndAsksForThePopupAndTheMoreButton)
         {"scene", "name", "HelloWorld"},
     };
     size_t next = 0;
-    for (const gk::TraceEvent& e : h->trace()) {
+    for (const gk::TraceEvent& e : h->getTrace()) {
         if (next < std::size(steps) && e.ev == steps[next].ev && e.has(steps[next].key, steps[next].value)) {
             ++next;
         }
@@ -145,12 +145,12 @@ TEST_F(Home, TheScreenIsLaidOutInItsOrderWithOnlyTheShareButtonRaised)
     const auto& children = home->getChildren();
     ASSERT_EQ(children.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(children[i], expected[i].node) << "child " << i;
+        EXPECT_EQ(children[i].get(), expected[i].node) << "child " << i;
         EXPECT_EQ(expected[i].node->getPosition(), expected[i].position) << "child " << i;
         EXPECT_EQ(expected[i].node->getZOrder(), expected[i].z) << "child " << i;
     }
-    EXPECT_EQ(home->background->textureName(), "mainbg.jpg");
-    EXPECT_EQ(home->startButton->textureName(), "startbtn.png");
+    EXPECT_EQ(home->background->getTextureName(), "mainbg.jpg");
+    EXPECT_EQ(home->startButton->getTextureName(), "startbtn.png");
     EXPECT_EQ(bothImages(home->shareItem), "sharebtn.png | sharebtn.png");
     EXPECT_EQ(home->getScaleY(), 1.0f) << "the home screen is not squashed";
 }
@@ -161,7 +161,7 @@ TEST_F(Home, TheStartButtonStillOpensTheSelectScreenAtItsLargestPulse)
     h->wait(2.0);
     const float scale = home->startButton->getScaleX();
     ASSERT_NEAR(scale, 1.1f, 0.01f);
-    const gk::Rect box = home->startButton->boundingBox();
+    const gk::Rect box = home->startButton->getBoundingBox();
     const gk::Size unscaled = home->startButton->getContentSize();
     // A point inside the pulsed outline but outside the unscaled one.
     const float x = 554 + unscaled.width / 2 + (box.size.width - unscaled.width) / 4;
@@ -170,7 +170,7 @@ TEST_F(Home, TheStartButtonStillOpensTheSelectScreenAtItsLargestPulse)
     h->down(x, 545);
     h->up(x, 545);
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
     EXPECT_TRUE(audioOps("playEffect").empty()) << "the start button opens the select screen without a sound";
 }
 
@@ -221,7 +221,7 @@ TEST_F(Home, TheBackKeyCallsTheJavaSideAndChangesNothing)
     h->clearTrace();
     h->back();
     h->frames(1);
-    EXPECT_EQ(h->runningLayer(), home);
+    EXPECT_EQ(h->getRunningLayer(), home);
     EXPECT_EQ(javaCalls("getInstance").size(), 1u);
 }
 
@@ -241,7 +241,7 @@ TEST_F(Home, AShareSavesTheCanvasAndBlocksTouchesAndTheShareButtonForTwoSeconds)
     EXPECT_EQ(std::get<std::vector<std::string>>(*share[0].field("args")), std::vector<std::string>{"Image_Save.png"});
 
     // 768 x 1024 with an alpha channel (PNG colour type 6).
-    const std::string path = h->writableDir() + "Image_Save.png";
+    const std::string path = h->getWritableDir() + "Image_Save.png";
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
     ASSERT_GT(bytes.size(), 26u);
@@ -249,7 +249,7 @@ TEST_F(Home, AShareSavesTheCanvasAndBlocksTouchesAndTheShareButtonForTwoSeconds)
     EXPECT_EQ((bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23]), 1024);
     EXPECT_EQ(bytes[25], 6);
 
-    EXPECT_EQ(gk::TextureCache::getInstance()->textureCount(), 0u) << "the share empties the texture cache";
+    EXPECT_EQ(gk::TextureCache::getInstance()->getTextureCount(), 0u) << "the share empties the texture cache";
 
     // The buttons are back at once.
     EXPECT_TRUE(home->soundMenu->isVisible());
@@ -260,7 +260,7 @@ TEST_F(Home, AShareSavesTheCanvasAndBlocksTouchesAndTheShareButtonForTwoSeconds)
     h->wait(1.0);
     h->tap(554, 545);
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
     h->tap(540, 210);
     EXPECT_EQ(h->events("file").size(), 1u) << "no second share while the button rests";
     h->tap(540, 88);
@@ -270,7 +270,7 @@ TEST_F(Home, AShareSavesTheCanvasAndBlocksTouchesAndTheShareButtonForTwoSeconds)
     h->wait(1.1);
     h->tap(554, 545);
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "viewselect");
+    EXPECT_EQ(h->getRunningLayerName(), "viewselect");
 }
 
 TEST_F(Home, EveryShareOverwritesThePicture)
@@ -283,9 +283,9 @@ TEST_F(Home, EveryShareOverwritesThePicture)
         pictures += e.has("path", "Image_Save.png") ? 1 : 0;
     }
     EXPECT_EQ(pictures, 2);
-    const gk::RefPtr<gk::Image> picture = gk::RefPtr<gk::Image>(
-        gk::Image::createFromFile(h->writableDir() + "Image_Save.png"));
+    const gk::RefPtr<gk::Image> picture =
+        gk::RefPtr<gk::Image>(gk::Image::createFromFile(h->getWritableDir() + "Image_Save.png"));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->width(), 768);
-    EXPECT_EQ(picture->height(), 1024);
+    EXPECT_EQ(picture->getWidth(), 768);
+    EXPECT_EQ(picture->getHeight(), 1024);
 }

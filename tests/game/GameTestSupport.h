@@ -32,7 +32,7 @@ protected:
     template <class T>
     T* screen() const
     {
-        return dynamic_cast<T*>(h->runningLayer());
+        return dynamic_cast<T*>(h->getRunningLayer());
     }
 
     /// Taps the splash play button: the home screen opens.
@@ -97,7 +97,7 @@ protected:
     {
         const gk::Node* normal = item->getNormalImage();
         const gk::Node* selected = item->getSelectedImage();
-        return (normal ? normal->textureName() : "-") + " | " + (selected ? selected->textureName() : "-");
+        return (normal ? normal->getTextureName() : "-") + " | " + (selected ? selected->getTextureName() : "-");
     }
     static bool found(const gk::TraceEvent& e)
     {

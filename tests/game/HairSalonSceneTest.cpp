@@ -44,13 +44,13 @@ TEST_F(SalonOpening, TheDefaultHairdoShowsEveryStrandAtFullLengthWithItsStylePic
     HairSalon* s = salon();
     ASSERT_EQ(s->PositionsFrontHair.size(), 163u);
     ASSERT_EQ(s->PositionsBackHair.size(), 83u);
-    EXPECT_EQ(s->FrontHair[0]->textureName(), "Curl_Hair_1.png");
+    EXPECT_EQ(s->FrontHair[0]->getTextureName(), "Curl_Hair_1.png");
     for (int i = 1; i < kFrontStrandCount; ++i) {
-        EXPECT_EQ(s->FrontHair[i]->textureName(), "Straight_Hair_1.png") << "front " << i;
+        EXPECT_EQ(s->FrontHair[i]->getTextureName(), "Straight_Hair_1.png") << "front " << i;
     }
     const char* const pictures[] = {"", "Straight_Hair_1.png", "Curl_Hair_1.png", "Soft_Curl_Hair_1.png"};
     for (int i = 0; i < kBackStrandCount; ++i) {
-        EXPECT_EQ(s->BackHair[i]->textureName(), pictures[kDefaultBackHair[i].style]) << "back " << i;
+        EXPECT_EQ(s->BackHair[i]->getTextureName(), pictures[kDefaultBackHair[i].style]) << "back " << i;
         EXPECT_EQ(s->isBackHairStraight[i], kDefaultBackHair[i].style);
     }
     for (int i = 0; i < kFrontStrandCount + kBackStrandCount; ++i) {
@@ -165,7 +165,7 @@ TEST_F(SalonOpening, PageOneShowsTheWashingToolsWithTheShampooPickedUpAndEveryIt
     h->wait(1);  // the lift is over; the wobble goes on
     EXPECT_EQ(s->tools[1]->getPosition(), gk::Vec2(113, 56 + 1)) << "the shampoo rose 1 point from its slot";
     EXPECT_EQ(s->tools[1]->getAnchorPoint(), gk::Vec2(0.5f, 0.3f));
-    EXPECT_EQ(s->tools[1]->numberOfRunningActions(), 1u) << "the shampoo wobbles";
+    EXPECT_EQ(s->tools[1]->getNumberOfRunningActions(), 1u) << "the shampoo wobbles";
     EXPECT_EQ(s->tools[2]->getPosition(), gk::Vec2(360, -10)) << "the towel's slot lies partly below the edge";
     EXPECT_EQ(s->tools[3]->getAnchorPoint(), gk::Vec2(0.7f, 0.85f)) << "the shower hangs from its handle";
     EXPECT_EQ(s->colourBottles[8]->getColor(), (gk::Color3B{10, 10, 10}));
@@ -233,10 +233,10 @@ protected:
             EXPECT_EQ(s->chosenColour[0], c.r);
             EXPECT_EQ(s->chosenColour[1], c.g);
             EXPECT_EQ(s->chosenColour[2], c.b);
-            EXPECT_GT(s->colourBottles[p.firstBottle]->numberOfRunningActions(), 0u) << "the bottle wobbles";
-            EXPECT_GT(s->bottleCaps[p.firstBottle]->numberOfRunningActions(), 0u) << "its cap with it";
+            EXPECT_GT(s->colourBottles[p.firstBottle]->getNumberOfRunningActions(), 0u) << "the bottle wobbles";
+            EXPECT_GT(s->bottleCaps[p.firstBottle]->getNumberOfRunningActions(), 0u) << "its cap with it";
         } else {
-            EXPECT_GT(s->tools[p.tools[0]]->numberOfRunningActions(), 0u) << "the first tool wobbles";
+            EXPECT_GT(s->tools[p.tools[0]]->getNumberOfRunningActions(), 0u) << "the first tool wobbles";
         }
     }
 };
@@ -335,10 +335,10 @@ TEST_F(SalonShelf, ABottlePickedByTappingOnlyWobblesAndGivesTheColourTool)
     EXPECT_EQ(s->chosenColour[2], 41);
     EXPECT_EQ(s->colourBottles[4]->getPosition(), gk::Vec2(438, 20)) << "not lifted";
     EXPECT_EQ(s->colourBottles[4]->getAnchorPoint(), gk::Vec2(0.5f, 0.3f));
-    EXPECT_EQ(s->colourBottles[4]->numberOfRunningActions(), 1u);
-    EXPECT_EQ(s->bottleCaps[4]->numberOfRunningActions(), 1u);
+    EXPECT_EQ(s->colourBottles[4]->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(s->bottleCaps[4]->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(s->colourBottles[1]->getPosition(), gk::Vec2(93, 20)) << "bottle 1 went back";
-    EXPECT_EQ(s->colourBottles[1]->numberOfRunningActions(), 0u);
+    EXPECT_EQ(s->colourBottles[1]->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(SalonShelf, MovesWithinTenPointsOfTheLastProcessedOneChangeNothing)

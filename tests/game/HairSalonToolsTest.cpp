@@ -28,7 +28,7 @@ protected:
     {
         size_t n = 0;
         for (const auto& child : salon()->getChildren()) {
-            const std::string picture = child->textureName();
+            const std::string picture = child->getTextureName();
             if (picture.find("Hair_") != std::string::npos && !isStrand(&*child)) ++n;
         }
         return n;
@@ -182,11 +182,11 @@ TEST_F(SalonTools, TheDryerBlowsStrandsAwayFromTheNozzleDrawsTheNearestOnTopAndM
     front(2)->setVisible(false);
     use(kToolDryer);
     down({300, 300});
-    EXPECT_EQ(front(1)->numberOfRunningActions(), 1u) << "the hair flutters while the finger is down";
-    EXPECT_EQ(s->lipsSprite->numberOfRunningActions(), 1u);
+    EXPECT_EQ(front(1)->getNumberOfRunningActions(), 1u) << "the hair flutters while the finger is down";
+    EXPECT_EQ(s->lipsSprite->getNumberOfRunningActions(), 1u);
     h->frames(4);
-    EXPECT_EQ(s->lipsSprite->textureName(), "Hairsalon_Lips_blow1.png");
-    EXPECT_EQ(s->eyebrowSprite->numberOfRunningActions(), 1u);
+    EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_blow1.png");
+    EXPECT_EQ(s->eyebrowSprite->getNumberOfRunningActions(), 1u);
 
     moveTo({300, 320});
     EXPECT_NEAR(std::fmod(front(1)->getRotation(), 360.f), 0, 0.01) << "the nozzle below blows the strand up";
@@ -206,11 +206,11 @@ TEST_F(SalonTools, TheDryerBlowsStrandsAwayFromTheNozzleDrawsTheNearestOnTopAndM
 
     up({200, 320});
     h->frames(1);
-    EXPECT_EQ(front(1)->numberOfRunningActions(), 0u) << "the flutter ends with the touch";
-    EXPECT_EQ(s->lipsSprite->textureName(), "Hairsalon_Lips_Normal.png");
-    EXPECT_EQ(s->eyebrowSprite->textureName(), "Hairalon_EyeBrow_normal.png");
-    EXPECT_EQ(s->eyelidLeftSprite->textureName(), "hairsalon_eyeani_L1.png");
-    EXPECT_EQ(s->eyelidRightSprite->textureName(), "hairsalon_eyeani_R1.png");
+    EXPECT_EQ(front(1)->getNumberOfRunningActions(), 0u) << "the flutter ends with the touch";
+    EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_Normal.png");
+    EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_normal.png");
+    EXPECT_EQ(s->eyelidLeftSprite->getTextureName(), "hairsalon_eyeani_L1.png");
+    EXPECT_EQ(s->eyelidRightSprite->getTextureName(), "hairsalon_eyeani_R1.png");
     EXPECT_EQ(s->dryerParticle->getPosition(), HairSalon::kParked);
 }
 
@@ -222,7 +222,7 @@ TEST_F(SalonTools, AFlutteringStrandFlipsBetweenItsStylesTwoPicturesAndKeepsTheO
     std::vector<std::string> seen;
     for (int f = 0; f < 40; ++f) {
         h->frames(1);
-        const std::string picture = s->BackHair[0]->textureName();
+        const std::string picture = s->BackHair[0]->getTextureName();
         if (seen.empty() || seen.back() != picture) seen.push_back(picture);
     }
     ASSERT_GE(seen.size(), 3u);
@@ -232,11 +232,11 @@ TEST_F(SalonTools, AFlutteringStrandFlipsBetweenItsStylesTwoPicturesAndKeepsTheO
     // Touch after touch, the same strand flutters again.
     up({600, 900});
     h->frames(1);
-    const std::string kept = s->BackHair[0]->textureName();
+    const std::string kept = s->BackHair[0]->getTextureName();
     h->frames(20);
-    EXPECT_EQ(s->BackHair[0]->textureName(), kept);
+    EXPECT_EQ(s->BackHair[0]->getTextureName(), kept);
     down({600, 900});
-    EXPECT_EQ(s->BackHair[0]->numberOfRunningActions(), 1u);
+    EXPECT_EQ(s->BackHair[0]->getNumberOfRunningActions(), 1u);
     up({600, 900});
 }
 
@@ -306,7 +306,7 @@ TEST_F(SalonTools, TheTrimmerShavesAStrandTooShortToCutAndTheOtherToolsLeaveItAl
         use(tool);
         stroke(root + gk::Vec2{-60, -40}, {root + gk::Vec2{-40, -20}, root + gk::Vec2{120, 12}, root});
         EXPECT_FLOAT_EQ(front(5)->getRotation(), -30);
-        EXPECT_EQ(front(5)->textureName(), "Straight_Hair_1.png");
+        EXPECT_EQ(front(5)->getTextureName(), "Straight_Hair_1.png");
         EXPECT_EQ(front(5)->getColor(), (gk::Color3B{236, 188, 147}));
         if (tool != kToolDryer) {
             EXPECT_EQ(front(5)->getZOrder(), z);  // the dryer draws every front strand by its depth
@@ -329,7 +329,7 @@ TEST_F(SalonTools, AboutHalfOfTheCutsDropAPieceAndEachPieceIsTheCutOffPart)
     EXPECT_GT(pieces, 40u);
     EXPECT_LT(pieces, 80u);
     for (const auto& child : salon()->getChildren()) {
-        if (child->textureName() == "Straight_Hair_1.png" && !isStrand(&*child)) {
+        if (child->getTextureName() == "Straight_Hair_1.png" && !isStrand(&*child)) {
             const float kept = child->getPosition().y < 407.f ? 100.f : 115.f;
             EXPECT_NEAR(child->getScaleY(), 1 - kept / strandHeight(), 1e-5) << "the part cut off";
             EXPECT_EQ(child->getZOrder(), front(5)->getZOrder());
@@ -384,7 +384,7 @@ TEST_F(SalonTools, EachStylerGivesItsPictureAndCodeAndKeepsRotationLengthColourA
         use(styler.tool);
         const gk::Vec2 on = middleOf(front(5));
         stroke(on + gk::Vec2{0, -12}, {on});
-        EXPECT_EQ(front(5)->textureName(), styler.picture);
+        EXPECT_EQ(front(5)->getTextureName(), styler.picture);
         EXPECT_EQ(s->isFrontHairStraight[5], styler.code);
         EXPECT_FLOAT_EQ(front(5)->getRotation(), 20);
         EXPECT_FLOAT_EQ(front(5)->getScaleY(), 0.8f);
@@ -419,7 +419,7 @@ TEST_F(SalonTools, BottleEightDyesOnlyTheStrandsUnderTheFingerNearlyBlackWithASp
     // The dye stays through a restyle.
     use(kToolCurler);
     stroke({305, 380}, {{305, 400}});
-    EXPECT_EQ(front(5)->textureName(), "Curl_Hair_1.png");
+    EXPECT_EQ(front(5)->getTextureName(), "Curl_Hair_1.png");
     EXPECT_EQ(front(5)->getColor(), (gk::Color3B{10, 10, 10}));
 }
 
@@ -472,5 +472,5 @@ TEST_F(SalonTools, ThousandsOfShampooMovesKeepTheFoamBoundedAndAPageChangeRinses
     s->turnShelfPage(true);
     h->frames(2);
     EXPECT_EQ(s->bubbleBatch->getChildrenCount(), 0u);
-    EXPECT_EQ(watched->referenceCount(), 1u) << "only this test still holds the bubble";
+    EXPECT_EQ(watched->getReferenceCount(), 1u) << "only this test still holds the bubble";
 }

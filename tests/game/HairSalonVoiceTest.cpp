@@ -109,11 +109,11 @@ TEST_F(SalonVoice, ABlinkEndsWithTheEyesOpen)
     HairSalon* s = salon();
     s->EyeAnimation();
     h->frames(3);
-    EXPECT_EQ(s->eyelidLeftSprite->textureName(), "hairsalon_eyeani_L2.png");
-    EXPECT_EQ(s->eyelidRightSprite->textureName(), "hairsalon_eyeani_R2.png");
+    EXPECT_EQ(s->eyelidLeftSprite->getTextureName(), "hairsalon_eyeani_L2.png");
+    EXPECT_EQ(s->eyelidRightSprite->getTextureName(), "hairsalon_eyeani_R2.png");
     h->wait(0.35);
-    EXPECT_EQ(s->eyelidLeftSprite->textureName(), "hairsalon_eyeani_L1.png");
-    EXPECT_EQ(s->eyelidRightSprite->textureName(), "hairsalon_eyeani_R1.png");
+    EXPECT_EQ(s->eyelidLeftSprite->getTextureName(), "hairsalon_eyeani_L1.png");
+    EXPECT_EQ(s->eyelidRightSprite->getTextureName(), "hairsalon_eyeani_R1.png");
 }
 
 TEST_F(SalonVoice, AnExpressionLastsASecondAndANewerOneCancelsTheReturnOfTheOneBefore)
@@ -121,15 +121,15 @@ TEST_F(SalonVoice, AnExpressionLastsASecondAndANewerOneCancelsTheReturnOfTheOneB
     HairSalon* s = salon();
     s->unscheduleAllCallbacks();  // no random faces in between
     s->Happy_Animation();
-    EXPECT_EQ(s->eyebrowSprite->textureName(), "Hairalon_EyeBrow_happy.png");
-    EXPECT_EQ(s->lipsSprite->textureName(), "Hairsalon_Lips_happy.png");
+    EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_happy.png");
+    EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_happy.png");
     h->wait(0.5);
     s->Sad_Animation();
     h->wait(0.7);
-    EXPECT_EQ(s->eyebrowSprite->textureName(), "Hairalon_EyeBrow_sad.png") << "happy's return to neutral was cancelled";
+    EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_sad.png") << "happy's return to neutral was cancelled";
     h->wait(0.4);
-    EXPECT_EQ(s->eyebrowSprite->textureName(), "Hairalon_EyeBrow_normal.png");
-    EXPECT_EQ(s->lipsSprite->textureName(), "Hairsalon_Lips_Normal.png");
+    EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_normal.png");
+    EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_Normal.png");
     s->Angry_Animation();
-    EXPECT_EQ(s->lipsSprite->textureName(), "Hairsalon_Lips_angry.png");
+    EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_angry.png");
 }

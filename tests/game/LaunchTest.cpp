@@ -36,7 +36,7 @@ TEST_F(Launch, TheLaunchSequenceRunsItsStepsInOrder)
         {"scene", "name", "SplashActivity"},
     };
     size_t next = 0;
-    for (const gk::TraceEvent& e : h->trace()) {
+    for (const gk::TraceEvent& e : h->getTrace()) {
         if (next < std::size(steps) && e.ev == steps[next].ev && e.has(steps[next].key, steps[next].value)) {
             ++next;
         }
@@ -76,7 +76,7 @@ TEST_F(Launch, LaunchStoresTheTwoSettingsAndDeclaresTheCanvasAtSixtyFramesASecon
     EXPECT_FALSE(director->isDisplayStats());
     EXPECT_EQ(director->getWinSize(), gk::Size(768, 1024));
     EXPECT_EQ(My_ScreenSize, gk::Size(768, 1024));
-    EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+    EXPECT_EQ(h->getRunningLayerName(), "SplashActivity");
 }
 
 TEST_F(Launch, EveryDeviceSizeShowsTheWholeCanvasWithLayoutFactorsOfOne)
@@ -144,7 +144,7 @@ TEST_F(Launch, TheBackgroundSilencesTheMusicAndTheForegroundFollowsTheSoundSwitc
 TEST_F(Launch, ARecreatedSurfaceKeepsTheSceneAndTheGlobals)
 {
     toHome();
-    const gk::Layer* before = h->runningLayer();
+    const gk::Layer* before = h->getRunningLayer();
     music = 0;
     ScalePixels = 42;
     int comeToForeground = 0;
@@ -155,7 +155,7 @@ TEST_F(Launch, ARecreatedSurfaceKeepsTheSceneAndTheGlobals)
     gk::NotificationCenter::getInstance()->removeAllObservers(this);
     EXPECT_EQ(comeToForeground, 1);
     h->frames(2);
-    EXPECT_EQ(h->runningLayer(), before);
+    EXPECT_EQ(h->getRunningLayer(), before);
     EXPECT_EQ(music, 0);
     EXPECT_EQ(ScalePixels, 42.0f);
     EXPECT_EQ(My_ScreenSize, gk::Size(768, 1024));
@@ -170,7 +170,7 @@ TEST_F(Launch, ASecondLaunchStartsWithTheSoundOnWhateverThePlayerChoseBefore)
     ASSERT_EQ(music, 0);
     start();
     EXPECT_EQ(music, 1);
-    EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+    EXPECT_EQ(h->getRunningLayerName(), "SplashActivity");
 }
 
 TEST_F(Launch, ASettingsFileThatIsAFolderCostsOneErrorLineAndTheGameStartsOnDefaults)
@@ -181,12 +181,12 @@ TEST_F(Launch, ASettingsFileThatIsAFolderCostsOneErrorLineAndTheGameStartsOnDefa
     gk::HarnessOptions options;
     options.writableDir = writable;
     start(options);
-    EXPECT_EQ(h->runningLayerName(), "SplashActivity");
+    EXPECT_EQ(h->getRunningLayerName(), "SplashActivity");
     const auto errors = h->events("error");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].text("text").find("UserDefault.xml"), std::string::npos) << errors[0].text("text");
     EXPECT_TRUE(std::filesystem::is_directory(writable + "/UserDefault.xml"));
     toHome();
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
     std::filesystem::remove_all(writable);
 }

@@ -51,7 +51,7 @@ TEST_F(LongRunTest, TheHomeScreenDrawnForAThousandFramesHoldsNoMoreMemoryThanAft
     const long long afterHundred = heldBytes();
     h->frames(900);
     const long long afterThousand = heldBytes();
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
     EXPECT_LT(afterThousand - afterHundred, 10 * kMiB)
         << "held memory went from " << afterHundred / kMiB << " MiB to " << afterThousand / kMiB << " MiB";
 }

@@ -72,7 +72,7 @@ protected:
         scene->addChild(layer);
         gk::Director::getInstance()->replaceScene(scene);
         h->frames(1);
-        ASSERT_EQ(h->runningLayer(), layer);
+        ASSERT_EQ(h->getRunningLayer(), layer);
     }
     PanelLayer* layer = nullptr;
 };

@@ -106,7 +106,7 @@ protected:
     static gk::Vec2 middleOf(const gk::Sprite* strand, float along = 0.5f)
     {
         const gk::Size size = strand->getContentSize();
-        return strand->nodeToParentTransform().apply({size.width / 2, size.height * along});
+        return strand->getNodeToParentTransform().apply({size.width / 2, size.height * along});
     }
     /// The strand picture's content height: the unit of a cut length.
     float strandHeight() const { return salon()->FrontHair[0]->getContentSize().height; }

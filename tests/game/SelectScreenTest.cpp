@@ -106,16 +106,16 @@ TEST_F(Select, TheScreenIsLaidOutInItsOrderAllAtZeroBeforeTheSquash)
     const auto& children = select->getChildren();
     ASSERT_EQ(children.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(children[i], expected[i].node) << "child " << i;
+        EXPECT_EQ(children[i].get(), expected[i].node) << "child " << i;
         EXPECT_EQ(expected[i].node->getPosition(), expected[i].position) << "child " << i;
         EXPECT_EQ(expected[i].node->getZOrder(), 0) << "child " << i;
         if (expected[i].image) {
-            EXPECT_EQ(expected[i].node->textureName(), expected[i].image) << "child " << i;
+            EXPECT_EQ(expected[i].node->getTextureName(), expected[i].image) << "child " << i;
         }
     }
     for (const gk::Sprite* picture : pictures()) {
-        EXPECT_FLOAT_EQ(picture->getScaleX(), 0.95f) << picture->textureName();
-        EXPECT_FLOAT_EQ(picture->getScaleY(), 0.95f) << picture->textureName();
+        EXPECT_FLOAT_EQ(picture->getScaleX(), 0.95f) << picture->getTextureName();
+        EXPECT_FLOAT_EQ(picture->getScaleY(), 0.95f) << picture->getTextureName();
     }
     EXPECT_EQ(bothImages(select->backItem), "back-button.png | back-button.png");
     EXPECT_EQ(bothImages(select->nextItem), "next-button.png | next-button.png");
@@ -170,7 +170,7 @@ TEST_F(Select, TouchingThePictureSlidesItsActivityInWithTheTapSound)
         ASSERT_NE(slide, nullptr) << "a slide-in transition runs";
         EXPECT_FLOAT_EQ(slide->getDuration(), 1.0f);
         h->wait(1.1);
-        EXPECT_EQ(h->runningLayerName(), scenes[page - 1]);
+        EXPECT_EQ(h->getRunningLayerName(), scenes[page - 1]);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(Select, TouchingTheEmptyCanvasOrTheSparklesDoesNothing)
         h->tap(p.x, p.y);
     }
     h->frames(2);
-    EXPECT_EQ(h->runningLayer(), select);
+    EXPECT_EQ(h->getRunningLayer(), select);
     EXPECT_TRUE(audioOps("playEffect").empty());
 }
 
@@ -190,13 +190,13 @@ TEST_F(Select, TheBackButtonAndTheBackKeyReturnHomeWithoutTheTapSound)
     h->clearTrace();
     h->tap(55, squashedY(50));
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
     h->tap(554, 545);
     h->frames(1);
-    ASSERT_EQ(h->runningLayerName(), "viewselect");
+    ASSERT_EQ(h->getRunningLayerName(), "viewselect");
     h->back();
     h->frames(1);
-    EXPECT_EQ(h->runningLayerName(), "HelloWorld");
+    EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
     EXPECT_TRUE(audioOps("playEffect", "Tap Button.mp3").empty());
 }
 
@@ -205,7 +205,7 @@ TEST_F(Select, ReturningFromAnActivityStartsOnPageOneAndSendsTheNameAgain)
     h->tap(700, squashedY(401));
     h->tap(384, squashedY(390));  // the hair salon
     h->wait(1.1);
-    ASSERT_EQ(h->runningLayerName(), "HairSalon");
+    ASSERT_EQ(h->getRunningLayerName(), "HairSalon");
     h->clearTrace();
     h->tap(80, squashedY(1000));  // its levels button
     h->frames(1);

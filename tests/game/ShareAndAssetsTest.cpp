@@ -36,7 +36,7 @@ double meanDifference(const gk::Image& a, const gk::Image& b, const gk::Rect& ca
         for (int x = x0; x <= x1; ++x) {
             const size_t i = (static_cast<size_t>(row) * 768 + static_cast<size_t>(x)) * 4;
             for (int c = 0; c < 3; ++c) {
-                sum += std::abs(int(a.pixels()[i + c]) - int(b.pixels()[i + c]));
+                sum += std::abs(int(a.getPixels()[i + c]) - int(b.getPixels()[i + c]));
             }
             count += 3;
         }
@@ -60,7 +60,7 @@ public:
 gk::Rect canvasBox(const gk::Node& node)
 {
     const gk::Rect local(gk::Vec2{}, node.getContentSize());
-    return node.nodeToWorldTransform().applyToRect(local);
+    return node.getNodeToWorldTransform().applyToRect(local);
 }
 
 }  // namespace
@@ -78,16 +78,16 @@ TEST_F(SharePicture, ThePictureShowsTheScreenWithoutItsThreeButtons)
     ASSERT_NE(home, nullptr);
 
     // The frame on screen and the picture are drawn from the same state: the share runs between frames.
-    const gk::RefPtr<gk::Image> screenNow = h->renderer().readFramebuffer();
+    const gk::RefPtr<gk::Image> screenNow = h->getRenderer().readFramebuffer();
     ASSERT_TRUE(screenNow);
-    ASSERT_EQ(screenNow->width(), 768);
+    ASSERT_EQ(screenNow->getWidth(), 768);
     h->down(540, 210);
     h->up(540, 210);
     const gk::RefPtr<gk::Image> picture =
-        gk::RefPtr<gk::Image>(gk::Image::createFromFile(h->writableDir() + "Image_Save.png"));
+        gk::RefPtr<gk::Image>(gk::Image::createFromFile(h->getWritableDir() + "Image_Save.png"));
     ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->width(), 768);
-    ASSERT_EQ(picture->height(), 1024);
+    ASSERT_EQ(picture->getWidth(), 768);
+    ASSERT_EQ(picture->getHeight(), 1024);
 
     const gk::Rect buttons[] = {canvasBox(*home->startButton), canvasBox(*home->soundItem), canvasBox(*home->shareItem)};
     for (const gk::Rect& box : buttons) {
@@ -156,7 +156,7 @@ TEST_F(MissingPicture, AScreenThatCannotBeBuiltLeavesThePlayerWhereTheyWere)
         startWithout(c.missing);
         if (std::string(c.stays) == "HelloWorld") {
             toHome();
-            ASSERT_EQ(h->runningLayerName(), "HelloWorld");
+            ASSERT_EQ(h->getRunningLayerName(), "HelloWorld");
             h->clearTrace();
             h->tap(554, 545);
         } else {
@@ -164,7 +164,7 @@ TEST_F(MissingPicture, AScreenThatCannotBeBuiltLeavesThePlayerWhereTheyWere)
             h->tap(398, 177);
         }
         h->frames(2);
-        EXPECT_EQ(h->runningLayerName(), c.stays) << "without " << c.missing;
+        EXPECT_EQ(h->getRunningLayerName(), c.stays) << "without " << c.missing;
         const auto errors = h->events("error");
         ASSERT_FALSE(errors.empty()) << "without " << c.missing;
         EXPECT_NE(errors.front().text("text").find(c.missing), std::string::npos) << errors.front().text("text");
@@ -183,6 +183,6 @@ TEST_F(MissingPicture, AFailedCreationStopsWhatItStartedAndFreesItsNodes)
     probe->kept.reset();
     probe->release();
     h->frames(1);  // the frame's end lets the autoreleased nodes go
-    EXPECT_EQ(button->numberOfRunningActions(), 0u);
-    EXPECT_EQ(button->referenceCount(), 1u) << "only the test still holds the start button";
+    EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(button->getReferenceCount(), 1u) << "only the test still holds the start button";
 }

@@ -34,7 +34,7 @@ std::string readText(const fs::path& path)
 TEST(TextureBudgetTest, NoScreenOfTheTourHoldsMoreThanItsBudgetAndHomeAgainHoldsWhatHomeDidFirst)
 {
     gk::Script tour = gk::parseScript(readText(fs::path(GK_SOURCE_DIR) / "hosts/headless/tour.gks"), kGlimmerkinJava);
-    ASSERT_TRUE(tour.ok()) << tour.error;
+    ASSERT_TRUE(tour.isOk()) << tour.error;
     // The tour's dumps go to a folder of the test's own; its screenshots are not needed here.
     const fs::path dir = fs::temp_directory_path() / ("gk-texture-budget-" + std::to_string(::getpid()));
     std::erase_if(tour.commands, [](const gk::ScriptCommand& c) { return c.kind == gk::ScriptCommand::Kind::Shot; });

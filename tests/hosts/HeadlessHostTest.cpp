@@ -414,15 +414,15 @@ TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
     gk::RefPtr<gk::Image> before(gk::Image::createFromFile((m_dir / "before.png").string()));
     gk::RefPtr<gk::Image> after(gk::Image::createFromFile((m_dir / "after.png").string()));
     ASSERT_TRUE(before && after);
-    ASSERT_EQ(before->pixels().size(), after->pixels().size());
+    ASSERT_EQ(before->getPixels().size(), after->getPixels().size());
     uint64_t lit = 0, differing = 0;
-    for (size_t i = 0; i < before->pixels().size(); i += 4) {
-        const auto& a = before->pixels();
-        const auto& b = after->pixels();
+    for (size_t i = 0; i < before->getPixels().size(); i += 4) {
+        const auto& a = before->getPixels();
+        const auto& b = after->getPixels();
         lit += (a[i] | a[i + 1] | a[i + 2]) != 0;
         differing += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 6;
     }
-    EXPECT_GT(lit, before->pixels().size() / 8) << "the splash screen is drawn, not black";
+    EXPECT_GT(lit, before->getPixels().size() / 8) << "the splash screen is drawn, not black";
     EXPECT_EQ(differing, 0u) << "pixels that changed across the re-created surface";
     for (const json& e : traceLines()) EXPECT_NE(e["ev"], "error") << e.dump();
 }
@@ -450,8 +450,8 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
     const std::pair<const char*, const char*> shots[] = {
         {"01-splash", "SplashActivity"}, {"02-home", "HelloWorld"}, {"03-select-spa", "viewselect"},
         {"06-select-dressup", "viewselect"}, {"07-spa", "SpaView"}, {"08-hairsalon", "HairSalon"},
-        {"09-makeup", "makeup"}, {"10-dressup", "dressup"}, {"10c-dressup-outfit", "dressup"},
-        {"12-home-again", "HelloWorld"},
+        {"09-makeup", "makeup"}, {"09-makeup-face", "makeup"}, {"09-makeup-dressed", "makeup"},
+        {"10-dressup", "dressup"}, {"10c-dressup-outfit", "dressup"}, {"12-home-again", "HelloWorld"},
     };
     for (const auto& [name, screen] : shots) {
         const fs::path base = m_dir / "out" / "tour" / name;
@@ -460,6 +460,19 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
         ASSERT_TRUE(json::accept(dump)) << name;
         EXPECT_EQ(json::parse(dump)["scene"], screen) << name;
     }
+    // In the hair salon the tour plays each of the thirteen tools once, a screenshot after each; the
+    // girl's closing line, which needs all thirteen, says none was missed.
+    for (const char* tool : {"01-shampoo", "02-shower", "03-towel", "04-dryer", "05-scissor", "06-trimmer",
+                             "07-razor", "08-hairgrow", "09-comb", "10-straightener", "11-curler",
+                             "12-softcurler", "13-colour"}) {
+        const std::string shot = (m_dir / "out" / "tour" / ("08-hairsalon-" + std::string(tool) + ".png")).string();
+        EXPECT_EQ(pngSize(shot), (std::pair<uint32_t, uint32_t>{768, 1024})) << tool;
+    }
+    int closingLines = 0;
+    for (const json& e : traceLines()) {
+        closingLines += e["ev"] == "audio" && e.value("file", "") == "WOW MY FACE IS GLOWING NOW .mp3" ? 1 : 0;
+    }
+    EXPECT_EQ(closingLines, 1);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::string readText(const fs::path& path)
 double litShare(const gk::Image& image)
 {
     size_t lit = 0;
-    const auto& p = image.pixels();
+    const auto& p = image.getPixels();
     for (size_t i = 0; i < p.size(); i += 4) lit += (p[i] | p[i + 1] | p[i + 2]) != 0;
     return p.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(p.size() / 4);
 }
@@ -68,10 +68,10 @@ TEST(WindowHost, UnderXvfbItDrawsTheSplashTakesAClickOnPlayAndOpensTheHomeScreen
     gk::RefPtr<gk::Image> splash(gk::Image::createFromFile((dir / "splash.png").string()));
     gk::RefPtr<gk::Image> home(gk::Image::createFromFile((dir / "home.png").string()));
     ASSERT_TRUE(splash && home) << output;
-    EXPECT_EQ(splash->width(), 384);
-    EXPECT_EQ(splash->height(), 512);
+    EXPECT_EQ(splash->getWidth(), 384);
+    EXPECT_EQ(splash->getHeight(), 512);
     EXPECT_GT(litShare(*splash), 0.9) << "the splash picture fills the window";
-    EXPECT_NE(splash->pixels(), home->pixels()) << "the click changed the screen";
+    EXPECT_NE(splash->getPixels(), home->getPixels()) << "the click changed the screen";
     // With --verbose the host prints every Java call: the home screen reports itself when it opens.
     EXPECT_NE(output.find("sendScreen(Ljava/lang/String;)V(Glimmerkin_MainScreen)"), std::string::npos) << output;
     std::error_code ec;

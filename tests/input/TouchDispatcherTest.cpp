@@ -139,7 +139,7 @@ TEST_F(Dispatch, ChangesDuringAnEventTakeEffectForTheNextEvent)
     dispatcher.addTargetedDelegate(&second, 0, false);
     dispatcher.touchesBegan(set({0}));
     EXPECT_EQ(log, (std::vector<std::string>{"first:began:0-"})) << "removed at once, added later";
-    EXPECT_EQ(dispatcher.targetedDelegateCount(), 2u);
+    EXPECT_EQ(dispatcher.getTargetedDelegateCount(), 2u);
     log.clear();
     first.onBegan = nullptr;
     dispatcher.touchesBegan(set({1}));
@@ -151,7 +151,7 @@ TEST_F(Dispatch, NoEventsWhileDispatchIsOffAndRemovalEndsClaims)
     Spy spy("spy", &log, [](const Touch*) { return true; });
     dispatcher.addTargetedDelegate(&spy, 0, true);
     dispatcher.addTargetedDelegate(&spy, 0, true);  // a second registration is ignored
-    EXPECT_EQ(dispatcher.targetedDelegateCount(), 1u);
+    EXPECT_EQ(dispatcher.getTargetedDelegateCount(), 1u);
     dispatcher.setDispatchEvents(false);
     dispatcher.touchesBegan(set({0}));
     EXPECT_TRUE(log.empty());
@@ -199,4 +199,92 @@ TEST_F(Dispatch, AClaimWhoseEndWasDroppedIsForgottenEvenBehindASwallowerThatTake
 }
 
 }  // namespace
+
+// A delegate that is also a Ref, whose only owner is the dispatcher: it counts how many are alive and
+// may unregister itself from its own destructor, as a layer leaving the scene does.
+class OwnedSpy : public Ref, public TouchDelegate {
+public:
+    OwnedSpy(std::string name, std::vector<std::string>* log, int* alive, TouchDispatcher* unregisterFrom)
+        : m_name(std::move(name)), m_log(log), m_alive(alive), m_unregisterFrom(unregisterFrom)
+    {
+        ++*m_alive;
+    }
+    ~OwnedSpy() override
+    {
+        if (m_unregisterFrom) m_unregisterFrom->removeDelegate(this);
+        --*m_alive;
+    }
+    bool onTouchBegan(Touch* t) override
+    {
+        if (onBegan) onBegan();
+        // Read after the callback: a delegate removed by it must still be whole here.
+        m_log->push_back(m_name + ":began:" + std::to_string(t->getID()) + " alive " + std::to_string(*m_alive));
+        return false;
+    }
+    void onTouchesBegan(const std::vector<Touch*>& ts) override
+    {
+        if (onBegan) onBegan();
+        m_log->push_back(m_name + ":Began alive " + std::to_string(*m_alive));
+    }
+    std::function<void()> onBegan;
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_log;
+    int* m_alive;
+    TouchDispatcher* m_unregisterFrom;
+};
+
+TEST_F(Dispatch, ADelegateOwnedOnlyByTheDispatcherLivesThroughItsCallAndGoesAfterTheEvent)
+{
+    enum class Change { RemoveItself, RemoveTheOther, RemoveAll };
+    struct Case {
+        const char* name;
+        bool standard;  // all-at-once delegates, not one-touch-at-a-time ones
+        Change change;
+        bool unregisterInDestructor;
+        std::vector<std::string> log;
+        int aliveAfter;
+    };
+    const Case cases[] = {
+        {"removes itself", false, Change::RemoveItself, false, {"first:began:0 alive 2", "second:began:0 alive 2"}, 1},
+        {"removes the other", false, Change::RemoveTheOther, false, {"first:began:0 alive 2"}, 1},
+        {"removes all", false, Change::RemoveAll, true, {"first:began:0 alive 2"}, 0},
+        {"all-at-once removes itself", true, Change::RemoveItself, true, {"first:Began alive 2", "second:Began alive 2"}, 1},
+        {"all-at-once removes all", true, Change::RemoveAll, false, {"first:Began alive 2"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        int alive = 0;
+        TouchDispatcher* unregister = c.unregisterInDestructor ? &dispatcher : nullptr;
+        auto first = RefPtr<OwnedSpy>::adopt(new OwnedSpy("first", &log, &alive, unregister));
+        auto second = RefPtr<OwnedSpy>::adopt(new OwnedSpy("second", &log, &alive, unregister));
+        OwnedSpy* firstSeen = first.get();
+        OwnedSpy* secondSeen = second.get();
+        for (OwnedSpy* spy : {firstSeen, secondSeen}) {
+            if (c.standard) {
+                dispatcher.addStandardDelegate(spy);
+            } else {
+                dispatcher.addTargetedDelegate(spy, 0, false);
+            }
+        }
+        first.reset();  // the dispatcher is now their only owner
+        second.reset();
+        firstSeen->onBegan = [&] {
+            switch (c.change) {
+            case Change::RemoveItself: dispatcher.removeDelegate(firstSeen); break;
+            case Change::RemoveTheOther: dispatcher.removeDelegate(secondSeen); break;
+            case Change::RemoveAll: dispatcher.removeAllDelegates(); break;
+            }
+        };
+        dispatcher.touchesBegan(set({0}));
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(alive, c.aliveAfter);
+        dispatcher.removeAllDelegates();
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(dispatcher.getTargetedDelegateCount() + dispatcher.getStandardDelegateCount(), 0u);
+    }
+}
+
 }  // namespace gk::test

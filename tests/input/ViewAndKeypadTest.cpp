@@ -65,7 +65,7 @@ TEST_F(ViewInput, RawTouchesBecomeCanvasTouchesWithIdsAndHistory)
     EXPECT_EQ(layer->seen[2].previous, (Vec2{100, 0}));
     EXPECT_EQ(layer->seen[2].view, (Vec2{400, 1848}));
     EXPECT_EQ(layer->seen[4].id, 3);
-    EXPECT_EQ(view->activeTouchCount(), 0);
+    EXPECT_EQ(view->getActiveTouchCount(), 0);
 }
 
 TEST_F(ViewInput, TouchesPastTheLimitAreIgnoredUntilOneLifts)
@@ -77,7 +77,7 @@ TEST_F(ViewInput, TouchesPastTheLimitAreIgnoredUntilOneLifts)
         const float x = 10.f, y = 10.f;
         view->handleTouchesBegin(1, &id, &x, &y);
     }
-    EXPECT_EQ(view->activeTouchCount(), kMaxTouches);
+    EXPECT_EQ(view->getActiveTouchCount(), kMaxTouches);
     EXPECT_EQ(layer->seen.size(), static_cast<size_t>(kMaxTouches));
     const int first = 0;
     const float x = 10.f, y = 10.f;

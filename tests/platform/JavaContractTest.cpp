@@ -44,7 +44,7 @@ TEST(JavaContract, AnUndeclaredNameQueuesNothing)
         EXPECT_EQ(kJava.findNotification(name), nullptr) << name;
     }
     EXPECT_FALSE(gk::postJavaNotification(kJava, nullptr, nullptr));
-    EXPECT_EQ(gk::pendingMainThreadTasks(), 0);
+    EXPECT_EQ(gk::getPendingMainThreadTasks(), 0);
     EXPECT_EQ(kJava.findNotification("shared")->arity, 0);
 }
 

@@ -27,7 +27,7 @@ TEST(MainThreadQueue, TasksPostedFromOtherThreadsRunOnTheDrainingThreadInTheirOr
     }
     for (auto& thread : threads) thread.join();
 
-    EXPECT_EQ(gk::pendingMainThreadTasks(), kThreads * kPerThread);
+    EXPECT_EQ(gk::getPendingMainThreadTasks(), kThreads * kPerThread);
     EXPECT_EQ(gk::drainMainThreadQueue(), kThreads * kPerThread);
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[t].size(), size_t(kPerThread));
@@ -50,7 +50,7 @@ TEST(MainThreadQueue, ATaskQueuedWhileDrainingWaitsForTheNextFrame)
 
     EXPECT_EQ(gk::drainMainThreadQueue(), 2);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    EXPECT_EQ(gk::pendingMainThreadTasks(), 1);
+    EXPECT_EQ(gk::getPendingMainThreadTasks(), 1);
     EXPECT_EQ(gk::drainMainThreadQueue(), 1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }

@@ -74,8 +74,8 @@ TEST_F(GlesRendererTest, theTopRowOfAPictureIsDrawnAtTheTopAndTheFrameReadsBackR
     renderer->beginFrame({64, 64});
     draw(picture.get(), rectQuad(0, 0, 64, 64));
     auto image = frame();
-    ASSERT_EQ(image->width(), 64);
-    ASSERT_EQ(image->height(), 64);
+    ASSERT_EQ(image->getWidth(), 64);
+    ASSERT_EQ(image->getHeight(), 64);
     EXPECT_TRUE(near(pixelAt(*image, 2, 2), kRed));                 // image top-left
     EXPECT_TRUE(near(pixelAt(*image, 61, 2), {128, 0, 0, 255}));    // image top-right
     EXPECT_TRUE(near(pixelAt(*image, 2, 61), kGreen));              // image bottom-left
@@ -89,8 +89,8 @@ TEST_F(GlesRendererTest, theCanvasIsStretchedOntoTheWholeSurfaceInEachDirection)
     renderer->beginFrame({768, 1024});
     draw(red.get(), rectQuad(0, 0, 384, 512));  // the canvas's bottom-left quarter
     auto image = frame();
-    ASSERT_EQ(image->width(), 48);
-    ASSERT_EQ(image->height(), 32);
+    ASSERT_EQ(image->getWidth(), 48);
+    ASSERT_EQ(image->getHeight(), 32);
     EXPECT_TRUE(near(canvasPixel(*image, 2, 2), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 22, 14), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 26, 2), {0, 0, 0, 255}));
@@ -108,8 +108,8 @@ TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
     draw(green.get(), rectQuad(22, 0, 20, 64));
     draw(blue.get(), rectQuad(44, 0, 20, 64));
     renderer->flush();
-    EXPECT_EQ(renderer->drawCallCount(), 1u) << "the three pictures share an atlas page (and, opaque through "
-                                                "and through, go out in the opaque pass alone)";
+    EXPECT_EQ(renderer->getDrawCallCount(), 1u) << "the three pictures share an atlas page (and, opaque through "
+                                                   "and through, go out in the opaque pass alone)";
     auto image = frame();
     for (int y : {0, 32, 63}) {
         EXPECT_TRUE(near(canvasPixel(*image, 0, y), kRed, 1));
@@ -156,7 +156,7 @@ TEST_F(GlesRendererTest, theSpasAlphaOnlyStampsRevealTheSnapshotAndTheShowerHide
     auto showOverLiveFace = [&] {
         renderer->beginFrame({64, 64});
         draw(liveFace.get(), rectQuad(0, 0, 64, 64));
-        draw(target->texture(), rectQuad(0, 0, 64, 64), {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha});
+        draw(target->getTexture(), rectQuad(0, 0, 64, 64), {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha});
         return frame();
     };
     auto stampInto = [&](float x, float y, BlendFunc blend) {
@@ -197,7 +197,7 @@ TEST_F(GlesRendererTest, aSnapshotShownWithOneMinusSrcAlphaAndOneAddsNothingWhil
     renderer->popTarget();
     renderer->beginFrame({64, 64});
     draw(liveFace.get(), rectQuad(0, 0, 64, 64));
-    draw(target->texture(), rectQuad(0, 0, 64, 64), {BlendFactor::OneMinusSrcAlpha, BlendFactor::One});
+    draw(target->getTexture(), rectQuad(0, 0, 64, 64), {BlendFactor::OneMinusSrcAlpha, BlendFactor::One});
     EXPECT_TRUE(near(canvasPixel(*frame(), 32, 32), {0, 0, 200, 255}));
 }
 
@@ -211,15 +211,15 @@ TEST_F(GlesRendererTest, aTargetIsDrawnInCanvasUnitsAndReadsBackUprightWithStrai
     draw(red.get(), rectQuad(0, 4, 4, 4));  // the canvas's top-left corner (origin bottom-left)
     renderer->popTarget();
     auto image = renderer->readTarget(target.get());
-    ASSERT_EQ(image->width(), 16);
-    ASSERT_EQ(image->height(), 8);
+    ASSERT_EQ(image->getWidth(), 16);
+    ASSERT_EQ(image->getHeight(), 8);
     EXPECT_TRUE(near(pixelAt(*image, 1, 1), kRed)) << "image rows are top-down";
     EXPECT_TRUE(near(pixelAt(*image, 1, 6), {0, 255, 0, 128})) << "straight alpha after the clear";
     EXPECT_TRUE(near(pixelAt(*image, 14, 1), {0, 255, 0, 128}));
 
     // Shown through a quad with v = 0 at its top, the target's picture is upright.
     renderer->beginFrame({64, 64});
-    draw(target->texture(), rectQuad(0, 0, 64, 64), BlendFunc::disable());
+    draw(target->getTexture(), rectQuad(0, 0, 64, 64), BlendFunc::disable());
     auto shown = frame();
     EXPECT_TRUE(near(pixelAt(*shown, 4, 4), kRed));
     EXPECT_TRUE(near(pixelAt(*shown, 4, 60), {0, 128, 0, 255}));  // premultiplied green copied as it is
@@ -370,7 +370,7 @@ TEST(GlesRendererBatching, consecutiveQuadsSharingTextureBlendAndMaskGoOutInOneC
         renderer->beginFrame({16, 16});
         c.run(*renderer, a.get(), b.get());
         renderer->endFrame();
-        EXPECT_EQ(renderer->drawCallCount(), static_cast<uint32_t>(c.expectedCalls)) << c.what;
+        EXPECT_EQ(renderer->getDrawCallCount(), static_cast<uint32_t>(c.expectedCalls)) << c.what;
     }
 }
 
@@ -386,7 +386,7 @@ TEST(GlesRendererBatching, withBatchingOffEveryQuadIsItsOwnCall)
     renderer->beginFrame({16, 16});
     renderer->drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 3);
     renderer->endFrame();
-    EXPECT_EQ(renderer->drawCallCount(), 3u);
+    EXPECT_EQ(renderer->getDrawCallCount(), 3u);
 }
 
 TEST(GlesRendererBatching, theOpaquePassAddsOneCallPerPictureGroupNotPerQuad)
@@ -401,7 +401,7 @@ TEST(GlesRendererBatching, theOpaquePassAddsOneCallPerPictureGroupNotPerQuad)
         renderer->drawQuads(i % 3 ? opaque.get() : soft.get(), BlendFunc::alphaPremultiplied(), &q, 1);
     }
     renderer->endFrame();
-    EXPECT_EQ(renderer->drawCallCount(), 2u) << "interiors of the opaque picture, then all quads from the atlas";
+    EXPECT_EQ(renderer->getDrawCallCount(), 2u) << "interiors of the opaque picture, then all quads from the atlas";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -527,7 +527,7 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
             renderer->drawQuads(lidPicture.get(), BlendFunc::alphaPremultiplied(), &lid, 1);
             renderer->endFrame();
             frames.push_back(renderer->readFramebuffer());
-            if (hidden) hidden->push_back(renderer->stats().hiddenQuads);
+            if (hidden) hidden->push_back(renderer->getStats().hiddenQuads);
         }
         return frames;
     };
@@ -572,7 +572,7 @@ TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
     auto plain = render(false);
     auto clever = render(true);
     ASSERT_TRUE(plain && clever);
-    ASSERT_EQ(plain->width(), 48);
+    ASSERT_EQ(plain->getWidth(), 48);
     test::expectSameFrame(*clever, *plain);
 }
 
@@ -597,7 +597,7 @@ TEST_F(GlesRendererTest, afterALostContextTexturesAndSavedTargetsAreThereAgain)
         renderer->beginFrame({64, 64});
         draw(big.get(), rectQuad(0, 32, 64, 32));
         draw(picture.get(), rectQuad(0, 0, 32, 32));
-        draw(target->texture(), rectQuad(32, 0, 32, 32));
+        draw(target->getTexture(), rectQuad(32, 0, 32, 32));
         return frame();
     };
     auto before = drawScene();
@@ -610,7 +610,7 @@ TEST_F(GlesRendererTest, afterALostContextTexturesAndSavedTargetsAreThereAgain)
     EXPECT_FALSE(target->hasSavedPixels()) << "the copy is given back once restored";
 
     auto after = drawScene();
-    EXPECT_GE(renderer->stats().textureUploads, 2u) << "textures were uploaded again from their pixels";
+    EXPECT_GE(renderer->getStats().textureUploads, 2u) << "textures were uploaded again from their pixels";
     for (int y = 4; y < 64; y += 8)
         for (int x = 4; x < 64; x += 8)
             ASSERT_TRUE(near(canvasPixel(*after, x, y), canvasPixel(*before, x, y))) << "at " << x << ", " << y;
@@ -625,11 +625,11 @@ TEST_F(GlesRendererTest, aTextureWhosePixelsChangedIsUploadedAgain)
     renderer->beginFrame({64, 64});
     draw(texture.get(), rectQuad(0, 0, 64, 64));
     EXPECT_TRUE(near(canvasPixel(*frame(), 8, 8), kRed));
-    for (size_t i = 0; i < texture->image()->pixels().size(); i += 4) {
-        texture->image()->pixels()[i] = 0;
-        texture->image()->pixels()[i + 1] = 255;
+    for (size_t i = 0; i < texture->getImage()->getPixels().size(); i += 4) {
+        texture->getImage()->getPixels()[i] = 0;
+        texture->getImage()->getPixels()[i + 1] = 255;
     }
-    ++texture->contentVersion;
+    texture->markPixelsChanged();
     renderer->beginFrame({64, 64});
     draw(texture.get(), rectQuad(0, 0, 64, 64));
     EXPECT_TRUE(near(canvasPixel(*frame(), 8, 8), kGreen));

@@ -11,7 +11,6 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Director.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         scene.reset();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     }
     /// A full-canvas layer, as screens have it.
     Layer* addLayer()
@@ -65,7 +65,7 @@ protected:
     RefPtr<Image> drawScene()
     {
         renderer->beginFrame(kCanvas);
-        scene->visit(*renderer, AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), AffineTransform::identity());
         renderer->endFrame();
         return renderer->readFramebuffer();
     }
@@ -152,8 +152,8 @@ TEST_F(NodeRenderTest, aSpriteBatchDrawsAllItsChildrenInOneCall)
     }
     scene->addChild(batch);
     auto image = drawScene();
-    EXPECT_EQ(renderer->stats().quads, 5u);
-    EXPECT_EQ(renderer->drawCallCount(), 1u) << "an opaque picture needs the opaque pass only";
+    EXPECT_EQ(renderer->getStats().quads, 5u);
+    EXPECT_EQ(renderer->getDrawCallCount(), 1u) << "an opaque picture needs the opaque pass only";
     EXPECT_TRUE(near(canvasPixel(*image, 65, 500), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, 135, 500), kGreen));
     EXPECT_TRUE(near(canvasPixel(*image, 545, 500), kGreen)) << "the flipped child";
@@ -198,7 +198,7 @@ TEST_F(NodeRenderTest, aSnapshotIgnoresTheParentsSquashAndTheTextureShownInThatL
     RenderTexture* snapshot = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(snapshot, nullptr);
     snapshot->beginWithClear(0, 0, 0, 0);
-    face->visit(*renderer, AffineTransform::identity());
+    face->visit(snapshot->getDrawList(), AffineTransform::identity());
     snapshot->end();
     auto pixels = snapshot->newImage();
     EXPECT_TRUE(near(pixelAt(*pixels, 384, 2), kRed)) << "the snapshot fills the whole texture, unsquashed";
@@ -224,7 +224,7 @@ TEST_F(NodeRenderTest, theRenderTexturesSpriteShowsThePictureUprightWithTheBlend
     RenderTexture* texture = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(texture, nullptr);
     texture->begin();
-    picture->visit(*renderer, AffineTransform::identity());
+    picture->visit(texture->getDrawList(), AffineTransform::identity());
     texture->end();
 
     texture->setPosition(384, 512);
@@ -253,14 +253,14 @@ TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWit
     RenderTexture* shot = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(shot, nullptr);
     shot->begin();
-    scene->visit(*renderer, AffineTransform::identity());
+    scene->visit(shot->getDrawList(), AffineTransform::identity());
     shot->end();
     ASSERT_TRUE(shot->saveToFile("Image_Save.png"));
 
     RefPtr<Image> saved(Image::createFromFile(dir + "/Image_Save.png"));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->width(), 768);
-    EXPECT_EQ(saved->height(), 1024);
+    EXPECT_EQ(saved->getWidth(), 768);
+    EXPECT_EQ(saved->getHeight(), 1024);
     // Image rows are top-down: the sprite's top-left quarter (red) is nearer the top of the file. The
     // sprite spans 200..400 and 600..800; each texel is magnified to 100 units.
     EXPECT_TRUE(near(pixelAt(*saved, 205, 1024 - 795), kRed));
@@ -301,7 +301,7 @@ TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALost
     RenderTexture* texture = RenderTexture::create(*renderer, 768, 1024);
     ASSERT_NE(texture, nullptr);
     texture->begin();
-    stamp->visit(*renderer, AffineTransform::identity());
+    stamp->visit(texture->getDrawList(), AffineTransform::identity());
     texture->end();
     texture->setPosition(384, 512);
     scene->addChild(texture);
@@ -327,9 +327,9 @@ TEST_F(NodeRenderTest, aMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
     menu->setPosition(384, 512);
     scene->addChild(menu);
     auto image = drawScene();
-    const AffineTransform toCanvas = menu->nodeToWorldTransform();
-    const Rect a = toCanvas.applyToRect(first->boundingBox());
-    const Rect b = toCanvas.applyToRect(second->boundingBox());
+    const AffineTransform toCanvas = menu->getNodeToWorldTransform();
+    const Rect a = toCanvas.applyToRect(first->getBoundingBox());
+    const Rect b = toCanvas.applyToRect(second->getBoundingBox());
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(a.getMidX()), static_cast<int>(a.getMidY())), kRed));
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(b.getMidX()), static_cast<int>(b.getMidY())), kGreen));
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(b.getMinX()) + 3, static_cast<int>(b.getMidY())), kGreen))
@@ -349,7 +349,7 @@ TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThe
     slider->setValue(0.5f);
     scene->addChild(slider);
     auto image = drawScene();
-    const Rect box = slider->boundingBox();
+    const Rect box = slider->getBoundingBox();
     const int y = static_cast<int>(box.getMidY());
     auto at = [&](float fraction) { return canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * fraction), y); };
     EXPECT_TRUE(near(at(0.1f), kRed)) << "progress below the value";

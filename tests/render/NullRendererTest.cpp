@@ -19,16 +19,16 @@ TEST(NullRenderer, drawsNothingAndItsTargetsReadBackTransparentWhateverWasDrawn)
     renderer.pushTarget(target.get());
     renderer.clear({1.f, 1.f, 1.f, 1.f});
     renderer.drawQuads(texture.get(), BlendFunc::alphaPremultiplied(), &quad, 1);
-    EXPECT_EQ(renderer.targetDepth(), 1u);
+    EXPECT_EQ(renderer.getTargetDepth(), 1u);
     renderer.popTarget();
-    EXPECT_EQ(renderer.targetDepth(), 0u);
+    EXPECT_EQ(renderer.getTargetDepth(), 0u);
 
     auto image = renderer.readTarget(target.get());
-    ASSERT_EQ(image->width(), 6);
-    ASSERT_EQ(image->height(), 4);
-    for (uint8_t byte : image->pixels()) ASSERT_EQ(byte, 0);
-    EXPECT_EQ(target->texture()->pixelsWide(), 6);
-    EXPECT_EQ(target->texture()->pixelsHigh(), 4);
+    ASSERT_EQ(image->getWidth(), 6);
+    ASSERT_EQ(image->getHeight(), 4);
+    for (uint8_t byte : image->getPixels()) ASSERT_EQ(byte, 0);
+    EXPECT_EQ(target->getTexture()->getPixelsWide(), 6);
+    EXPECT_EQ(target->getTexture()->getPixelsHigh(), 4);
 }
 
 TEST(NullRenderer, countsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
@@ -44,15 +44,15 @@ TEST(NullRenderer, countsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
     renderer.setColorMask(ColorMask::alphaOnly());                            // new mask
     renderer.drawQuads(b.get(), BlendFunc::alphaPremultiplied(), quads, 1);
     renderer.endFrame();
-    EXPECT_EQ(renderer.drawCallCount(), 3u);
-    EXPECT_EQ(renderer.stats().quads, 5u);
-    EXPECT_EQ(renderer.counts().drawQuadsCalls, 4u);
-    EXPECT_EQ(renderer.counts().frames, 1u);
-    EXPECT_EQ(renderer.canvas(), (Size{768, 1024}));
+    EXPECT_EQ(renderer.getDrawCallCount(), 3u);
+    EXPECT_EQ(renderer.getStats().quads, 5u);
+    EXPECT_EQ(renderer.getCounts().drawQuadsCalls, 4u);
+    EXPECT_EQ(renderer.getCounts().frames, 1u);
+    EXPECT_EQ(renderer.getCanvas(), (Size{768, 1024}));
 
     renderer.beginFrame({768, 1024});
-    EXPECT_EQ(renderer.colorMask(), ColorMask::all()) << "a frame starts with every channel writable";
-    EXPECT_EQ(renderer.drawCallCount(), 0u);
+    EXPECT_EQ(renderer.getColorMask(), ColorMask::all()) << "a frame starts with every channel writable";
+    EXPECT_EQ(renderer.getDrawCallCount(), 0u);
 }
 
 TEST(NullRenderer, refusesTargetsOfNoSizeAndUnbalancedPops)
@@ -60,10 +60,10 @@ TEST(NullRenderer, refusesTargetsOfNoSizeAndUnbalancedPops)
     NullRenderer renderer;
     EXPECT_FALSE(renderer.createTarget(0, 4));
     renderer.popTarget();  // logged, ignored
-    EXPECT_EQ(renderer.targetDepth(), 0u);
+    EXPECT_EQ(renderer.getTargetDepth(), 0u);
     auto frame = renderer.readFramebuffer();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->width(), 768);
+    EXPECT_EQ(frame->getWidth(), 768);
     EXPECT_EQ(test::pixelAt(*frame, 0, 0).a, 255);
 }
 

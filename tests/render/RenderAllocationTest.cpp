@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -84,20 +84,20 @@ TEST(RenderAllocation, aFrameOfSpritesAndStampsIntoARenderTextureAllocateNothing
     RefPtr<RenderTexture> canvas(RenderTexture::create(*renderer, 256, 256));
     RefPtr<Sprite> stamp(Sprite::createWithTexture(textures[1].get()));
     stamp->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
 
     auto frame = [&] {
         canvas->begin();
         renderer->setColorMask(ColorMask::alphaOnly());
         for (int i = 0; i < 50; ++i) {
             stamp->setPosition(static_cast<float>(i * 5), 100.f);
-            stamp->visit(*renderer, AffineTransform::identity());
+            stamp->visit(canvas->getDrawList(), AffineTransform::identity());
         }
         renderer->setColorMask(ColorMask::all());
         canvas->end();
         renderer->beginFrame({256, 256});
-        scene->visit(*renderer, AffineTransform::identity());
-        canvas->visit(*renderer, AffineTransform::identity());
+        scene->visit(renderer->getDrawList(), AffineTransform::identity());
+        canvas->visit(renderer->getDrawList(), AffineTransform::identity());
         renderer->endFrame();
     };
     for (int i = 0; i < 3; ++i) frame();  // uploads and first-use growth happen here

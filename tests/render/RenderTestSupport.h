@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/render/GlesRenderer.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
+#include "gles/GlesRenderer.h"
 
 namespace gk::test {
 
@@ -27,13 +27,14 @@ inline std::ostream& operator<<(std::ostream& os, const Rgba& c)
 /// The pixel at column x, row y counted from the top of the image.
 inline Rgba pixelAt(const Image& image, int x, int yFromTop)
 {
-    const size_t i = (static_cast<size_t>(yFromTop) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)) * 4u;
-    const auto& p = image.pixels();
+    const size_t i =
+        (static_cast<size_t>(yFromTop) * static_cast<size_t>(image.getWidth()) + static_cast<size_t>(x)) * 4u;
+    const auto& p = image.getPixels();
     return {p[i], p[i + 1], p[i + 2], p[i + 3]};
 }
 
 /// The pixel at canvas point (x, y), origin bottom-left, of an image read back rows top-down.
-inline Rgba canvasPixel(const Image& image, int x, int y) { return pixelAt(image, x, image.height() - 1 - y); }
+inline Rgba canvasPixel(const Image& image, int x, int y) { return pixelAt(image, x, image.getHeight() - 1 - y); }
 
 /// True when every channel is within `tolerance` of the expected value.
 inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance = 2)
@@ -48,11 +49,11 @@ inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance
 /// Fails, naming the first few places, where two same-sized frames differ by more than `tolerance`.
 inline void expectSameFrame(const Image& actual, const Image& expected, int tolerance = 1)
 {
-    ASSERT_EQ(actual.width(), expected.width());
-    ASSERT_EQ(actual.height(), expected.height());
+    ASSERT_EQ(actual.getWidth(), expected.getWidth());
+    ASSERT_EQ(actual.getHeight(), expected.getHeight());
     int differing = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
+    for (int y = 0; y < actual.getHeight(); ++y)
+        for (int x = 0; x < actual.getWidth(); ++x) {
             const auto same = near(pixelAt(actual, x, y), pixelAt(expected, x, y), tolerance);
             if (!same && ++differing <= 5) ADD_FAILURE() << "at " << x << ", " << y << ": " << same.message();
         }

@@ -95,13 +95,13 @@ std::ostream& operator<<(std::ostream& os, const Rgba& c)
 
 Rgba pixelAt(const Image& image, int x, int y)
 {
-    const uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
+    const uint8_t* p = image.getPixels().data() + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
 class ImageTest : public testing::Test {
 protected:
-    void TearDown() override { gk::AutoreleasePool::current().drain(); }
+    void TearDown() override { gk::AutoreleasePool::getCurrent().drain(); }
     TempDir dir;
 };
 
@@ -139,9 +139,9 @@ TEST_F(ImageTest, EveryPngPixelFormatDecodesToStraightRgbaWithTheTopRowFirst)
         writePng(path, 2, 2, c.colorType, c.bitDepth, c.rows);
         Image* image = Image::createFromFile(path);
         ASSERT_NE(image, nullptr) << c.name;
-        ASSERT_EQ(image->width(), 2);
-        ASSERT_EQ(image->height(), 2);
-        ASSERT_EQ(image->pixels().size(), 16u);
+        ASSERT_EQ(image->getWidth(), 2);
+        ASSERT_EQ(image->getHeight(), 2);
+        ASSERT_EQ(image->getPixels().size(), 16u);
         EXPECT_EQ(pixelAt(*image, 0, 0), c.expected[0]) << c.name;
         EXPECT_EQ(pixelAt(*image, 1, 0), c.expected[1]) << c.name;
         EXPECT_EQ(pixelAt(*image, 0, 1), c.expected[2]) << c.name;
@@ -204,7 +204,7 @@ TEST_F(ImageTest, SavingAsPngKeepsAlphaAndOrientationAsAnotherDecoderSeesIt)
     // And the engine's own decoder gives the same pixels back.
     Image* again = Image::createFromFile(path);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->pixels(), rgba);
+    EXPECT_EQ(again->getPixels(), rgba);
 }
 
 // ------------------------------------------------------------------ JPEG
@@ -224,8 +224,8 @@ TEST_F(ImageTest, AJpegDecodesToOpaqueRgbaWithTheTopRowFirst)
     writeJpeg(dir.file("mainbg.jpg"), kSide, kSide, 3, rgb);
     Image* image = Image::createFromFile(dir.file("mainbg.jpg"));
     ASSERT_NE(image, nullptr);
-    ASSERT_EQ(image->width(), kSide);
-    ASSERT_EQ(image->height(), kSide);
+    ASSERT_EQ(image->getWidth(), kSide);
+    ASSERT_EQ(image->getHeight(), kSide);
     auto near = [](Rgba got, Rgba want) {
         return std::abs(got.r - want.r) <= 24 && std::abs(got.g - want.g) <= 24 && std::abs(got.b - want.b) <= 24 &&
                got.a == want.a;
@@ -255,7 +255,7 @@ TEST_F(ImageTest, TheFormatIsDecidedByContentNotByName)
     Image* b = Image::createFromFile(dir.file("actually_png.jpg"));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->width(), 4);
+    EXPECT_EQ(a->getWidth(), 4);
     EXPECT_EQ(pixelAt(*b, 0, 0), (Rgba{9, 9, 9, 255}));
 }
 

@@ -71,7 +71,7 @@ TEST_F(UserDefaultTest, AFlushedStoreIsWhatTheNextRunFindsExactly)
     store->setIntegerForKey("plays", 2147483647);
     store->setFloatForKey("tiny", 1.0e-38f);
     ASSERT_TRUE(store->flush());
-    EXPECT_EQ(store->filePath(), storeFile());
+    EXPECT_EQ(store->getFilePath(), storeFile());
     store->setIntegerForKey("unsaved", 1);  // set after the flush: lost with the process
 
     UserDefault* next = startIn(dir.path());

@@ -132,13 +132,13 @@ TEST_F(Directing, AFrameRunsQueuedTasksThenTheSceneChangeThenTimersThenDrawsThen
     runOnMainThread([&] { trail.push_back("task"); });
     Node* loose = Node::create();
     loose->retain();
-    EXPECT_EQ(loose->referenceCount(), 2u);
+    EXPECT_EQ(loose->getReferenceCount(), 2u);
     frames(1);
     EXPECT_EQ(trail, (std::vector<std::string>{"task", "S enter", "S shown", "timer"}));
     EXPECT_EQ(renderer.frames, 1);
     EXPECT_EQ(renderer.lastCanvas, (Size{768, 1024}));
     EXPECT_EQ(renderer.calls.size(), 1u);
-    EXPECT_EQ(loose->referenceCount(), 1u) << "the autorelease pool was drained";
+    EXPECT_EQ(loose->getReferenceCount(), 1u) << "the autorelease pool was drained";
     loose->release();
 }
 
@@ -207,8 +207,8 @@ TEST_F(Directing, ASlideInTransitionShowsBothScenesTurnsTouchesOffAndHandsOver)
     EXPECT_EQ(director()->getRunningScene(), slide);
     EXPECT_EQ(trail, (std::vector<std::string>{"to enter"})) << "the old scene keeps running meanwhile";
     ASSERT_EQ(renderer.calls.size(), 2u) << "both scenes are drawn";
-    EXPECT_EQ(renderer.calls[0].texture->name(), "from.png");
-    EXPECT_EQ(renderer.calls[1].texture->name(), "to.png");
+    EXPECT_EQ(renderer.calls[0].texture->getName(), "from.png");
+    EXPECT_EQ(renderer.calls[1].texture->getName(), "to.png");
     EXPECT_GT(to->getPosition().x, 0.f);
     EXPECT_LT(to->getPosition().x, 768.f);
     EXPECT_LT(from->getPosition().x, 0.f);
@@ -286,7 +286,7 @@ TEST_F(Directing, NotificationsReachTheirObserversAndRemovalInsideACallbackIsSaf
     EXPECT_EQ(b, 0);
     EXPECT_EQ(centre->postNotification("something else"), 0);
     EXPECT_EQ(centre->removeAllObservers(&ownerA), 1);
-    EXPECT_EQ(centre->observerCount(kEventComeToForeground), 0u);
+    EXPECT_EQ(centre->getObserverCount(kEventComeToForeground), 0u);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(Menus, AnActionMayRemoveItsMenuOrChangeItsImages)
         auto* image = static_cast<MenuItemImage*>(it);
         image->setNormalImage(std::string("soundoff.png"));
         image->setSelectedImage(std::string("soundoff.png"));
-        log.push_back(it->textureName());
+        log.push_back(it->getTextureName());
         menu->removeFromParent();
     });
     menu->setPosition(100, 100);

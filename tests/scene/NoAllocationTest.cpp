@@ -110,7 +110,7 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     EXPECT_EQ(presses - pressesBefore, 5);
     EXPECT_EQ(slides - slidesBefore, 10);
     EXPECT_GT(ticks, ticksBefore);
-    EXPECT_GT(renderer.counts().quads, 300u);
+    EXPECT_GT(renderer.getCounts().quads, 300u);
     EXPECT_EQ(layer->events.size(), 15u);
 }
 

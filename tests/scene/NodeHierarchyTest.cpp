@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestSupport.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace gk::test {
@@ -14,7 +18,7 @@ using NodeHierarchy = SceneTest;
 std::vector<int> tagsOf(const Node* parent)
 {
     std::vector<int> tags;
-    for (const Node* child : parent->getChildren()) tags.push_back(child->getTag());
+    for (const gk::RefPtr<gk::Node>& child : parent->getChildren()) tags.push_back(child->getTag());
     return tags;
 }
 
@@ -81,13 +85,12 @@ TEST_F(NodeHierarchy, ChildrenAreDrawnBelowAndAboveTheirParentByZ)
     parent->addChild(below, -1);
     parent->addChild(hidden, 2);
     hidden->setVisible(false);
-    RecordingRenderer renderer;
-    renderer.beginFrame({768, 1024});
-    parent->visit(renderer, AffineTransform::identity());
-    ASSERT_EQ(renderer.calls.size(), 3u);
-    EXPECT_EQ(renderer.calls[0].texture->name(), "below.png");
-    EXPECT_EQ(renderer.calls[1].texture->name(), "parent.png");
-    EXPECT_EQ(renderer.calls[2].texture->name(), "above.png");
+    DrawList list;
+    parent->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.runs().size(), 3u);
+    EXPECT_EQ(list.runs()[0].texture->getName(), "below.png");
+    EXPECT_EQ(list.runs()[1].texture->getName(), "parent.png");
+    EXPECT_EQ(list.runs()[2].texture->getName(), "above.png");
 }
 
 TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeepsThem)
@@ -108,7 +111,7 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
         layer->removeChild(child, cleanup);
         EXPECT_FALSE(child->isRunning());
         EXPECT_EQ(child->isScheduled("tick"), !cleanup);
-        EXPECT_EQ(child->numberOfRunningActions(), cleanup ? 0u : 1u);
+        EXPECT_EQ(child->getNumberOfRunningActions(), cleanup ? 0u : 1u);
         const Vec2 parkedAt = child->getPosition();
         frames(3);
         EXPECT_EQ(fired, 2) << "a node out of the running scene runs no timers";
@@ -206,6 +209,49 @@ TEST_F(NodeHierarchy, AChildThatRemovesASiblingWhileEnteringDoesNotDerailTheWalk
     EXPECT_EQ(root->getChildrenCount(), 2u);
     EXPECT_EQ(second->enters, 0) << "removed before its turn";
     EXPECT_EQ(third->enters, 1);
+}
+
+TEST_F(NodeHierarchy, AChildHeldOnlyByItsParentLivesAsLongAsItIsAChild)
+{
+    // Each case runs on a scene whose frame has drained the pool, so the tree is the only owner.
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Probe* child)> change;
+        int destroyedAfter;  // of the parent and the child, counted together
+    };
+    const Case cases[] = {
+        {"reordered", [](Node*, Probe* child) { child->setZOrder(5); }, 0},
+        {"removed", [](Node* parent, Probe* child) { parent->removeChild(child); }, 1},
+        {"its parent removed", [](Node* parent, Probe*) { parent->removeFromParent(); }, 2},
+        {"removes its parent in its own action",
+         [](Node*, Probe* child) {
+             child->runAction(CallFuncN::create([](Node* self) {
+                 self->getParent()->removeFromParent();
+                 self->setTag(7);  // still whole for the rest of its own callback
+             }));
+         },
+         2},
+    };
+    Node* root = Node::create();
+    runScene(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0;
+        Probe* parent = Probe::create(&destroyed);
+        Probe* child = Probe::create(&destroyed);
+        parent->addChild(child);
+        root->addChild(parent);
+        frames(1);
+        EXPECT_EQ(child->getReferenceCount(), 1u);
+        c.change(parent, child);
+        frames(2);
+        EXPECT_EQ(destroyed, c.destroyedAfter);
+        if (destroyed == 0) {
+            EXPECT_EQ(child->getParent(), parent);
+        }
+        root->removeAllChildren();
+        EXPECT_EQ(destroyed, 2);
+    }
 }
 
 TEST_F(NodeHierarchy, TintAndOpacityReadBackExactly)

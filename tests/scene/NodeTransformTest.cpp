@@ -78,7 +78,7 @@ TEST_F(NodeTransform, LocalMatrixMatchesTheHandBuiltProductForEveryPropertyMix)
         node->setRotation(c.rot);
         const Vec2 anchorPts{c.anchor.x * c.size.width, c.anchor.y * c.size.height};
         SCOPED_TRACE(c.rot);
-        expectNear(node->nodeToParentTransform(), handBuilt(c.pos, anchorPts, c.sx, c.sy, c.rot));
+        expectNear(node->getNodeToParentTransform(), handBuilt(c.pos, anchorPts, c.sx, c.sy, c.rot));
     }
 }
 
@@ -103,17 +103,17 @@ TEST_F(NodeTransform, WorldMatrixIsTheProductOfTheChainAndFollowsAChangedAncesto
             .concat(handBuilt({100, 0}, {25, 25}, mid->getScaleX(), mid->getScaleY(), mid->getRotation()))
             .concat(handBuilt({5, 5}, {0, 0}, 1, 0.5f, 0));
     };
-    expectNear(leaf->nodeToWorldTransform(), expected());
+    expectNear(leaf->getNodeToWorldTransform(), expected());
 
     // The cached world matrices must notice changes made above them, repeatedly.
     root->setRotation(-75);
-    expectNear(leaf->nodeToWorldTransform(), expected());
+    expectNear(leaf->getNodeToWorldTransform(), expected());
     mid->setRotation(45);
     mid->setScale(3);
-    expectNear(leaf->nodeToWorldTransform(), expected());
+    expectNear(leaf->getNodeToWorldTransform(), expected());
     root->setPosition(-40, 300);
-    expectNear(leaf->nodeToWorldTransform(), expected());
-    expectNear(leaf->worldToNodeTransform(), expected().inverse());
+    expectNear(leaf->getNodeToWorldTransform(), expected());
+    expectNear(leaf->getWorldToNodeTransform(), expected().inverse());
 }
 
 TEST_F(NodeTransform, ReparentingChangesTheWorldMatrix)
@@ -138,30 +138,30 @@ TEST_F(NodeTransform, BoundingBoxCoversTheRotatedScaledAnchoredContent)
     node->setContentSize({40, 20});
     node->setAnchorPoint({0.5f, 0.5f});
     node->setPosition(100, 100);
-    expectNear(node->boundingBox(), Rect{80, 90, 40, 20});
+    expectNear(node->getBoundingBox(), Rect{80, 90, 40, 20});
     node->setRotation(90);
-    expectNear(node->boundingBox(), Rect{90, 80, 20, 40});
+    expectNear(node->getBoundingBox(), Rect{90, 80, 20, 40});
     node->setRotation(45);
     const float half = (40 + 20) * std::sqrt(0.5f) * 0.5f;
-    expectNear(node->boundingBox(), Rect{100 - half, 100 - half, 2 * half, 2 * half});
+    expectNear(node->getBoundingBox(), Rect{100 - half, 100 - half, 2 * half, 2 * half});
     node->setRotation(0);
     node->setScaleX(2);
     node->setScaleY(3);
     node->setAnchorPoint({0, 1});
-    expectNear(node->boundingBox(), Rect{100, 40, 80, 60});
+    expectNear(node->getBoundingBox(), Rect{100, 40, 80, 60});
     node->setScaleX(-1);  // a mirrored node still has a proper box
-    expectNear(node->boundingBox(), Rect{60, 40, 40, 60});
+    expectNear(node->getBoundingBox(), Rect{60, 40, 40, 60});
 }
 
 TEST_F(NodeTransform, FlippingASpriteMirrorsThePictureButNotItsBox)
 {
     Sprite* sprite = Sprite::createWithTexture(makeTexture("flip.png", 40, 20));
     sprite->setPosition(100, 100);
-    const Rect before = sprite->boundingBox();
-    const Quad plain = sprite->makeQuad(sprite->nodeToParentTransform());
+    const Rect before = sprite->getBoundingBox();
+    const Quad plain = sprite->makeQuad(sprite->getNodeToParentTransform());
     sprite->setFlipX(true);
-    expectNear(sprite->boundingBox(), before);
-    const Quad flipped = sprite->makeQuad(sprite->nodeToParentTransform());
+    expectNear(sprite->getBoundingBox(), before);
+    const Quad flipped = sprite->makeQuad(sprite->getNodeToParentTransform());
     expectNear(flipped.bl.pos, plain.bl.pos);
     EXPECT_FLOAT_EQ(flipped.bl.u, plain.br.u);
     EXPECT_FLOAT_EQ(flipped.br.u, plain.bl.u);
@@ -178,7 +178,7 @@ TEST_F(NodeTransform, ASquashedLayerScalesAboutTheCanvasCentre)
     layer->setScaleY(0.85f);
 
     EXPECT_EQ(layer->getPosition(), (Vec2{0, 0}));
-    const Rect world = full->nodeToWorldTransform().applyToRect({0, 0, 768, 1024});
+    const Rect world = full->getNodeToWorldTransform().applyToRect({0, 0, 768, 1024});
     EXPECT_NEAR(world.getMinY(), 76.8f, 1e-3f);
     EXPECT_NEAR(world.getMaxY(), 947.2f, 1e-3f);
     EXPECT_NEAR(world.getMinX(), 0.f, 1e-3f);
@@ -188,7 +188,7 @@ TEST_F(NodeTransform, ASquashedLayerScalesAboutTheCanvasCentre)
     expectNear(layer->convertToNodeSpace({100, 947.2f}), {100, 1024});
     expectNear(layer->convertToNodeSpace({384, 512}), {384, 512});
     // The layer's own matrix against one built by hand about the centre (384, 512).
-    expectNear(layer->nodeToParentTransform(), handBuilt({384, 512}, {384, 512}, 1, 0.85f, 0));
+    expectNear(layer->getNodeToParentTransform(), handBuilt({384, 512}, {384, 512}, 1, 0.85f, 0));
 }
 
 TEST_F(NodeTransform, ASqueezedSceneKeepsTheEdgeItsAnchorNamesOnTopOfTheLayerSquash)
@@ -215,7 +215,7 @@ TEST_F(NodeTransform, ASqueezedSceneKeepsTheEdgeItsAnchorNamesOnTopOfTheLayerSqu
         scene->setAnchorPoint(c.anchor);
         scene->setScaleY(c.scaleY);
         EXPECT_EQ(scene->getPosition(), (Vec2{0, 0}));
-        const Rect world = layer->nodeToWorldTransform().applyToRect({0, 0, 768, 1024});
+        const Rect world = layer->getNodeToWorldTransform().applyToRect({0, 0, 768, 1024});
         EXPECT_NEAR(world.getMinY(), c.bottom, 1e-3f);
         EXPECT_NEAR(world.getMaxY(), c.top, 1e-3f);
         EXPECT_NEAR(world.getMinX(), 0.f, 1e-3f);

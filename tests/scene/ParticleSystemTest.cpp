@@ -13,7 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/NullRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -102,7 +102,7 @@ protected:
     {
         Director::getInstance()->reset();
         TextureCache::getInstance()->removeAllTextures();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
         FileUtils::getInstance()->setAssetRoot(previousRoot);
         std::filesystem::remove_all(dir);
     }
@@ -142,7 +142,7 @@ TEST_F(Particles, ADescriptionSetsUpTheEmitter)
     EXPECT_EQ(system->getEndSize(), kParticleStartSizeEqualToEndSize);
     EXPECT_EQ(system->getBlendFunc(), (BlendFunc{BlendFactor::SrcAlpha, BlendFactor::One}));
     ASSERT_NE(system->getTexture(), nullptr);
-    EXPECT_NE(system->textureName().find("flake.png"), std::string::npos);
+    EXPECT_NE(system->getTextureName().find("flake.png"), std::string::npos);
     EXPECT_TRUE(system->isActive());
     EXPECT_EQ(system->getParticleCount(), 0u);
 }
@@ -404,7 +404,7 @@ TEST_F(Particles, ATextureNameThatReachesOutsideTheAssetsIsRefusedAndNotOpened)
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_NE(errors.lines[0].find("reach.plist"), std::string::npos) << errors.lines[0];
         EXPECT_NE(errors.lines[0].find(name), std::string::npos) << errors.lines[0];
-        EXPECT_EQ(TextureCache::getInstance()->textureForKey(name), nullptr);
+        EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(name), nullptr);
     }
     std::filesystem::remove(above);
 }
@@ -419,7 +419,7 @@ TEST_F(Particles, ThePictureIsLookedForNextToTheDescriptionFirst)
     RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(path);
     ASSERT_TRUE(system);
     ASSERT_NE(system->getTexture(), nullptr);
-    EXPECT_EQ(system->getTexture()->contentSize(), (Size{2.f, 3.f}));
+    EXPECT_EQ(system->getTexture()->getContentSize(), (Size{2.f, 3.f}));
 }
 
 TEST_F(Particles, AMissingPictureStillGivesARunningEmitterThatDrawsNothing)
@@ -431,10 +431,9 @@ TEST_F(Particles, AMissingPictureStillGivesARunningEmitterThatDrawsNothing)
     EXPECT_NE(errors.lines[0].find("nothing.png"), std::string::npos);
     run(system.get(), 30);
     EXPECT_GT(system->getParticleCount(), 0u);
-    NullRenderer renderer;
-    renderer.beginFrame({768.f, 1024.f});
-    system->draw(renderer, AffineTransform::identity());
-    EXPECT_EQ(renderer.counts().drawQuadsCalls, 0u);
+    DrawList list;
+    system->draw(list, AffineTransform::identity());
+    EXPECT_TRUE(list.empty());
 }
 
 // --- drawing -------------------------------------------------------------------------------------
@@ -468,18 +467,17 @@ TEST_F(ParticleQuads, EveryLiveParticleGoesOutInOneDrawCall)
     RefPtr<ParticleSystemQuad> system = load();
     run(system.get(), 90);
     ASSERT_GT(system->getParticleCount(), 1u);
-    NullRenderer renderer;
-    renderer.beginFrame({768.f, 1024.f});
-    system->draw(renderer, system->nodeToParentTransform());
-    EXPECT_EQ(renderer.counts().drawQuadsCalls, 1u);
-    EXPECT_EQ(renderer.counts().quads, system->getParticleCount());
+    DrawList list;
+    system->draw(list, system->getNodeToParentTransform());
+    ASSERT_EQ(list.runs().size(), 1u);
+    EXPECT_EQ(list.runs()[0].count, system->getParticleCount());
 }
 
 TEST_F(ParticleQuads, AQuadIsCentredOnItsParticleWithPremultipliedColourAndTheImageUpright)
 {
     RefPtr<ParticleSystemQuad> system = still();
     ASSERT_EQ(system->getParticleCount(), 1u);
-    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    const Quad& q = system->buildQuads(system->getNodeToParentTransform())[0];
     EXPECT_EQ(q.bl.pos, (Vec2{95.f, 195.f}));
     EXPECT_EQ(q.br.pos, (Vec2{105.f, 195.f}));
     EXPECT_EQ(q.tl.pos, (Vec2{95.f, 205.f}));
@@ -495,7 +493,7 @@ TEST_F(ParticleQuads, MovingAFreeEmitterLeavesItsLiveParticlesBehind)
 {
     RefPtr<ParticleSystemQuad> system = still();
     system->setPosition(10000.f, 10000.f);  // parked
-    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    const Quad& q = system->buildQuads(system->getNodeToParentTransform())[0];
     EXPECT_EQ(q.bl.pos, (Vec2{95.f, 195.f}));
 }
 
@@ -505,7 +503,7 @@ TEST_F(ParticleQuads, ARelativeEmitterTakesItsParticlesAlong)
     system->setPositionType(ParticlePositionType::Relative);
     system->setPosition(300.f, 200.f);
     system->update(kFrame);
-    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    const Quad& q = system->buildQuads(system->getNodeToParentTransform())[0];
     EXPECT_EQ(q.bl.pos, (Vec2{295.f, 195.f}));
 }
 
@@ -513,7 +511,7 @@ TEST_F(ParticleQuads, ScalingTheEmitterScalesItsParticles)
 {
     RefPtr<ParticleSystemQuad> system = still();
     system->setScale(2.f);
-    const Quad& q = system->buildQuads(system->nodeToParentTransform())[0];
+    const Quad& q = system->buildQuads(system->getNodeToParentTransform())[0];
     EXPECT_EQ(q.bl.pos, (Vec2{90.f, 190.f}));
     EXPECT_EQ(q.tr.pos, (Vec2{110.f, 210.f}));
 }

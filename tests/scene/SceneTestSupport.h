@@ -49,7 +49,8 @@ public:
     std::vector<std::string> lines;
 };
 
-/// Records the quads drawn, one entry per drawQuads call; everything else goes to a null renderer.
+/// Records the quads drawn in each frame, one entry per run of the draw list; everything else goes to a
+/// null renderer.
 class RecordingRenderer : public Renderer {
 public:
     struct Call {
@@ -64,14 +65,21 @@ public:
         lastCanvas = canvas;
         m_null.beginFrame(canvas);
     }
-    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) override
+    void flush() override
     {
-        calls.push_back({texture, blend, std::vector<Quad>(quads, quads + count)});
+        for (const DrawRun& run : getDrawList().runs()) {
+            const auto quads = getDrawList().quadsOf(run);
+            calls.push_back({run.texture.get(), run.blend, std::vector<Quad>(quads.begin(), quads.end())});
+        }
+        getDrawList().clear();
     }
-    void flush() override {}
-    void endFrame() override { m_null.endFrame(); }
+    void endFrame() override
+    {
+        flush();
+        m_null.endFrame();
+    }
     void setColorMask(ColorMask mask) override { m_null.setColorMask(mask); }
-    [[nodiscard]] ColorMask colorMask() const override { return m_null.colorMask(); }
+    [[nodiscard]] ColorMask getColorMask() const override { return m_null.getColorMask(); }
     RefPtr<RenderTarget> createTarget(int width, int height) override { return m_null.createTarget(width, height); }
     void pushTarget(RenderTarget* target) override { m_null.pushTarget(target); }
     void popTarget() override { m_null.popTarget(); }
@@ -79,12 +87,12 @@ public:
     RefPtr<Image> readTarget(RenderTarget* target) override { return m_null.readTarget(target); }
     RefPtr<Image> readFramebuffer() override { return m_null.readFramebuffer(); }
     void setSurfaceSize(int width, int height) override { m_null.setSurfaceSize(width, height); }
-    [[nodiscard]] int surfaceWidth() const override { return m_null.surfaceWidth(); }
-    [[nodiscard]] int surfaceHeight() const override { return m_null.surfaceHeight(); }
+    [[nodiscard]] int getSurfaceWidth() const override { return m_null.getSurfaceWidth(); }
+    [[nodiscard]] int getSurfaceHeight() const override { return m_null.getSurfaceHeight(); }
     void saveTargetsForBackground() override {}
     void recreateContext() override {}
-    [[nodiscard]] uint32_t drawCallCount() const override { return static_cast<uint32_t>(calls.size()); }
-    [[nodiscard]] RenderStats stats() const override { return m_null.stats(); }
+    [[nodiscard]] uint32_t getDrawCallCount() const override { return static_cast<uint32_t>(calls.size()); }
+    [[nodiscard]] RenderStats getStats() const override { return m_null.getStats(); }
 
     std::vector<Call> calls;
     int frames = 0;
@@ -109,7 +117,7 @@ protected:
     {
         Director::getInstance()->reset();
         TextureCache::getInstance()->removeAllTextures();
-        AutoreleasePool::current().drain();
+        AutoreleasePool::getCurrent().drain();
     }
 
     static Director* director() { return Director::getInstance(); }

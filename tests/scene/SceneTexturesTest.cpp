@@ -11,7 +11,6 @@
 
 #include "engine/actions/Animation.h"
 #include "engine/app/AppLifecycle.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -98,9 +98,9 @@ protected:
     {
         h.launch();
         h.frames(1);
-        ASSERT_NE(cache().textureForKey(kOld), nullptr);
+        ASSERT_NE(cache().getTextureForKey(kOld), nullptr);
     }
-    [[nodiscard]] static bool cached(const char* name) { return cache().textureForKey(name) != nullptr; }
+    [[nodiscard]] static bool cached(const char* name) { return cache().getTextureForKey(name) != nullptr; }
 
     static std::string* s_assets;
     gk::Harness h{kApp, options()};
@@ -149,8 +149,8 @@ TEST_F(SceneTexturesTest, ASceneChangeFreesWhatNothingHoldsAndKeepsWhatTheNewScr
         EXPECT_TRUE(cached(kHeld));
         EXPECT_FALSE(cached(kLoose));
         EXPECT_FALSE(cached(kOld)) << "the screen that left held the only reference";
-        EXPECT_EQ(cache().textureCount(), 1u);
-        EXPECT_EQ(cache().textureBytes(), 16u * 8u * 4u);
+        EXPECT_EQ(cache().getTextureCount(), 1u);
+        EXPECT_EQ(cache().getTextureBytes(), 16u * 8u * 4u);
 
         // The next change takes this screen's texture with it.
         cacheTexture(kOld);
@@ -170,7 +170,7 @@ TEST_F(SceneTexturesTest, BothScenesOfARunningTransitionKeepTheirTexturesUntilIt
     EXPECT_TRUE(cached(kHeld));
 
     h.frames(40);
-    EXPECT_EQ(dynamic_cast<gk::TransitionScene*>(h.runningScene()), nullptr) << "the transition is over";
+    EXPECT_EQ(dynamic_cast<gk::TransitionScene*>(h.getRunningScene()), nullptr) << "the transition is over";
     EXPECT_FALSE(cached(kOld));
     EXPECT_TRUE(cached(kHeld));
 }
@@ -182,14 +182,14 @@ TEST_F(SceneTexturesTest, ATextureMadeInMemoryStaysCachedAfterTheSceneThatMadeIt
     gk::RenderTexture* snapshot = gk::RenderTexture::create(32, 16);
     ASSERT_NE(snapshot, nullptr);
     cache().addTexture("snapshot", snapshot->getSprite()->getTexture());
-    h.runningScene()->addChild(snapshot);
+    h.getRunningScene()->addChild(snapshot);
 
     cacheTexture(kHeld);
     gk::Director::getInstance()->replaceScene(sceneShowing(kHeld));
     h.frames(1);
     EXPECT_FALSE(cached(kOld));
     EXPECT_TRUE(cached("snapshot"));
-    EXPECT_EQ(cache().textureBytes(), 16u * 8u * 4u + 32u * 16u * 4u);
+    EXPECT_EQ(cache().getTextureBytes(), 16u * 8u * 4u + 32u * 16u * 4u);
 }
 
 }  // namespace

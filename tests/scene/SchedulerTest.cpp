@@ -105,7 +105,7 @@ TEST_F(Timers, SchedulingAKeyAgainOnlyChangesTheInterval)
     frames(1);
     EXPECT_EQ(first, 1) << "the clock (31 frames) already passed the new interval";
     EXPECT_EQ(second, 0);
-    EXPECT_EQ(director()->getScheduler()->timerCount(node), 1u);
+    EXPECT_EQ(director()->getScheduler()->getTimerCount(node), 1u);
 }
 
 TEST_F(Timers, CancellingStopsOneOrAllOfANodesTimersEvenFromInsideACallback)
@@ -174,7 +174,7 @@ TEST_F(Timers, MemberFunctionTimersUseTheMemberAsTheirKey)
     runScene(screen);
     screen->scheduleOnce(&Screen::TouchEnable, 2.0f);
     screen->schedule(&Screen::tick, 0.5f);
-    EXPECT_TRUE(director()->getScheduler()->timerCount(screen) == 2u);
+    EXPECT_TRUE(director()->getScheduler()->getTimerCount(screen) == 2u);
     frames(120);
     EXPECT_EQ(screen->touchEnabled, 1);
     EXPECT_EQ(screen->ticks, 4);

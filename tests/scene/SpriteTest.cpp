@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/SpriteBatchNode.h"
 
 namespace gk::test {
@@ -17,9 +18,9 @@ TEST_F(Sprites, ASpriteTakesItsSizeFromTheImageAndIsAnchoredAtItsCentre)
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), (Size{12, 90}));
     EXPECT_EQ(sprite->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(sprite->textureName(), "strand.png");
+    EXPECT_EQ(sprite->getTextureName(), "strand.png");
     EXPECT_EQ(sprite->getBlendFunc(), BlendFunc::alphaPremultiplied());
-    EXPECT_STREQ(sprite->typeName(), "Sprite");
+    EXPECT_STREQ(sprite->getTypeName(), "Sprite");
 }
 
 TEST_F(Sprites, ChangingTheTextureKeepsTheContentRectangle)
@@ -29,7 +30,7 @@ TEST_F(Sprites, ChangingTheTextureKeepsTheContentRectangle)
     sprite->setScale(0.6f);
     sprite->setColor({10, 20, 30});
     sprite->setTexture(makeTexture("hat_2.png", 120, 80));
-    EXPECT_EQ(sprite->textureName(), "hat_2.png");
+    EXPECT_EQ(sprite->getTextureName(), "hat_2.png");
     EXPECT_EQ(sprite->getContentSize(), (Size{100, 60}));
     EXPECT_EQ(sprite->getTextureRect(), (Rect{0, 0, 100, 60}));
     EXPECT_EQ(sprite->getPosition(), (Vec2{200, 300}));
@@ -50,7 +51,7 @@ TEST_F(Sprites, MissingFilesGiveNullOrKeepThePictureWithOneErrorNamingTheFile)
 
     Sprite* sprite = Sprite::createWithTexture(makeTexture("kept.png", 5, 5));
     sprite->setTexture(std::string("also_missing.png"));
-    EXPECT_EQ(sprite->textureName(), "kept.png");
+    EXPECT_EQ(sprite->getTextureName(), "kept.png");
     EXPECT_EQ(sink.errors.size(), 2u);
     EXPECT_EQ(SpriteBatchNode::create("missing_batch.png", 500), nullptr);
     EXPECT_EQ(sink.errors.size(), 3u);
@@ -67,12 +68,11 @@ TEST_F(Sprites, TheQuadHasCanvasCornersPremultipliedColourAndTopRowAtVZero)
     parent->setScale(2.f);
     parent->addChild(sprite);
 
-    RecordingRenderer renderer;
-    renderer.beginFrame({768, 1024});
-    parent->visit(renderer, AffineTransform::identity());
-    ASSERT_EQ(renderer.calls.size(), 1u);
-    ASSERT_EQ(renderer.calls[0].quads.size(), 1u);
-    const Quad& q = renderer.calls[0].quads[0];
+    DrawList list;
+    parent->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.runs().size(), 1u);
+    ASSERT_EQ(list.runs()[0].count, 1u);
+    const Quad& q = list.quadsOf(list.runs()[0])[0];
     // Centre (100, 200) scaled by 2 -> (200, 400); the 32 x 16 content becomes 64 x 32.
     EXPECT_EQ(q.bl.pos, (Vec2{168, 384}));
     EXPECT_EQ(q.tr.pos, (Vec2{232, 416}));
@@ -95,14 +95,13 @@ TEST_F(Sprites, ABatchDrawsAllItsSpritesInOneCallWithItsBlend)
         batch->addChild(s, 0, 5000 + i);
     }
     batch->getChildByTag(5003)->setVisible(false);
-    RecordingRenderer renderer;
-    renderer.beginFrame({768, 1024});
-    batch->visit(renderer, AffineTransform::identity());
-    ASSERT_EQ(renderer.calls.size(), 1u);
-    EXPECT_EQ(renderer.calls[0].quads.size(), 9u);
-    EXPECT_EQ(renderer.calls[0].blend, BlendFunc::additive());
-    EXPECT_EQ(renderer.calls[0].texture, bubble);
-    EXPECT_STREQ(batch->typeName(), "SpriteBatchNode");
+    DrawList list;
+    batch->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.runs().size(), 1u);
+    EXPECT_EQ(list.runs()[0].count, 9u);
+    EXPECT_EQ(list.runs()[0].blend, BlendFunc::additive());
+    EXPECT_EQ(list.runs()[0].texture, bubble);
+    EXPECT_STREQ(batch->getTypeName(), "SpriteBatchNode");
 }
 
 }  // namespace

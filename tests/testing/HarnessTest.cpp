@@ -95,25 +95,25 @@ TEST_F(HarnessTest, WaitRoundsUpToWholeFramesAndTouchCommandsRunTheirFrames)
 {
     gk::Harness h(probe::probeEntryPoints(), options());
     h.launch();
-    EXPECT_EQ(h.frame(), 0);
+    EXPECT_EQ(h.getFrame(), 0);
     const std::pair<double, int64_t> waits[] = {{1.1, 66}, {0.5, 30}, {0.001, 1}, {0.0, 0}, {1.0 / 60.0, 1}, {1e-12, 1}};
     for (const auto& [seconds, expected] : waits) {
-        const int64_t before = h.frame();
+        const int64_t before = h.getFrame();
         h.wait(seconds);
-        EXPECT_EQ(h.frame() - before, expected) << "wait " << seconds;
+        EXPECT_EQ(h.getFrame() - before, expected) << "wait " << seconds;
     }
 
     probe::probeState().touches.clear();
-    int64_t before = h.frame();
+    int64_t before = h.getFrame();
     h.down(10, 10);
     h.move(20, 10);
     h.up(30, 10);
-    EXPECT_EQ(h.frame(), before) << "down/move/up run no frame";
+    EXPECT_EQ(h.getFrame(), before) << "down/move/up run no frame";
 
     probe::probeState().touches.clear();
-    before = h.frame();
+    before = h.getFrame();
     h.drag(0, 100, 100, 500, 4);
-    EXPECT_EQ(h.frame() - before, 5) << "one frame after each of 4 moves and one after the release";
+    EXPECT_EQ(h.getFrame() - before, 5) << "one frame after each of 4 moves and one after the release";
     const auto& t = probe::probeState().touches;
     ASSERT_EQ(t.size(), 6u);
     EXPECT_EQ(t[0].phase, 'b');
@@ -124,7 +124,7 @@ TEST_F(HarnessTest, WaitRoundsUpToWholeFramesAndTouchCommandsRunTheirFrames)
     EXPECT_NEAR(t[4].point.x, 100, 1e-3);
     EXPECT_EQ(t[5].phase, 'e');
     EXPECT_NEAR(t[5].point.y, 500, 1e-3);
-    EXPECT_EQ(probe::probeState().frames, static_cast<int>(h.frame()));
+    EXPECT_EQ(probe::probeState().frames, static_cast<int>(h.getFrame()));
 }
 
 TEST_F(HarnessTest, SceneEventsNameTheRunningLayerClassAtTheFrameItTookOver)
@@ -141,7 +141,7 @@ TEST_F(HarnessTest, SceneEventsNameTheRunningLayerClassAtTheFrameItTookOver)
     EXPECT_EQ(scenes[0].text("name"), "ProbeScreen");
     EXPECT_EQ(scenes[1].frame, 3);
     EXPECT_EQ(scenes[1].text("name"), "SecondScreen");
-    EXPECT_EQ(h.runningLayerName(), "SecondScreen");
+    EXPECT_EQ(h.getRunningLayerName(), "SecondScreen");
 }
 
 TEST_F(HarnessTest, JavaStoreAudioMessageBoxFileAndErrorEventsCarryTheContractFields)
@@ -156,7 +156,7 @@ TEST_F(HarnessTest, JavaStoreAudioMessageBoxFileAndErrorEventsCarryTheContractFi
     EXPECT_TRUE(h.java("sound", "click.mp3"));
     EXPECT_TRUE(h.java("sound", "Tap Button.mp3"));
     EXPECT_TRUE(h.java("missing"));
-    EXPECT_TRUE(h.trace().empty()) << "notifications reach the app at the next frame";
+    EXPECT_TRUE(h.getTrace().empty()) << "notifications reach the app at the next frame";
     h.frames(1);
 
     const auto java = h.events("java");
@@ -166,7 +166,7 @@ TEST_F(HarnessTest, JavaStoreAudioMessageBoxFileAndErrorEventsCarryTheContractFi
     EXPECT_EQ(java[0].text("sig"), "(Ljava/lang/String;)V");
     EXPECT_EQ(std::get<std::vector<std::string>>(*java[0].field("args")), std::vector<std::string>{"Probe_Screen"});
     EXPECT_EQ(std::get<bool>(*java[0].field("found")), true);
-    EXPECT_EQ(h.javaSide().liveLocalRefs(), 0);
+    EXPECT_EQ(h.getJavaSide().getLiveLocalRefs(), 0);
 
     const auto boxes = h.events("messagebox");
     ASSERT_EQ(boxes.size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(HarnessTest, JavaStoreAudioMessageBoxFileAndErrorEventsCarryTheContractFi
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].text("path"), "UserDefault.xml");
     EXPECT_GT(std::get<int64_t>(*files[0].field("bytes")), 0);
-    EXPECT_TRUE(fs::exists(h.writableDir() + "UserDefault.xml"));
+    EXPECT_TRUE(fs::exists(h.getWritableDir() + "UserDefault.xml"));
 
     const auto audio = h.events("audio");
     ASSERT_EQ(audio.size(), 2u);
@@ -201,7 +201,7 @@ TEST_F(HarnessTest, JavaStoreAudioMessageBoxFileAndErrorEventsCarryTheContractFi
         EXPECT_TRUE(named) << "a missing asset shows as an error event naming it: " << missing;
     }
 
-    for (const auto& e : h.trace()) EXPECT_EQ(e.frame, 2) << e.ev;
+    for (const auto& e : h.getTrace()) EXPECT_EQ(e.frame, 2) << e.ev;
     EXPECT_FALSE(h.java("NoSuchNotification"));
 }
 
@@ -318,8 +318,8 @@ TEST_F(HarnessTest, HarnessesInSequenceEachStartAFreshAppAndCleanUpTheirWritable
     std::string previous;
     for (int i = 0; i < 3; ++i) {
         gk::Harness h(probe::probeEntryPoints(), options());
-        EXPECT_NE(h.writableDir(), previous);
-        previous = h.writableDir();
+        EXPECT_NE(h.getWritableDir(), previous);
+        previous = h.getWritableDir();
         EXPECT_EQ(gk::Director::getInstance()->getRunningScene(), nullptr);
         h.launch();
         h.frames(1);
@@ -359,12 +359,12 @@ TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
             "seed 5\nlaunch\nframes 2\nbackground\nforeground\nsurface\nwait 0.05\n"
             "shot " + dir + "/frame shot.png\ndump " + dir + "/dump.json\n",
             *probe::probeEntryPoints().java);
-        ASSERT_TRUE(script.ok()) << script.error;
+        ASSERT_TRUE(script.isOk()) << script.error;
         gk::runScript(h, script);
         EXPECT_EQ(probe::probeState().pauses, 1);
         EXPECT_EQ(probe::probeState().resumes, 1);
         EXPECT_EQ(probe::probeState().surfaces, 2);
-        EXPECT_EQ(h.frame(), 5);
+        EXPECT_EQ(h.getFrame(), 5);
         ASSERT_TRUE(h.writeTrace(dir + "/trace.jsonl"));
         EXPECT_TRUE(h.events("file").empty()) << "screenshots and dumps are the host's files, not the app's";
     }
@@ -382,8 +382,8 @@ TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
         // Even the null renderer's screenshot is a picture of the frame size.
         gk::RefPtr<gk::Image> shot(gk::Image::createFromFile(dir + "/frame shot.png"));
         ASSERT_TRUE(shot);
-        EXPECT_EQ(shot->width(), 300);
-        EXPECT_EQ(shot->height(), 500);
+        EXPECT_EQ(shot->getWidth(), 300);
+        EXPECT_EQ(shot->getHeight(), 500);
     }
     std::ifstream dumpFile(dir + "/dump.json");
     std::stringstream text;

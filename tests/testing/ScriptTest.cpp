@@ -39,7 +39,7 @@ TEST(ScriptTest, EveryCommandParsesWithItsArgumentsCommentsAndBlankLines)
         "shot out/tour/my shot#1.png\n"
         "dump out/d.json # trailing comment\n"
         "\tframes 0\r\n");
-    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_TRUE(s.isOk()) << s.error;
     ASSERT_EQ(s.commands.size(), 18u);
     EXPECT_EQ(s.commands[0].kind, K::Seed);
     EXPECT_EQ(s.commands[0].seed, 42u);
@@ -95,7 +95,7 @@ TEST(ScriptTest, EachMalformedLineIsReportedWithItsNumberAndReasonAndNothingIsKe
     };
     for (const Case& c : cases) {
         const gk::Script s = parse(c.script);
-        EXPECT_FALSE(s.ok()) << c.script;
+        EXPECT_FALSE(s.isOk()) << c.script;
         EXPECT_EQ(s.error, c.error) << c.script;
         EXPECT_TRUE(s.commands.empty()) << "nothing of a bad script may run";
     }
@@ -137,14 +137,14 @@ TEST(ScriptTest, HostileLinesGiveOneShortPrintableErrorLine)
     }
     // A byte-order mark before the first command is no part of it.
     const gk::Script marked = parse("\xEF\xBB\xBFlaunch\nframes 1\n");
-    ASSERT_TRUE(marked.ok()) << marked.error;
+    ASSERT_TRUE(marked.isOk()) << marked.error;
     EXPECT_EQ(marked.commands.size(), 2u);
     EXPECT_EQ(parse("launch\n\xEF\xBB\xBF\n").error, "line 2: unknown command '\\xef\\xbb\\xbf'")
         << "only at the very start";
 
     // A number too small to hold is zero, not a mistake.
     const gk::Script tiny = parse("launch\nwait 1e-400\ntap 1e-400 -1e-400\n");
-    ASSERT_TRUE(tiny.ok()) << tiny.error;
+    ASSERT_TRUE(tiny.isOk()) << tiny.error;
     EXPECT_EQ(tiny.commands[1].number, 0.0);
     EXPECT_EQ(tiny.commands[2].points[0], 0.f);
 }

@@ -210,6 +210,6 @@ void useJavaVM(JavaVM* vm)
     JavaBridge::setBackend(g_vm ? &backend : nullptr);
 }
 
-JavaVM* javaVM() { return g_vm; }
+JavaVM* getJavaVM() { return g_vm; }
 
 }  // namespace gk::jni

@@ -12,6 +12,6 @@ namespace gk::jni {
 void useJavaVM(JavaVM* vm);
 
 /// The VM given to `useJavaVM`, or null.
-[[nodiscard]] JavaVM* javaVM();
+[[nodiscard]] JavaVM* getJavaVM();
 
 }  // namespace gk::jni

@@ -44,17 +44,17 @@ public:
 class RecordingAudioBackend final : public AudioBackend {
 public:
     /// Every request since construction or the last `clear`, oldest first.
-    [[nodiscard]] const std::vector<AudioOp>& ops() const { return m_ops; }
+    [[nodiscard]] const std::vector<AudioOp>& getOps() const { return m_ops; }
     /// Forgets the recorded ops (the track and looping effects are kept).
     void clear() { m_ops.clear(); }
     /// Observer of requests (not owned; null for none).
     void setObserver(AudioOpObserver* observer) { m_observer = observer; }
 
     /// Ids of effects started with loop on and not stopped since.
-    [[nodiscard]] const std::vector<unsigned>& loopingEffects() const { return m_looping; }
+    [[nodiscard]] const std::vector<unsigned>& getLoopingEffects() const { return m_looping; }
     /// The background track last started ("" when none or stopped) and whether it is paused.
-    [[nodiscard]] const std::string& backgroundTrack() const { return m_track; }
-    [[nodiscard]] bool backgroundPaused() const { return m_paused; }
+    [[nodiscard]] const std::string& getBackgroundTrack() const { return m_track; }
+    [[nodiscard]] bool isBackgroundPaused() const { return m_paused; }
 
     // The AudioBackend operations: each records one op; the play ops check that the file exists.
     void playBackgroundMusic(const std::string& file, bool loop) override;

@@ -57,12 +57,12 @@ public:
     void setObserver(JavaEventObserver* observer) { m_observer = observer; }
 
     /// Every event since construction or the last `clearEvents`, oldest first.
-    [[nodiscard]] const std::vector<JavaEvent>& events() const { return m_events; }
+    [[nodiscard]] const std::vector<JavaEvent>& getEvents() const { return m_events; }
     /// Forgets the recorded events.
     void clearEvents() { m_events.clear(); }
 
     /// Local references handed out and not yet released (class references, strings, results).
-    [[nodiscard]] int liveLocalRefs() const { return static_cast<int>(m_objects.size()); }
+    [[nodiscard]] int getLiveLocalRefs() const { return static_cast<int>(m_objects.size()); }
     /// The text of an object handle handed out by this stand-in ("" for null or unknown handles).
     [[nodiscard]] std::string textOf(JavaObject object) const;
 

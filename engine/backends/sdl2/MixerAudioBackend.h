@@ -16,14 +16,14 @@ namespace gk {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    /// Opens the audio device (44.1 kHz stereo). `ok()` is false, with one error line, when there is
+    /// Opens the audio device (44.1 kHz stereo). `isOk()` is false, with one error line, when there is
     /// none; the backend then plays nothing and refuses every effect.
     MixerAudioBackend();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-    [[nodiscard]] bool ok() const { return m_open; }
+    [[nodiscard]] bool isOk() const { return m_open; }
 
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] bool isMusicPlaying() const;
     [[nodiscard]] bool isMusicPaused() const;
     /// Mixer channels allocated so far.
-    [[nodiscard]] int channelCount() const { return static_cast<int>(m_channelOwner.size()); }
+    [[nodiscard]] int getChannelCount() const { return static_cast<int>(m_channelOwner.size()); }
 
     /// Mixer volume (0..128) for an engine volume (0..1).
     [[nodiscard]] static int mixerVolume(float volume);

@@ -60,12 +60,12 @@ Window::~Window()
     if (m_initialised) SDL_Quit();
 }
 
-void Window::size(int& width, int& height) const { SDL_GetWindowSize(m_window, &width, &height); }
+void Window::getSize(int& width, int& height) const { SDL_GetWindowSize(m_window, &width, &height); }
 
-void Window::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(m_window, &width, &height); }
+void Window::getDrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(m_window, &width, &height); }
 
 void Window::swap() { SDL_GL_SwapWindow(m_window); }
 
-unsigned Window::id() const { return SDL_GetWindowID(m_window); }
+unsigned Window::getId() const { return SDL_GetWindowID(m_window); }
 
 }  // namespace gk::sdl2

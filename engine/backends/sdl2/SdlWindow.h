@@ -25,15 +25,15 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// The window's size in window points (the pixels touches arrive in).
-    void size(int& width, int& height) const;
+    void getSize(int& width, int& height) const;
     /// The drawable's size in pixels (larger than the window's on a high-density display).
-    void drawableSize(int& width, int& height) const;
+    void getDrawableSize(int& width, int& height) const;
     /// Shows the frame drawn into the context.
     void swap();
     /// SDL's id of the window (what its events carry).
-    [[nodiscard]] unsigned id() const;
+    [[nodiscard]] unsigned getId() const;
     /// The SDL window, for dialogs that belong to it. Owned by this object.
-    [[nodiscard]] SDL_Window* handle() const { return m_window; }
+    [[nodiscard]] SDL_Window* getHandle() const { return m_window; }
 
 private:
     Window() = default;

@@ -26,8 +26,6 @@ ActionManager::~ActionManager()
 {
     removeAllActions();
     compact();
-    for (Element* e : m_elements) delete e;
-    for (Element* e : m_free) delete e;
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const
@@ -43,20 +41,20 @@ ActionManager::Element* ActionManager::acquire(Node* target, bool paused)
         if (e->live == 0) e->paused = paused;
         return e;
     }
-    Element* e = nullptr;
+    std::unique_ptr<Element> record;
     if (!m_free.empty()) {
-        e = m_free.back();
+        record = std::move(m_free.back());
         m_free.pop_back();
     } else {
-        e = new Element;
-        e->actions.reserve(4);
+        record = std::make_unique<Element>();
+        record->actions.reserve(4);
     }
-    target->retain();
+    Element* e = record.get();
     e->target = target;
     e->live = 0;
     e->paused = paused;
     e->dirty = false;
-    m_elements.push_back(e);
+    m_elements.push_back(std::move(record));
     m_byTarget.emplace(target, e);
     return e;
 }
@@ -67,18 +65,17 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     // An action runs on one target at a time; starting it twice would corrupt its clock.
     if (action->getTarget()) return;
     Element* e = acquire(target, paused);
-    action->retain();
-    e->actions.push_back(action);
+    e->actions.emplace_back(action);
     ++e->live;
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAt(Element& element, size_t slot)
 {
-    Action* action = element.actions[slot];
-    if (!action) return;
+    if (!element.actions[slot]) return;
+    // Taken out of the slot (which stays null while updating) and let go of once stopped.
+    const RefPtr<Action> action = std::move(element.actions[slot]);
     if (m_updating) {
-        element.actions[slot] = nullptr;
         element.dirty = true;
         m_needsCompact = true;
     } else {
@@ -86,7 +83,6 @@ void ActionManager::removeAt(Element& element, size_t slot)
     }
     --element.live;
     action->stop();
-    action->release();
     if (element.live == 0) m_needsCompact = true;
     if (!m_updating) compact();
 }
@@ -108,7 +104,7 @@ void ActionManager::removeAllActions()
     // are covered, as the loop reads the size each time) or removes others (slots only go null).
     const bool wasUpdating = std::exchange(m_updating, true);
     for (size_t i = 0; i < m_elements.size(); ++i) {
-        Element* e = m_elements[i];
+        Element* e = m_elements[i].get();
         for (size_t j = 0; j < e->actions.size(); ++j) removeAt(*e, j);
     }
     m_updating = wasUpdating;
@@ -141,13 +137,13 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     const Element* e = find(target);
     if (!e) return nullptr;
-    for (Action* a : e->actions) {
-        if (a && a->getTag() == tag) return a;
+    for (const RefPtr<Action>& a : e->actions) {
+        if (a && a->getTag() == tag) return a.get();
     }
     return nullptr;
 }
 
-size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
     const Element* e = find(target);
     return e ? e->live : 0;
@@ -178,17 +174,15 @@ void ActionManager::update(float dt)
     const Director* director = Director::getInstance();
     // A callback that pauses the director stops every action still to step this frame.
     for (size_t i = 0; i < targetCount && !director->isPaused(); ++i) {
-        Element* e = m_elements[i];
+        Element* e = m_elements[i].get();
         if (e->paused || e->live == 0) continue;
         const size_t actionCount = e->actions.size();
         for (size_t j = 0; j < actionCount; ++j) {
-            Action* action = e->actions[j];
-            if (!action) continue;
             // Held across the step: its own callback may stop it, and the slot then lets it go.
-            action->retain();
+            const RefPtr<Action> action = e->actions[j];
+            if (!action) continue;
             action->step(dt);
             if (e->actions[j] == action && action->isDone()) removeAt(*e, j);
-            action->release();
             // A callback may pause the target (it left the scene); its other actions wait too.
             if (e->paused || director->isPaused()) break;
         }
@@ -200,27 +194,29 @@ void ActionManager::update(float dt)
 void ActionManager::compact()
 {
     m_needsCompact = false;
-    // Records whose target lost every action are unhooked first and their targets released last, so
-    // a node destroyed by that release (and any cleanup it runs here, even a nested compact) finds
-    // the manager consistent.
+    // Records whose target lost every action are unhooked first and their targets let go of last, so
+    // a node destroyed then (and any cleanup it runs here, even a nested compact) finds the manager
+    // consistent.
     const size_t firstReleased = m_releasing.size();
     size_t out = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
-        Element* e = m_elements[i];
+        Element* e = m_elements[i].get();
         if (e->dirty) {
-            e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+            std::erase(e->actions, nullptr);
             e->dirty = false;
         }
         if (e->live == 0) {
-            m_byTarget.erase(e->target);
-            m_releasing.push_back(std::exchange(e->target, nullptr));
-            m_free.push_back(e);
+            m_byTarget.erase(e->target.get());
+            m_releasing.push_back(std::move(e->target));
+            m_free.push_back(std::move(m_elements[i]));
             continue;
         }
-        m_elements[out++] = e;
+        if (out != i) m_elements[out] = std::move(m_elements[i]);
+        ++out;
     }
     m_elements.resize(out);
-    for (size_t i = firstReleased; i < m_releasing.size(); ++i) m_releasing[i]->release();
+    // By index: a nested compact may append (and take back) entries while one is let go of.
+    for (size_t i = firstReleased; i < m_releasing.size(); ++i) m_releasing[i].reset();
     m_releasing.resize(firstReleased);
 }
 

@@ -27,7 +27,7 @@ SpriteFrame* SpriteFrame::create(const std::string& file)
     // The texture cache reports a missing or broken image itself, naming the file.
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) return nullptr;
-    const Size size = texture->contentSize();
+    const Size size = texture->getContentSize();
     return create(texture, Rect{0.f, 0.f, size.width, size.height});
 }
 

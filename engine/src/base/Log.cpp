@@ -38,14 +38,14 @@ void deliver(LogLevel level, const char* tag, char* text, size_t length)
 {
     // A format ending in a newline still makes one line.
     if (length > 0 && text[length - 1] == '\n') text[length - 1] = '\0';
-    logSink()->onLog(level, tag ? tag : "", text);
+    getLogSink()->onLog(level, tag ? tag : "", text);
 }
 
 }  // namespace
 
 void setLogSink(LogSink* sink) { g_sink.store(sink, std::memory_order_release); }
 
-LogSink* logSink()
+LogSink* getLogSink()
 {
     LogSink* sink = g_sink.load(std::memory_order_acquire);
     return sink ? sink : &stderrSink();

@@ -16,7 +16,7 @@ void Ref::release()
 
 Ref* Ref::autorelease()
 {
-    AutoreleasePool::current().add(this);
+    AutoreleasePool::getCurrent().add(this);
     return this;
 }
 
@@ -45,7 +45,7 @@ AutoreleasePool::~AutoreleasePool()
     delete m_impl;
 }
 
-AutoreleasePool& AutoreleasePool::current()
+AutoreleasePool& AutoreleasePool::getCurrent()
 {
     auto& stack = poolStack();
     if (stack.empty()) stack.push_back(std::make_unique<AutoreleasePool>());
@@ -54,7 +54,7 @@ AutoreleasePool& AutoreleasePool::current()
 
 void AutoreleasePool::push()
 {
-    current();  // make sure the outermost pool exists
+    getCurrent();  // make sure the outermost pool exists
     poolStack().push_back(std::make_unique<AutoreleasePool>());
 }
 

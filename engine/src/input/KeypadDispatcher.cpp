@@ -12,11 +12,10 @@ void KeypadDispatcher::addDelegate(KeypadDelegate* delegate)
 {
     if (!delegate || isRegistered(delegate)) return;
     Entry entry{delegate, dynamic_cast<Ref*>(delegate)};
-    if (entry.ref) entry.ref->retain();
     if (m_dispatchDepth > 0) {
-        m_pending.push_back(entry);
+        m_pending.push_back(std::move(entry));
     } else {
-        m_entries.push_back(entry);
+        m_entries.push_back(std::move(entry));
     }
 }
 
@@ -29,9 +28,9 @@ void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate)
             if (m_dispatchDepth > 0 && list == &m_entries) {
                 it->delegate = nullptr;  // let go of after the key has been delivered
             } else {
-                Ref* ref = it->ref;
+                // The last reference may destroy the delegate, whose destructor may come back here.
+                RefPtr<Ref> last = std::move(it->ref);
                 list->erase(it);
-                if (ref) ref->release();
             }
             return;
         }
@@ -43,17 +42,11 @@ void KeypadDispatcher::removeAllDelegates()
     if (m_dispatchDepth > 0) {
         for (Entry& e : m_entries) e.delegate = nullptr;
     } else {
-        std::vector<Entry> gone;
+        std::vector<Entry> gone;  // emptied before the references go
         gone.swap(m_entries);
-        for (Entry& e : gone) {
-            if (e.ref) e.ref->release();
-        }
     }
     std::vector<Entry> pending;
     pending.swap(m_pending);
-    for (Entry& e : pending) {
-        if (e.ref) e.ref->release();
-    }
 }
 
 template <class Fn>
@@ -64,22 +57,19 @@ int KeypadDispatcher::dispatch(Fn fn)
     for (size_t i = 0; i < m_entries.size(); ++i) {
         KeypadDelegate* delegate = m_entries[i].delegate;
         if (!delegate) continue;
-        Ref* ref = m_entries[i].ref;
-        if (ref) ref->retain();
+        const RefPtr<Ref> keep = m_entries[i].ref;  // its handler may remove it from the scene
         fn(delegate);
         ++delivered;
-        if (ref) ref->release();
     }
     if (--m_dispatchDepth == 0) {
-        std::vector<Ref*> released;
+        std::vector<RefPtr<Ref>> letGo;  // dropped once the list is whole again
         auto dead = std::stable_partition(m_entries.begin(), m_entries.end(),
                                           [](const Entry& e) { return e.delegate != nullptr; });
         for (auto it = dead; it != m_entries.end(); ++it) {
-            if (it->ref) released.push_back(it->ref);
+            if (it->ref) letGo.push_back(std::move(it->ref));
         }
         m_entries.erase(dead, m_entries.end());
-        for (Ref* ref : released) ref->release();
-        for (Entry& e : m_pending) m_entries.push_back(e);
+        for (Entry& e : m_pending) m_entries.push_back(std::move(e));
         m_pending.clear();
     }
     return delivered;
@@ -95,7 +85,7 @@ int KeypadDispatcher::dispatchMenuClicked()
     return dispatch([](KeypadDelegate* d) { d->keyMenuClicked(); });
 }
 
-size_t KeypadDispatcher::delegateCount() const
+size_t KeypadDispatcher::getDelegateCount() const
 {
     return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
                                              [](const Entry& e) { return e.delegate != nullptr; })) +

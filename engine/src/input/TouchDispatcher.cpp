@@ -10,19 +10,9 @@ namespace gk {
 namespace {
 uint32_t slotBit(const Touch* touch)
 {
-    const int slot = touch->slot();
+    const int slot = touch->getSlot();
     return (slot >= 0 && slot < 32) ? (1u << static_cast<unsigned>(slot)) : 0u;
 }
-
-// Keeps a delegate that is also a Ref alive while it is called: its callback may remove it from the
-// scene, which would otherwise destroy it mid-call.
-struct KeepAlive {
-    explicit KeepAlive(Ref* r) : ref(r) { if (ref) ref->retain(); }
-    ~KeepAlive() { if (ref) ref->release(); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-    Ref* ref;
-};
 }  // namespace
 
 TouchDispatcher::TouchDispatcher()
@@ -36,12 +26,12 @@ TouchDispatcher::TouchDispatcher()
 
 TouchDispatcher::~TouchDispatcher() { removeAllDelegates(); }
 
-void TouchDispatcher::insertSorted(std::vector<Entry>& list, Entry entry)
+void TouchDispatcher::insertSorted(std::vector<Entry>& list, Entry&& entry)
 {
     auto pos = std::upper_bound(list.begin(), list.end(), entry, [](const Entry& a, const Entry& b) {
         return a.priority < b.priority || (a.priority == b.priority && a.order < b.order);
     });
-    list.insert(pos, entry);
+    list.insert(pos, std::move(entry));
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches)
@@ -68,12 +58,11 @@ void TouchDispatcher::addTo(std::vector<Entry>& list, std::vector<Entry>& pendin
     entry.priority = priority;
     entry.order = m_nextOrder++;
     entry.swallows = swallowsTouches;
-    if (entry.ref) entry.ref->retain();
     // Added during a dispatch: joins after the event, so the lists being walked never change.
     if (m_dispatchDepth > 0) {
-        pending.push_back(entry);
+        pending.push_back(std::move(entry));
     } else {
-        insertSorted(list, entry);
+        insertSorted(list, std::move(entry));
     }
 }
 
@@ -86,9 +75,10 @@ void TouchDispatcher::removeFrom(std::vector<Entry>& list, TouchDelegate* delega
             it->delegate = nullptr;
             m_needsCompact = true;
         } else {
-            Ref* ref = it->ref;
+            // The last reference may destroy the delegate, whose destructor may come back here: it
+            // goes only once the entry is out of the list.
+            RefPtr<Ref> last = std::move(it->ref);
             list.erase(it);
-            if (ref) ref->release();
         }
         return;
     }
@@ -103,9 +93,8 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
     for (auto* pending : {&m_pendingTargeted, &m_pendingStandard}) {
         for (auto it = pending->begin(); it != pending->end(); ++it) {
             if (it->delegate == delegate) {
-                Ref* ref = it->ref;
+                RefPtr<Ref> last = std::move(it->ref);
                 pending->erase(it);
-                if (ref) ref->release();
                 break;
             }
         }
@@ -120,32 +109,30 @@ void TouchDispatcher::removeAllDelegates()
             m_needsCompact = true;
             continue;
         }
+        // Emptied before the references go, for delegates whose destructors come back here.
         std::vector<Entry> gone;
         gone.swap(*list);
-        for (Entry& e : gone) {
-            if (e.ref) e.ref->release();
-        }
     }
 }
 
 void TouchDispatcher::applyPending()
 {
     if (m_needsCompact) {
+        // The references go once both lists are whole again, for destructors that come back here.
+        std::vector<RefPtr<Ref>> letGo;
         for (auto* list : {&m_targeted, &m_standard}) {
-            std::vector<Ref*> released;
             auto dead = std::stable_partition(list->begin(), list->end(),
                                               [](const Entry& e) { return e.delegate != nullptr; });
             for (auto it = dead; it != list->end(); ++it) {
-                if (it->ref) released.push_back(it->ref);
+                if (it->ref) letGo.push_back(std::move(it->ref));
             }
             list->erase(dead, list->end());
-            for (Ref* ref : released) ref->release();
         }
         m_needsCompact = false;
     }
-    for (Entry& e : m_pendingTargeted) insertSorted(m_targeted, e);
+    for (Entry& e : m_pendingTargeted) insertSorted(m_targeted, std::move(e));
     m_pendingTargeted.clear();
-    for (Entry& e : m_pendingStandard) insertSorted(m_standard, e);
+    for (Entry& e : m_pendingStandard) insertSorted(m_standard, std::move(e));
     m_pendingStandard.clear();
 }
 
@@ -169,7 +156,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
         for (size_t i = 0; i < m_targeted.size() && !swallowed; ++i) {
             if (!m_targeted[i].delegate) continue;
             TouchDelegate* delegate = m_targeted[i].delegate;
-            KeepAlive keep(m_targeted[i].ref);
+            // Its callback may remove it, or the node holding it, from the scene.
+            const RefPtr<Ref> keep = m_targeted[i].ref;
             bool claimed = false;
             if (phase == Phase::Began) {
                 if (delegate->onTouchBegan(touch)) {
@@ -199,7 +187,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
         for (size_t i = 0; i < m_standard.size(); ++i) {
             if (!m_standard[i].delegate) continue;
             TouchDelegate* delegate = m_standard[i].delegate;
-            KeepAlive keep(m_standard[i].ref);
+            const RefPtr<Ref> keep = m_standard[i].ref;
             switch (phase) {
             case Phase::Began: delegate->onTouchesBegan(m_remaining); break;
             case Phase::Moved: delegate->onTouchesMoved(m_remaining); break;
@@ -217,13 +205,13 @@ void TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) { dispatc
 void TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) { dispatch(Phase::Ended, touches); }
 void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) { dispatch(Phase::Cancelled, touches); }
 
-size_t TouchDispatcher::targetedDelegateCount() const
+size_t TouchDispatcher::getTargetedDelegateCount() const
 {
     auto live = [](const Entry& e) { return e.delegate != nullptr; };
     return static_cast<size_t>(std::count_if(m_targeted.begin(), m_targeted.end(), live)) + m_pendingTargeted.size();
 }
 
-size_t TouchDispatcher::standardDelegateCount() const
+size_t TouchDispatcher::getStandardDelegateCount() const
 {
     auto live = [](const Entry& e) { return e.delegate != nullptr; };
     return static_cast<size_t>(std::count_if(m_standard.begin(), m_standard.end(), live)) + m_pendingStandard.size();

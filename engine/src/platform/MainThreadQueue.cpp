@@ -53,7 +53,7 @@ int drainMainThreadQueue()
     return count;
 }
 
-int pendingMainThreadTasks()
+int getPendingMainThreadTasks()
 {
     Queue& q = queue();
     std::lock_guard<std::mutex> lock(q.mutex);

@@ -29,32 +29,36 @@ RefPtr<Image> transparentImage(int width, int height)
 
 NullRenderer::~NullRenderer() = default;
 
+PlanTexture NullRenderer::Textures::planTexture(Texture2D* texture)
+{
+    PlanTexture planned;
+    planned.key = reinterpret_cast<uintptr_t>(texture);
+    return planned;
+}
+
 void NullRenderer::beginFrame(Size canvas)
 {
+    flush();
     ++m_counts.frames;
     m_canvas = canvas;
     m_depth = 0;
     m_mask = ColorMask::all();
     m_stats = {};
-    m_batchOpen = false;
 }
 
-void NullRenderer::drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count)
+void NullRenderer::flush()
 {
-    if (count == 0 || !quads) return;
-    ++m_counts.drawQuadsCalls;
-    m_counts.quads += static_cast<uint32_t>(count);
-    m_stats.quads += static_cast<uint32_t>(count);
-    // Counted as the GL backend batches (without atlas pages): a new call when texture or blend changes.
-    if (!m_batchOpen || texture != m_lastTexture || !(blend == m_lastBlend)) {
-        ++m_stats.drawCalls;
-        m_batchOpen = true;
-        m_lastTexture = texture;
-        m_lastBlend = blend;
+    DrawList& list = getDrawList();
+    if (list.empty()) return;
+    const FramePlan& plan = m_planner.plan(list, {m_canvas, m_surfaceWidth, m_surfaceHeight, false}, m_textures);
+    for (const DrawRun& run : list.runs()) {
+        ++m_counts.drawQuadsCalls;
+        m_counts.quads += run.count;
+        m_stats.quads += run.count;
     }
+    m_stats.drawCalls += static_cast<uint32_t>(plan.draws.size());
+    list.clear();
 }
-
-void NullRenderer::flush() { m_batchOpen = false; }
 
 void NullRenderer::endFrame() { flush(); }
 
@@ -109,7 +113,7 @@ void NullRenderer::clear(Color4F)
 RefPtr<Image> NullRenderer::readTarget(RenderTarget* target)
 {
     if (!target) return nullptr;
-    return transparentImage(target->width(), target->height());
+    return transparentImage(target->getWidth(), target->getHeight());
 }
 
 RefPtr<Image> NullRenderer::readFramebuffer()

@@ -1,14 +1,6 @@
 #include "engine/resources/Texture2D.h"
 
-#include <atomic>
-
 namespace gk {
-
-namespace {
-std::atomic<TextureReleaseHook> g_releaseHook{nullptr};
-}  // namespace
-
-void setTextureReleaseHook(TextureReleaseHook hook) { g_releaseHook.store(hook); }
 
 Texture2D* Texture2D::createWithImage(Image* image, std::string name)
 {
@@ -25,15 +17,26 @@ void Texture2D::setImage(Image* image)
     m_image = image;
     // A texture whose pixels now live only on the GPU keeps the size it had.
     if (image) {
-        m_width = image->width();
-        m_height = image->height();
+        m_width = image->getWidth();
+        m_height = image->getHeight();
     }
-    ++contentVersion;
+    ++m_contentVersion;
+}
+
+void Texture2D::registerGpu(TextureGpuOwner& owner, uint32_t handle)
+{
+    if (m_gpu.owner && (m_gpu.owner != &owner || m_gpu.handle != handle)) m_gpu.owner->releaseTextureGpu(m_gpu.handle);
+    m_gpu = {&owner, handle, m_contentVersion};
+}
+
+void Texture2D::unregisterGpu(const TextureGpuOwner& owner)
+{
+    if (m_gpu.owner == &owner) m_gpu = {};
 }
 
 Texture2D::~Texture2D()
 {
-    if (TextureReleaseHook hook = g_releaseHook.load()) hook(this);
+    if (m_gpu.owner) m_gpu.owner->releaseTextureGpu(m_gpu.handle);
 }
 
 }  // namespace gk

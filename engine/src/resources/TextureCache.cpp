@@ -24,7 +24,7 @@ Texture2D* TextureCache::addImage(const std::string& name)
     return texture;
 }
 
-Texture2D* TextureCache::textureForKey(const std::string& key) const
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const
 {
     auto it = m_textures.find(key);
     return it == m_textures.end() ? nullptr : it->second.texture.get();
@@ -48,16 +48,16 @@ size_t TextureCache::removeUnusedTextures()
     // Textures hold no textures, so one pass frees them all.
     return std::erase_if(m_textures, [](const auto& named) {
         const Entry& entry = named.second;
-        return entry.fromFile && entry.texture->referenceCount() == 1;
+        return entry.fromFile && entry.texture->getReferenceCount() == 1;
     });
 }
 
-size_t TextureCache::textureBytes() const
+size_t TextureCache::getTextureBytes() const
 {
     size_t bytes = 0;
     for (const auto& [name, entry] : m_textures) {
         const Texture2D& texture = *entry.texture;
-        bytes += static_cast<size_t>(texture.pixelsWide()) * static_cast<size_t>(texture.pixelsHigh()) * 4;
+        bytes += static_cast<size_t>(texture.getPixelsWide()) * static_cast<size_t>(texture.getPixelsHigh()) * 4;
     }
     return bytes;
 }

@@ -24,13 +24,9 @@ ControlSlider* ControlSlider::create(const std::string& trackFile, const std::st
 ControlSlider* ControlSlider::create(Sprite* track, Sprite* progress, Sprite* thumb)
 {
     if (!track || !progress || !thumb) return nullptr;
-    auto* slider = new ControlSlider();
-    if (!slider->initWithSprites(track, progress, thumb)) {
-        slider->release();
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    auto slider = RefPtr<ControlSlider>::adopt(new ControlSlider());
+    if (!slider->initWithSprites(track, progress, thumb)) return nullptr;
+    return autoreleased(std::move(slider));
 }
 
 bool ControlSlider::initWithSprites(Sprite* track, Sprite* progress, Sprite* thumb)
@@ -132,31 +128,31 @@ float ControlSlider::valueForLocation(Vec2 canvasPoint) const
 bool ControlSlider::onTouchBegan(Touch* touch)
 {
     // A new touch in the tracked slot means the tracked one is over, whether or not its end arrived.
-    if (m_trackedSlot >= 0 && m_trackedSlot == touch->slot()) m_trackedSlot = -1;
+    if (m_trackedSlot >= 0 && m_trackedSlot == touch->getSlot()) m_trackedSlot = -1;
     if (m_trackedSlot >= 0 || !m_enabled || !isVisible()) return false;
     for (const Node* node = getParent(); node; node = node->getParent()) {
         if (!node->isVisible()) return false;
     }
     if (!isTouchInside(touch)) return false;
-    m_trackedSlot = touch->slot();
+    m_trackedSlot = touch->getSlot();
     setValue(valueForLocation(touch->getLocation()));
     return true;
 }
 
 void ControlSlider::onTouchMoved(Touch* touch)
 {
-    if (touch->slot() != m_trackedSlot) return;
+    if (touch->getSlot() != m_trackedSlot) return;
     setValue(valueForLocation(touch->getLocation()));
 }
 
 void ControlSlider::onTouchEnded(Touch* touch)
 {
-    if (touch->slot() == m_trackedSlot) m_trackedSlot = -1;
+    if (touch->getSlot() == m_trackedSlot) m_trackedSlot = -1;
 }
 
 void ControlSlider::onTouchCancelled(Touch* touch)
 {
-    if (touch->slot() == m_trackedSlot) m_trackedSlot = -1;
+    if (touch->getSlot() == m_trackedSlot) m_trackedSlot = -1;
 }
 
 void ControlSlider::onEnter()

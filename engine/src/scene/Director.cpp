@@ -122,11 +122,11 @@ void Director::mainLoop(float dt)
     if (!m_paused) m_actionManager->update(dt);
     if (m_renderer && m_running) {
         m_renderer->beginFrame(getWinSize());
-        m_running->visit(*m_renderer, AffineTransform::identity());
+        m_running->visit(m_renderer->getDrawList(), AffineTransform::identity());
         m_renderer->endFrame();
     }
     ++m_frames;
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
     // The scene that left is gone, and what was made and dropped since the last frame with it: a
     // texture only the cache holds now is one nothing uses. Scenes on screen (both of a running
     // transition) keep theirs, and so does anything else that holds a texture.
@@ -160,7 +160,7 @@ void Director::reset()
     m_animationInterval = 1.0 / 60.0;
     m_displayStats = false;
     m_frames = 0;
-    AutoreleasePool::current().drain();
+    AutoreleasePool::getCurrent().drain();
 }
 
 }  // namespace gk

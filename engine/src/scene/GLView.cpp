@@ -53,7 +53,7 @@ Vec2 GLView::canvasToView(Vec2 canvasPoint) const
     return {canvasPoint.x * getScaleX(), (design.height - canvasPoint.y) * getScaleY()};
 }
 
-int GLView::activeTouchCount() const
+int GLView::getActiveTouchCount() const
 {
     int n = 0;
     for (bool down : m_down) n += down ? 1 : 0;
@@ -103,7 +103,7 @@ void GLView::handle(Phase phase, int count, const int ids[], const float xs[], c
     case Phase::Cancelled: dispatcher->touchesCancelled(m_event); break;
     }
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        for (Touch* touch : m_event) m_down[static_cast<size_t>(touch->slot())] = false;
+        for (Touch* touch : m_event) m_down[static_cast<size_t>(touch->getSlot())] = false;
     }
 }
 

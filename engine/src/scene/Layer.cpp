@@ -6,13 +6,9 @@ namespace gk {
 
 Layer* Layer::create()
 {
-    Layer* layer = new Layer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    auto layer = RefPtr<Layer>::adopt(new Layer());
+    if (!layer->init()) return nullptr;
+    return autoreleased(std::move(layer));
 }
 
 bool Layer::init()

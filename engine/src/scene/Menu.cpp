@@ -29,13 +29,9 @@ Menu* Menu::createWithItems(MenuItem* first, va_list args)
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
 {
-    auto* menu = new Menu();
-    if (!menu->initWithArray(items)) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    auto menu = RefPtr<Menu>::adopt(new Menu());
+    if (!menu->initWithArray(items)) return nullptr;
+    return autoreleased(std::move(menu));
 }
 
 bool Menu::init() { return initWithArray({}); }
@@ -66,12 +62,12 @@ void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadd
 
 void Menu::alignItemsVerticallyWithPadding(float padding)
 {
-    const std::vector<Node*>& items = getChildren();
+    const std::vector<RefPtr<Node>>& items = getChildren();
     if (items.empty()) return;
     float height = -padding;
-    for (const Node* item : items) height += item->getContentSize().height * item->getScaleY() + padding;
+    for (const RefPtr<Node>& item : items) height += item->getContentSize().height * item->getScaleY() + padding;
     float y = height * 0.5f;
-    for (Node* item : items) {
+    for (const RefPtr<Node>& item : items) {
         const float h = item->getContentSize().height * item->getScaleY();
         item->setPosition(0.f, y - h * 0.5f);
         y -= h + padding;
@@ -82,12 +78,12 @@ void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(kDefault
 
 void Menu::alignItemsHorizontallyWithPadding(float padding)
 {
-    const std::vector<Node*>& items = getChildren();
+    const std::vector<RefPtr<Node>>& items = getChildren();
     if (items.empty()) return;
     float width = -padding;
-    for (const Node* item : items) width += item->getContentSize().width * item->getScaleX() + padding;
+    for (const RefPtr<Node>& item : items) width += item->getContentSize().width * item->getScaleX() + padding;
     float x = -width * 0.5f;
-    for (Node* item : items) {
+    for (const RefPtr<Node>& item : items) {
         const float w = item->getContentSize().width * item->getScaleX();
         item->setPosition(x + w * 0.5f, 0.f);
         x += w + padding;
@@ -97,13 +93,13 @@ void Menu::alignItemsHorizontallyWithPadding(float padding)
 void Menu::setOpacity(uint8_t opacity)
 {
     Layer::setOpacity(opacity);
-    for (Node* item : getChildren()) item->setOpacity(opacity);
+    for (const RefPtr<Node>& item : getChildren()) item->setOpacity(opacity);
 }
 
 void Menu::setColor(Color3B color)
 {
     Layer::setColor(color);
-    for (Node* item : getChildren()) item->setColor(color);
+    for (const RefPtr<Node>& item : getChildren()) item->setColor(color);
 }
 
 void Menu::registerWithTouchDispatcher()
@@ -114,9 +110,9 @@ void Menu::registerWithTouchDispatcher()
 MenuItem* Menu::itemForTouch(const Touch* touch) const
 {
     const Vec2 local = convertToNodeSpace(touch->getLocation());
-    for (Node* child : getChildren()) {
-        auto* item = static_cast<MenuItem*>(child);
-        if (item->isVisible() && item->isEnabled() && item->rect().containsPoint(local)) return item;
+    for (const RefPtr<Node>& child : getChildren()) {
+        auto* item = static_cast<MenuItem*>(child.get());
+        if (item->isVisible() && item->isEnabled() && item->getRect().containsPoint(local)) return item;
     }
     return nullptr;
 }
@@ -125,7 +121,7 @@ bool Menu::onTouchBegan(Touch* touch)
 {
     // A new touch in the slot being tracked means the tracked one is over, even if its end never
     // reached this menu (touches turned off and on again meanwhile, or dispatch dropped it).
-    if (m_trackedSlot >= 0 && m_trackedSlot == touch->slot()) releaseTracking();
+    if (m_trackedSlot >= 0 && m_trackedSlot == touch->getSlot()) releaseTracking();
     if (m_trackedSlot >= 0 || !m_enabled || !isVisible()) return false;
     for (const Node* node = getParent(); node; node = node->getParent()) {
         if (!node->isVisible()) return false;
@@ -133,7 +129,7 @@ bool Menu::onTouchBegan(Touch* touch)
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     RefPtr<Menu> keep(this);
-    m_trackedSlot = touch->slot();
+    m_trackedSlot = touch->getSlot();
     m_selectedItem = item;
     item->selected();
     // The menu rule: the action runs when the touch lands, once per touch.
@@ -143,7 +139,7 @@ bool Menu::onTouchBegan(Touch* touch)
 
 void Menu::onTouchMoved(Touch* touch)
 {
-    if (touch->slot() != m_trackedSlot) return;
+    if (touch->getSlot() != m_trackedSlot) return;
     MenuItem* item = itemForTouch(touch);
     if (item == m_selectedItem.get()) return;
     if (m_selectedItem) m_selectedItem->unselected();
@@ -160,12 +156,12 @@ void Menu::releaseTracking()
 
 void Menu::onTouchEnded(Touch* touch)
 {
-    if (touch->slot() == m_trackedSlot) releaseTracking();
+    if (touch->getSlot() == m_trackedSlot) releaseTracking();
 }
 
 void Menu::onTouchCancelled(Touch* touch)
 {
-    if (touch->slot() == m_trackedSlot) releaseTracking();
+    if (touch->getSlot() == m_trackedSlot) releaseTracking();
 }
 
 void Menu::onExit()

@@ -8,13 +8,9 @@ namespace gk {
 
 MenuItem* MenuItem::create(MenuCallback callback)
 {
-    auto* item = new MenuItem();
-    if (!item->initWithCallback(std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = RefPtr<MenuItem>::adopt(new MenuItem());
+    if (!item->initWithCallback(std::move(callback))) return nullptr;
+    return autoreleased(std::move(item));
 }
 
 bool MenuItem::initWithCallback(MenuCallback callback)
@@ -50,13 +46,9 @@ void MenuItem::setEnabled(bool enabled) { m_enabled = enabled; }
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback)
 {
     if (!normal) return nullptr;
-    auto* item = new MenuItemSprite();
-    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = RefPtr<MenuItemSprite>::adopt(new MenuItemSprite());
+    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) return nullptr;
+    return autoreleased(std::move(item));
 }
 
 bool MenuItemSprite::initWithNodes(Node* normal, Node* selected, Node* disabled, MenuCallback callback)
@@ -140,7 +132,7 @@ void MenuItemSprite::setColor(Color3B color)
     }
 }
 
-std::string MenuItemSprite::textureName() const { return m_normal ? m_normal->textureName() : std::string(); }
+std::string MenuItemSprite::getTextureName() const { return m_normal ? m_normal->getTextureName() : std::string(); }
 
 // --- MenuItemImage -------------------------------------------------------------------------------
 
@@ -165,13 +157,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
         disabled = Sprite::create(disabledFile);
         if (!disabled) return nullptr;
     }
-    auto* item = new MenuItemImage();
-    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    auto item = RefPtr<MenuItemImage>::adopt(new MenuItemImage());
+    if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) return nullptr;
+    return autoreleased(std::move(item));
 }
 
 void MenuItemImage::setNormalImage(const std::string& file)

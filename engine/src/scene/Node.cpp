@@ -5,7 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Fail.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -18,10 +18,10 @@ uint32_t g_nextArrival = 0;
 // Walks a snapshot of the children so that a callback that adds or removes siblings cannot make the
 // walk skip or repeat one; children that left this parent meanwhile are skipped.
 template <class Fn>
-void forEachChildSafely(const Node* parent, const std::vector<Node*>& children, Fn fn)
+void forEachChildSafely(const Node* parent, const std::vector<RefPtr<Node>>& children, Fn fn)
 {
     if (children.empty()) return;
-    std::vector<RefPtr<Node>> snapshot(children.begin(), children.end());
+    const std::vector<RefPtr<Node>> snapshot = children;
     for (const RefPtr<Node>& child : snapshot) {
         if (child->getParent() == parent) fn(child.get());
     }
@@ -30,13 +30,9 @@ void forEachChildSafely(const Node* parent, const std::vector<Node*>& children, 
 
 Node* Node::create()
 {
-    Node* node = new Node();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    auto node = RefPtr<Node>::adopt(new Node());
+    if (!node->init()) return nullptr;
+    return autoreleased(std::move(node));
 }
 
 bool Node::init() { return true; }
@@ -45,12 +41,13 @@ Node::Node() = default;
 
 Node::~Node()
 {
-    for (Node* child : m_children) {
+    std::vector<RefPtr<Node>> children;  // out of the node before the references go
+    children.swap(m_children);
+    for (const RefPtr<Node>& child : children) {
         child->setParent(nullptr);
         child->invalidateWorldTransform();
-        child->release();
     }
-    m_children.clear();
+    children.clear();
     // A node removed without cleanup may still own timers or actions; they must not outlive it.
     Director* director = Director::getInstance();
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -135,10 +132,10 @@ void Node::invalidateWorldTransform() const
     if (m_worldDirty) return;
     m_worldDirty = true;
     m_inverseDirty = true;
-    for (const Node* child : m_children) child->invalidateWorldTransform();
+    for (const RefPtr<Node>& child : m_children) child->invalidateWorldTransform();
 }
 
-const AffineTransform& Node::nodeToParentTransform() const
+const AffineTransform& Node::getNodeToParentTransform() const
 {
     if (m_localDirty) {
         const Vec2 anchor = getAnchorPointInPoints();
@@ -161,7 +158,7 @@ const AffineTransform& Node::nodeToParentTransform() const
 const AffineTransform& Node::worldTransformRef() const
 {
     if (m_worldDirty) {
-        const AffineTransform& local = nodeToParentTransform();
+        const AffineTransform& local = getNodeToParentTransform();
         m_worldTransform = m_parent ? m_parent->worldTransformRef().concat(local) : local;
         m_worldDirty = false;
         m_inverseDirty = true;
@@ -186,9 +183,9 @@ const AffineTransform& Node::worldInverseRef() const
     return m_worldInverse;
 }
 
-AffineTransform Node::nodeToWorldTransform() const { return worldTransformRef(); }
+AffineTransform Node::getNodeToWorldTransform() const { return worldTransformRef(); }
 
-AffineTransform Node::worldToNodeTransform() const { return worldInverseRef(); }
+AffineTransform Node::getWorldToNodeTransform() const { return worldInverseRef(); }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldInverseRef().apply(worldPoint); }
 
@@ -204,9 +201,9 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Rect Node::boundingBox() const
+Rect Node::getBoundingBox() const
 {
-    return nodeToParentTransform().applyToRect(Rect{0.f, 0.f, m_contentSize.width, m_contentSize.height});
+    return getNodeToParentTransform().applyToRect(Rect{0.f, 0.f, m_contentSize.width, m_contentSize.height});
 }
 
 // --- hierarchy -----------------------------------------------------------------------------------
@@ -221,9 +218,8 @@ void Node::addChild(Node* child, int z, int tag)
     if (child == this) GK_MISUSE_RETURN(void(), "a node cannot be its own child");
     if (child->m_parent) GK_MISUSE_RETURN(void(), "the child has a parent already");
 
-    child->retain();
     child->m_tag = tag;
-    insertChild(child, z);
+    insertChild(RefPtr<Node>(child), z);
     child->setParent(this);
     child->invalidateWorldTransform();
     if (m_running) {
@@ -232,14 +228,14 @@ void Node::addChild(Node* child, int z, int tag)
     }
 }
 
-void Node::insertChild(Node* child, int z)
+void Node::insertChild(RefPtr<Node>&& child, int z)
 {
     child->m_zOrder = z;
     child->m_arrival = ++g_nextArrival;
     // After every sibling whose z is not greater: ties keep arrival order.
     auto pos = std::upper_bound(m_children.begin(), m_children.end(), z,
-                                [](int zz, const Node* n) { return zz < n->m_zOrder; });
-    m_children.insert(pos, child);
+                                [](int zz, const RefPtr<Node>& n) { return zz < n->m_zOrder; });
+    m_children.insert(pos, std::move(child));
 }
 
 void Node::removeChild(Node* child, bool cleanup)
@@ -264,7 +260,6 @@ void Node::detachChild(Node* child, bool cleanup)
     m_children.erase(it);
     child->setParent(nullptr);
     child->invalidateWorldTransform();
-    child->release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -274,7 +269,7 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildren(bool cleanup)
 {
-    while (!m_children.empty()) detachChild(m_children.back(), cleanup);
+    while (!m_children.empty()) detachChild(m_children.back().get(), cleanup);
 }
 
 void Node::removeFromParent(bool cleanup)
@@ -286,19 +281,20 @@ void Node::reorderChild(Node* child, int z)
 {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) GK_MISUSE_RETURN(void(), "the node is not a child");
+    RefPtr<Node> moving = std::move(*it);
     m_children.erase(it);
-    insertChild(child, z);
+    insertChild(std::move(moving), z);
 }
 
 Node* Node::getChildByTag(int tag) const
 {
-    for (Node* child : m_children) {
-        if (child->m_tag == tag) return child;
+    for (const RefPtr<Node>& child : m_children) {
+        if (child->m_tag == tag) return child.get();
     }
     return nullptr;
 }
 
-const std::vector<Node*>& Node::getChildren() const { return m_children; }
+const std::vector<RefPtr<Node>>& Node::getChildren() const { return m_children; }
 
 void Node::setZOrder(int z)
 {
@@ -365,9 +361,9 @@ Action* Node::getActionByTag(int tag) const
     return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
 }
 
-size_t Node::numberOfRunningActions() const
+size_t Node::getNumberOfRunningActions() const
 {
-    return Director::getInstance()->getActionManager()->numberOfRunningActionsInTarget(this);
+    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
 // --- timers --------------------------------------------------------------------------------------
@@ -393,17 +389,17 @@ bool Node::isScheduled(const std::string& key) const
 
 // --- drawing -------------------------------------------------------------------------------------
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentToTarget)
+void Node::visit(DrawList& list, const AffineTransform& parentToTarget)
 {
     if (!m_visible) return;
-    const AffineTransform nodeToTarget = parentToTarget.concat(nodeToParentTransform());
+    const AffineTransform nodeToTarget = parentToTarget.concat(getNodeToParentTransform());
     size_t i = 0;
     // Drawing changes no tree, so the children can be walked in place.
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(renderer, nodeToTarget);
-    draw(renderer, nodeToTarget);
-    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, nodeToTarget);
+    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(list, nodeToTarget);
+    draw(list, nodeToTarget);
+    for (; i < m_children.size(); ++i) m_children[i]->visit(list, nodeToTarget);
 }
 
-void Node::draw(Renderer& renderer, const AffineTransform& nodeToTarget) {}
+void Node::draw(DrawList& list, const AffineTransform& nodeToTarget) {}
 
 }  // namespace gk

@@ -70,7 +70,7 @@ int NotificationCenter::postNotification(const std::string& name, Ref* object)
     return called;
 }
 
-size_t NotificationCenter::observerCount(const std::string& name) const
+size_t NotificationCenter::getObserverCount(const std::string& name) const
 {
     return static_cast<size_t>(std::count_if(m_observers.begin(), m_observers.end(), [&name](const Observer& o) {
         return !o.removed && o.name == name;

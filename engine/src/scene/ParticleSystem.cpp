@@ -121,24 +121,16 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
     if (!PropertyList::parse(data.data(), data.size(), plistFile, root)) return nullptr;  // reported
     if (root.getType() != Value::Type::Map)
         GK_ERROR_RETURN(nullptr, "particle description \"%s\": the root is not a dictionary", plistFile.c_str());
-    auto* system = new ParticleSystemQuad;
-    if (!system->initWithDictionary(root.asValueMap(), directoryOf(plistFile), plistFile)) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    auto system = RefPtr<ParticleSystemQuad>::adopt(new ParticleSystemQuad);
+    if (!system->initWithDictionary(root.asValueMap(), directoryOf(plistFile), plistFile)) return nullptr;
+    return autoreleased(std::move(system));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(unsigned maxParticles)
 {
-    auto* system = new ParticleSystemQuad;
-    if (!system->initWithTotalParticles(maxParticles)) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    auto system = RefPtr<ParticleSystemQuad>::adopt(new ParticleSystemQuad);
+    if (!system->initWithTotalParticles(maxParticles)) return nullptr;
+    return autoreleased(std::move(system));
 }
 
 bool ParticleSystemQuad::initWithTotalParticles(unsigned maxParticles)
@@ -246,7 +238,7 @@ void ParticleSystemQuad::setTextureFromDescription(const std::string& textureFil
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) { m_texture = texture; }
 
-std::string ParticleSystemQuad::textureName() const { return m_texture ? m_texture->name() : std::string{}; }
+std::string ParticleSystemQuad::getTextureName() const { return m_texture ? m_texture->getName() : std::string{}; }
 
 void ParticleSystemQuad::setTotalParticles(unsigned maxParticles)
 {
@@ -348,7 +340,7 @@ void ParticleSystemQuad::update(float dt)
 {
     if (dt < 0.f) dt = 0.f;
     // Where the emitter's origin stands now, in its parent's space: the birth point of new particles.
-    const Vec2 origin = nodeToParentTransform().apply(Vec2{0.f, 0.f});
+    const Vec2 origin = getNodeToParentTransform().apply(Vec2{0.f, 0.f});
 
     if (m_active && m_emissionRate > 0.f) {
         const double interval = 1.0 / m_emissionRate;  // seconds between births

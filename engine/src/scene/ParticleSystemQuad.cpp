@@ -1,9 +1,9 @@
-// Drawing a particle system: one quad per live particle, one drawQuads call.
+// Drawing a particle system: one quad per live particle, one run of the draw list.
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace gk {
@@ -28,7 +28,7 @@ const Quad* ParticleSystemQuad::buildQuads(const AffineTransform& nodeToTarget)
     // Particles are stored relative to where the emitter's origin stood at their birth (parent space).
     // The offset from where it stands now is mapped onto the target with the parent's own mapping,
     // parentToTarget = nodeToTarget * inverse(nodeToParent).
-    const AffineTransform& nodeToParent = nodeToParentTransform();
+    const AffineTransform& nodeToParent = getNodeToParentTransform();
     const Vec2 originNow = nodeToParent.apply(Vec2{0.f, 0.f});
     const float det = nodeToParent.a * nodeToParent.d - nodeToParent.b * nodeToParent.c;
     const AffineTransform parentToTarget =
@@ -57,10 +57,10 @@ const Quad* ParticleSystemQuad::buildQuads(const AffineTransform& nodeToTarget)
     return m_quads.data();
 }
 
-void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& nodeToTarget)
+void ParticleSystemQuad::draw(DrawList& list, const AffineTransform& nodeToTarget)
 {
     if (!m_texture || m_count == 0) return;
-    renderer.drawQuads(m_texture.get(), m_blend, buildQuads(nodeToTarget), m_count);
+    list.addQuads(m_texture.get(), m_blend, buildQuads(nodeToTarget), m_count);
 }
 
 }  // namespace gk

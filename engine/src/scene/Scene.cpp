@@ -6,13 +6,9 @@ namespace gk {
 
 Scene* Scene::create()
 {
-    Scene* scene = new Scene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    auto scene = RefPtr<Scene>::adopt(new Scene());
+    if (!scene->init()) return nullptr;
+    return autoreleased(std::move(scene));
 }
 
 bool Scene::init()

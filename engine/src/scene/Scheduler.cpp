@@ -86,7 +86,7 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const
     return const_cast<Scheduler*>(this)->find(target, key) != nullptr;
 }
 
-size_t Scheduler::timerCount(const Node* target) const
+size_t Scheduler::getTimerCount(const Node* target) const
 {
     auto count = [target](const std::vector<Timer>& list) {
         return static_cast<size_t>(
@@ -95,7 +95,7 @@ size_t Scheduler::timerCount(const Node* target) const
     return target ? count(m_timers) + count(m_added) : 0;
 }
 
-size_t Scheduler::timerCount() const
+size_t Scheduler::getTimerCount() const
 {
     auto live = [](const Timer& t) { return t.target != nullptr; };
     return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(), live) +

@@ -1,6 +1,6 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/TextureCache.h"
 
@@ -10,7 +10,7 @@ namespace {
 Rect wholeTexture(const Texture2D* texture)
 {
     if (!texture) return {};
-    const Size size = texture->contentSize();
+    const Size size = texture->getContentSize();
     return {0.f, 0.f, size.width, size.height};
 }
 }  // namespace
@@ -20,13 +20,9 @@ Sprite::~Sprite() = default;
 
 Sprite* Sprite::create()
 {
-    auto* sprite = new Sprite();
-    if (!sprite->init()) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    auto sprite = RefPtr<Sprite>::adopt(new Sprite());
+    if (!sprite->init()) return nullptr;
+    return autoreleased(std::move(sprite));
 }
 
 Sprite* Sprite::create(const std::string& file)
@@ -49,13 +45,9 @@ Sprite* Sprite::createWithTexture(Texture2D* texture)
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
 {
     if (!texture) return nullptr;
-    auto* sprite = new Sprite();
-    if (!sprite->initWithTexture(texture, rect)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    auto sprite = RefPtr<Sprite>::adopt(new Sprite());
+    if (!sprite->initWithTexture(texture, rect)) return nullptr;
+    return autoreleased(std::move(sprite));
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect{}); }
@@ -88,16 +80,16 @@ void Sprite::setTextureRect(const Rect& rect)
     setContentSize(rect.size);
 }
 
-std::string Sprite::textureName() const { return m_texture ? m_texture->name() : std::string(); }
+std::string Sprite::getTextureName() const { return m_texture ? m_texture->getName() : std::string(); }
 
 Quad Sprite::makeQuad(const AffineTransform& nodeToTarget) const
 {
     const float w = m_rect.size.width;
     const float h = m_rect.size.height;
     float u0 = 0.f, u1 = 1.f, v0 = 0.f, v1 = 1.f;
-    if (m_texture && m_texture->pixelsWide() > 0 && m_texture->pixelsHigh() > 0) {
-        const float tw = static_cast<float>(m_texture->pixelsWide());
-        const float th = static_cast<float>(m_texture->pixelsHigh());
+    if (m_texture && m_texture->getPixelsWide() > 0 && m_texture->getPixelsHigh() > 0) {
+        const float tw = static_cast<float>(m_texture->getPixelsWide());
+        const float th = static_cast<float>(m_texture->getPixelsHigh());
         u0 = m_rect.origin.x / tw;
         u1 = (m_rect.origin.x + w) / tw;
         v0 = m_rect.origin.y / th;  // v = 0 is the image's top row: the quad's top edge
@@ -121,11 +113,11 @@ Quad Sprite::makeQuad(const AffineTransform& nodeToTarget) const
     return quad;
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToTarget)
+void Sprite::draw(DrawList& list, const AffineTransform& nodeToTarget)
 {
     if (!m_texture) return;
     const Quad quad = makeQuad(nodeToTarget);
-    renderer.drawQuads(m_texture.get(), m_blend, &quad, 1);
+    list.addQuads(m_texture.get(), m_blend, &quad, 1);
 }
 
 }  // namespace gk

@@ -18,13 +18,9 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file, size_t capacit
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t capacity)
 {
     if (!texture) return nullptr;
-    auto* batch = new SpriteBatchNode();
-    if (!batch->initWithTexture(texture, capacity)) {
-        batch->release();
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    auto batch = RefPtr<SpriteBatchNode>::adopt(new SpriteBatchNode());
+    if (!batch->initWithTexture(texture, capacity)) return nullptr;
+    return autoreleased(std::move(batch));
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity)
@@ -44,50 +40,50 @@ void SpriteBatchNode::addChild(Node* child, int z, int tag)
     if (!sprite) {
         GK_MISUSE("a sprite batch holds sprites only; this child is never drawn");
     } else if (sprite->getTexture() != m_texture.get()) {
-        GK_MISUSE("a sprite in a batch should show the batch's picture \"%s\"", textureName().c_str());
+        GK_MISUSE("a sprite in a batch should show the batch's picture \"%s\"", getTextureName().c_str());
     }
     Node::addChild(child, z, tag);
 }
 
-std::string SpriteBatchNode::textureName() const { return m_texture ? m_texture->name() : std::string(); }
+std::string SpriteBatchNode::getTextureName() const { return m_texture ? m_texture->getName() : std::string(); }
 
-void SpriteBatchNode::flushQuads(Renderer& renderer)
+void SpriteBatchNode::flushQuads(DrawList& list)
 {
-    if (!m_quads.empty()) renderer.drawQuads(m_runTexture, m_runBlend, m_quads.data(), m_quads.size());
+    if (!m_quads.empty()) list.addQuads(m_runTexture, m_runBlend, m_quads.data(), m_quads.size());
     m_quads.clear();
 }
 
-void SpriteBatchNode::collect(Renderer& renderer, Sprite* sprite, const AffineTransform& parentToTarget)
+void SpriteBatchNode::collect(DrawList& list, Sprite* sprite, const AffineTransform& parentToTarget)
 {
     if (!sprite->isVisible()) return;
-    const AffineTransform nodeToTarget = parentToTarget.concat(sprite->nodeToParentTransform());
-    const std::vector<Node*>& children = sprite->getChildren();
+    const AffineTransform nodeToTarget = parentToTarget.concat(sprite->getNodeToParentTransform());
+    const std::vector<RefPtr<Node>>& children = sprite->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(renderer, child, nodeToTarget);
+        if (auto* child = dynamic_cast<Sprite*>(children[i].get())) collect(list, child, nodeToTarget);
     }
     if (Texture2D* texture = sprite->getTexture()) {
         // Every quad is drawn with the batch's blend; only a stray texture starts another draw call.
-        if (!m_quads.empty() && texture != m_runTexture) flushQuads(renderer);
+        if (!m_quads.empty() && texture != m_runTexture) flushQuads(list);
         m_runTexture = texture;
         m_quads.push_back(sprite->makeQuad(nodeToTarget));
     }
     for (; i < children.size(); ++i) {
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(renderer, child, nodeToTarget);
+        if (auto* child = dynamic_cast<Sprite*>(children[i].get())) collect(list, child, nodeToTarget);
     }
 }
 
-void SpriteBatchNode::visit(Renderer& renderer, const AffineTransform& parentToTarget)
+void SpriteBatchNode::visit(DrawList& list, const AffineTransform& parentToTarget)
 {
     if (!isVisible()) return;
-    const AffineTransform nodeToTarget = parentToTarget.concat(nodeToParentTransform());
+    const AffineTransform nodeToTarget = parentToTarget.concat(getNodeToParentTransform());
     m_quads.clear();
     m_runTexture = m_texture.get();
     m_runBlend = m_blend;
-    for (Node* child : getChildren()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) collect(renderer, sprite, nodeToTarget);
+    for (const RefPtr<Node>& child : getChildren()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get())) collect(list, sprite, nodeToTarget);
     }
-    flushQuads(renderer);
+    flushQuads(list);
 }
 
 }  // namespace gk

@@ -84,26 +84,22 @@ void TransitionScene::cleanup()
     Scene::cleanup();
 }
 
-void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToTarget)
+void TransitionScene::visit(DrawList& list, const AffineTransform& parentToTarget)
 {
     if (!isVisible()) return;
-    const AffineTransform toTarget = parentToTarget.concat(nodeToParentTransform());
+    const AffineTransform toTarget = parentToTarget.concat(getNodeToParentTransform());
     Scene* below = isInSceneOnTop() ? m_outScene.get() : m_inScene.get();
     Scene* above = isInSceneOnTop() ? m_inScene.get() : m_outScene.get();
-    if (below) below->visit(renderer, toTarget);
-    if (above) above->visit(renderer, toTarget);
+    if (below) below->visit(list, toTarget);
+    if (above) above->visit(list, toTarget);
 }
 
 TransitionSlideInR* TransitionSlideInR::create(float seconds, Scene* scene)
 {
     if (!scene) GK_ERROR_RETURN(nullptr, "no scene to slide in");
-    auto* transition = new TransitionSlideInR();
-    if (!transition->initWithDuration(seconds, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    auto transition = RefPtr<TransitionSlideInR>::adopt(new TransitionSlideInR());
+    if (!transition->initWithDuration(seconds, scene)) return nullptr;
+    return autoreleased(std::move(transition));
 }
 
 void TransitionSlideInR::updateTransition(float t)

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(JniBackend, AStaticMethodIsFoundCalledWithAJavaStringAndItsResultReturned)
 {
-    EXPECT_EQ(gk::jni::javaVM(), startedVm());
+    EXPECT_EQ(gk::jni::getJavaVM(), startedVm());
     gk::JavaMethod method = JavaBridge::getStaticMethod("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;");
     ASSERT_TRUE(method.found);
     ASSERT_NE(method.classRef, nullptr);

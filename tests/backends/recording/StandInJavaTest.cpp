@@ -56,8 +56,8 @@ TEST_F(StandInJavaTest, ACallWithAStringReachesTheHandlerAndIsRecordedWithItsArg
     EXPECT_EQ(call.signature, kStringVoid);
     EXPECT_EQ(call.args, (std::vector<std::string>{"13"}));
     EXPECT_TRUE(call.found);
-    EXPECT_EQ(java.events().size(), 2u);
-    EXPECT_EQ(java.liveLocalRefs(), 0);
+    EXPECT_EQ(java.getEvents().size(), 2u);
+    EXPECT_EQ(java.getLiveLocalRefs(), 0);
 }
 
 TEST_F(StandInJavaTest, AnUnregisteredMethodIsNotFoundAndTheLookupIsRecorded)
@@ -80,15 +80,15 @@ TEST_F(StandInJavaTest, AnUnregisteredMethodIsNotFoundAndTheLookupIsRecorded)
         // The game returns at once; a call on a not-found method would do nothing either.
         JavaBridge::callStaticVoid(method);
     }
-    ASSERT_EQ(java.events().size(), 3u);
+    ASSERT_EQ(java.getEvents().size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(java.events()[i].kind, JavaEvent::Kind::Lookup);
-        EXPECT_FALSE(java.events()[i].found);
-        EXPECT_EQ(java.events()[i].className, cases[i].cls);
-        EXPECT_EQ(java.events()[i].method, cases[i].name);
-        EXPECT_EQ(java.events()[i].signature, cases[i].sig);
+        EXPECT_EQ(java.getEvents()[i].kind, JavaEvent::Kind::Lookup);
+        EXPECT_FALSE(java.getEvents()[i].found);
+        EXPECT_EQ(java.getEvents()[i].className, cases[i].cls);
+        EXPECT_EQ(java.getEvents()[i].method, cases[i].name);
+        EXPECT_EQ(java.getEvents()[i].signature, cases[i].sig);
     }
-    EXPECT_EQ(java.liveLocalRefs(), 0);
+    EXPECT_EQ(java.getLiveLocalRefs(), 0);
 }
 
 TEST_F(StandInJavaTest, AnObjectResultIsALocalReferenceCarryingTheHandlersText)
@@ -103,14 +103,14 @@ TEST_F(StandInJavaTest, AnObjectResultIsALocalReferenceCarryingTheHandlersText)
     gk::JavaObject result = JavaBridge::callStaticObject(show);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(java.textOf(result), "glimmerkin instance");
-    EXPECT_EQ(java.liveLocalRefs(), 2);  // the class and the result
+    EXPECT_EQ(java.getLiveLocalRefs(), 2);  // the class and the result
     JavaBridge::deleteLocalRef(result);
     JavaBridge::deleteLocalRef(show.classRef);
 
     gk::JavaMethod hide = JavaBridge::getStaticMethod(kMainActivity, "hideMore", sig);
     EXPECT_EQ(JavaBridge::callStaticObject(hide), nullptr);
     JavaBridge::deleteLocalRef(hide.classRef);
-    EXPECT_EQ(java.liveLocalRefs(), 0);
+    EXPECT_EQ(java.getLiveLocalRefs(), 0);
 }
 
 TEST_F(StandInJavaTest, ADeclaredMethodAnswersWithAnObjectOfTheClassItsSignatureReturns)
@@ -136,7 +136,7 @@ TEST_F(StandInJavaTest, ADeclaredMethodAnswersWithAnObjectOfTheClassItsSignature
     ASSERT_TRUE(m.found);
     JavaBridge::callStaticVoid(m, nullptr);
     JavaBridge::deleteLocalRef(m.classRef);
-    EXPECT_EQ(java.liveLocalRefs(), 0);
+    EXPECT_EQ(java.getLiveLocalRefs(), 0);
     EXPECT_FALSE(gk::returnsObject(report));
     EXPECT_FALSE(gk::returnsObject({"a/B", "broken", "no signature"}));
 }
@@ -147,8 +147,8 @@ TEST_F(StandInJavaTest, PrimitiveAndNullArgumentsAreRecordedAsText)
     gk::JavaMethod method = JavaBridge::getStaticMethod("a/B", "m", "(IZFJLjava/lang/String;)V");
     JavaBridge::callStaticVoid(method, int32_t{-7}, true, 0.5f, int64_t{1} << 40, nullptr);
     JavaBridge::deleteLocalRef(method.classRef);
-    ASSERT_EQ(java.events().size(), 2u);
-    EXPECT_EQ(java.events()[1].args, (std::vector<std::string>{"-7", "true", "0.5", "1099511627776", "null"}));
+    ASSERT_EQ(java.getEvents().size(), 2u);
+    EXPECT_EQ(java.getEvents()[1].args, (std::vector<std::string>{"-7", "true", "0.5", "1099511627776", "null"}));
 }
 
 TEST(JavaBridge, WithoutAJavaSideEveryLookupFailsAndNothingIsMade)

@@ -41,7 +41,7 @@ protected:
 TEST_F(MixerAudioBackendTest, StoppingAnIdStopsOnlyItsOwnEffectEvenAfterItsChannelWasReused)
 {
     gk::MixerAudioBackend audio;
-    ASSERT_TRUE(audio.ok()) << "the dummy driver always opens";
+    ASSERT_TRUE(audio.isOk()) << "the dummy driver always opens";
     ASSERT_TRUE(audio.playEffect(1, "Tap Button.mp3", true, 1.f));
     ASSERT_TRUE(audio.playEffect(2, "DV_vocal_50.mp3", true, 0.5f));
     EXPECT_TRUE(audio.isEffectPlaying(1));
@@ -68,18 +68,18 @@ TEST_F(MixerAudioBackendTest, StoppingAnIdStopsOnlyItsOwnEffectEvenAfterItsChann
 TEST_F(MixerAudioBackendTest, ManyLoopingEffectsGetChannelsOfTheirOwn)
 {
     gk::MixerAudioBackend audio;
-    ASSERT_TRUE(audio.ok());
-    const int before = audio.channelCount();
+    ASSERT_TRUE(audio.isOk());
+    const int before = audio.getChannelCount();
     const unsigned count = static_cast<unsigned>(before) + 8;
     for (unsigned id = 1; id <= count; ++id) ASSERT_TRUE(audio.playEffect(id, "Tap Button.mp3", true, 1.f)) << id;
-    EXPECT_GT(audio.channelCount(), before);
+    EXPECT_GT(audio.getChannelCount(), before);
     for (unsigned id = 1; id <= count; ++id) EXPECT_TRUE(audio.isEffectPlaying(id)) << id;
 }
 
 TEST_F(MixerAudioBackendTest, AMissingSoundIsRefusedWithOneErrorLineNamingItEvenWhenPlayedTwice)
 {
     gk::MixerAudioBackend audio;
-    ASSERT_TRUE(audio.ok());
+    ASSERT_TRUE(audio.isOk());
     EXPECT_FALSE(audio.playEffect(1, "no such sound.mp3", false, 1.f));
     EXPECT_FALSE(audio.playEffect(2, "no such sound.mp3", false, 1.f));
     EXPECT_EQ(m_log.errors, 1);
@@ -90,7 +90,7 @@ TEST_F(MixerAudioBackendTest, AMissingSoundIsRefusedWithOneErrorLineNamingItEven
 TEST_F(MixerAudioBackendTest, TheBackgroundTrackPlaysPausesResumesAndStops)
 {
     gk::MixerAudioBackend audio;
-    ASSERT_TRUE(audio.ok());
+    ASSERT_TRUE(audio.isOk());
     audio.playBackgroundMusic("background sound.mp3", true);
     EXPECT_TRUE(audio.isMusicPlaying()) << m_log.last;
     audio.setBackgroundMusicVolume(0.5f);

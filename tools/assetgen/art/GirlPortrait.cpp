@@ -665,6 +665,12 @@ std::vector<PortraitPoint> portraitFaceOutline() {
     return points;
 }
 
+PortraitEyeShape portraitEyeShape(double side) {
+    const Almond a = almond(side);
+    return {{a.inner.x, a.inner.y}, {a.upper1.x, a.upper1.y}, {a.upper2.x, a.upper2.y},
+            {a.outer.x, a.outer.y}, {a.lower1.x, a.lower1.y}, {a.lower2.x, a.lower2.y}};
+}
+
 void drawPortraitPart(cairo_t* cr, PortraitPart part, const PortraitPose& pose) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

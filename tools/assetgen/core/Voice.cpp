@@ -1,9 +1,7 @@
 #include "core/Voice.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
-
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace gk::assetgen {
@@ -43,70 +42,13 @@ std::string wordsFromFileName(std::string_view fileName) {
 
 namespace {
 
-// The speech engine carries state from one utterance into the next (its pitch flutter, its output
-// buffering): the same words spoken second come out as different bytes than spoken first. A voice's
-// bytes must depend on its words alone, whichever worker speaks it after whatever line, so each line is
-// spoken by a fresh engine in a child process of its own that writes the samples into a pipe. This
-// process never starts the engine itself.
+// Each line is spoken by a speech engine of its own, in the speaker program (speaker/main.cpp, which
+// says why), so a voice's samples depend on its words and style alone on any worker.
 
-int collectSamples(short* wav, int count, espeak_EVENT* events) {
-    if (wav == nullptr || count <= 0 || events == nullptr) {
-        return 0;
-    }
-    auto* sink = static_cast<std::vector<short>*>(events->user_data);
-    if (sink != nullptr) {
-        sink->insert(sink->end(), wav, wav + count);
-    }
-    return 0;
-}
-
-bool writeAll(int fd, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// What the child sends back, in order: a status byte, the sample rate, then the samples.
+// What the speaker sends back first: a status byte, then the sample rate.
 enum class SpeechStatus : std::uint8_t { Spoken, NoEngine, NoVoice, NotSpoken };
 
-[[noreturn]] void speakInChild(int fd, const std::string& text, const VoiceStyle& style) {
-    std::vector<short> raw;
-    SpeechStatus status = SpeechStatus::Spoken;
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    if (espeak_ng_Initialize(&context) != ENS_OK ||
-        espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        status = SpeechStatus::NoEngine;
-    } else if (espeak_ng_SetVoiceByName(style.voice.c_str()) != ENS_OK) {
-        status = SpeechStatus::NoVoice;
-    } else {
-        espeak_SetSynthCallback(collectSamples);
-        espeak_ng_SetParameter(espeakRATE, style.wordsPerMinute, 0);
-        espeak_ng_SetParameter(espeakPITCH, style.pitch, 0);
-        espeak_ng_SetParameter(espeakRANGE, style.range, 0);
-        if (espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                                 &raw) != ENS_OK) {
-            status = SpeechStatus::NotSpoken;
-        }
-        espeak_ng_Synchronize();
-    }
-    const std::int32_t rate = status == SpeechStatus::Spoken ? espeak_ng_GetSampleRate() : 0;
-    const bool sent = writeAll(fd, &status, sizeof status) && writeAll(fd, &rate, sizeof rate) &&
-                      writeAll(fd, raw.data(), raw.size() * sizeof(short));
-    ::_exit(sent ? 0 : 1);
-}
-
-// Everything the child wrote until it closed the pipe.
+// Everything the speaker wrote until it closed its output.
 std::vector<char> readAll(int fd) {
     std::vector<char> bytes;
     char chunk[16384];
@@ -130,18 +72,26 @@ bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::stri
         error = "no pipe for the speech engine";
         return false;
     }
-    const pid_t child = ::fork();
-    if (child < 0) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    const std::string program = GK_SPEAKER_PROGRAM;
+    const std::string rate = std::to_string(style.wordsPerMinute);
+    const std::string pitch = std::to_string(style.pitch);
+    const std::string range = std::to_string(style.range);
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(style.voice.c_str()),
+                          const_cast<char*>(rate.c_str()),    const_cast<char*>(pitch.c_str()),
+                          const_cast<char*>(range.c_str()),   const_cast<char*>(text.c_str()),
+                          nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
         ::close(fds[0]);
-        ::close(fds[1]);
-        error = "could not start the speech engine's process";
+        error = "could not start " + program;
         return false;
     }
-    if (child == 0) {
-        ::close(fds[0]);
-        speakInChild(fds[1], text, style);
-    }
-    ::close(fds[1]);
     const std::vector<char> bytes = readAll(fds[0]);
     ::close(fds[0]);
     int childStatus = 0;
@@ -153,9 +103,9 @@ bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::stri
         return false;
     }
     SpeechStatus status{};
-    std::int32_t rate = 0;
+    std::int32_t sampleRate = 0;
     std::memcpy(&status, bytes.data(), sizeof status);
-    std::memcpy(&rate, bytes.data() + sizeof status, sizeof rate);
+    std::memcpy(&sampleRate, bytes.data() + sizeof status, sizeof sampleRate);
     switch (status) {
         case SpeechStatus::NoEngine:
             error = "espeak-ng could not start (is espeak-ng-data installed?)";
@@ -171,12 +121,12 @@ bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::stri
     }
     std::vector<short> raw((bytes.size() - header) / sizeof(short));
     std::memcpy(raw.data(), bytes.data() + header, raw.size() * sizeof(short));
-    if (raw.empty() || rate <= 0) {
+    if (raw.empty() || sampleRate <= 0) {
         error = "espeak-ng said nothing for \"" + text + "\"";
         return false;
     }
     // Linear interpolation up to the generator's rate; the MP3 encoder's low-pass removes what it images.
-    const double step = static_cast<double>(rate) / kSampleRate;
+    const double step = static_cast<double>(sampleRate) / kSampleRate;
     const auto n = static_cast<std::size_t>(static_cast<double>(raw.size()) / step);
     out.samples.resize(n);
     for (std::size_t i = 0; i < n; ++i) {

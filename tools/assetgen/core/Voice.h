@@ -21,7 +21,7 @@ struct VoiceStyle {
     int range = 80;
 };
 
-/// Speaks `text` into `out` at kSampleRate, in a fresh speech engine of its own (a child process), so the
+/// Speaks `text` into `out` at kSampleRate, in a fresh speech engine of its own (the speaker program), so the
 /// samples depend on the words and style alone and recipes may call it from any runner thread. False
 /// with `error` when the speech engine is missing.
 bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::string& error);

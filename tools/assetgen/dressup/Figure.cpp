@@ -3,7 +3,7 @@
 // blush, eyeshadow or eyeliner layers, so her cheeks are rosy in the skin and the lashes carry the lid line.
 
 #include "Catalog.h"
-#include "art/Girl.h"
+#include "art/Figure.h"
 #include "dressup/Layout.h"
 
 #include <vector>
@@ -27,7 +27,7 @@ HeadDrawFn part(FacePart p, bool lidLine = false) {
 std::vector<FaceLayer> layers() {
     using namespace dressup;
     return {
-        {"dressup_character.png", kBody, [](cairo_t* cr) { drawFigure(cr, FigureStyle{true, 0.7}); }},
+        {"dressup_character.png", kBody, [](cairo_t* cr) { drawFigure(cr); }},
         {"dressup_back-eye.png", kEyes, part(FacePart::EyeBack)},
         {"dressup_eye-colour.png", kEyes, part(FacePart::Iris)},
         {"dressup_black-eye.png", kEyes, part(FacePart::Pupils)},

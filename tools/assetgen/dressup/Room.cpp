@@ -109,7 +109,11 @@ void drawBackground(cairo_t* cr, double w, double h) {
     const double cw = w, ch = kCanvasHeight;
     const double floorY = seenDown(250);
     // Warm striped wall with a garland, wooden floor.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, cw, floorY);
+    cairo_clip(cr);
     paintVertical(cr, 0, floorY, {{0, mix(kWall, kBlushPink, 0.4)}, {1, kWall}});
+    cairo_restore(cr);
     for (double x = 0; x < cw; x += 48) {
         cairo_rectangle(cr, x, 0, 18, floorY);
     }
@@ -134,11 +138,10 @@ void drawBackground(cairo_t* cr, double w, double h) {
         const double y = 40 + 52 * std::sin(t * kPi);
         wardrobe::gem(cr, x, y, 7, i % 2 == 0 ? kBerry : kGold);
     }
-    cairo_rectangle(cr, 0, floorY, cw, ch - floorY);
-    paintVertical(cr, floorY, ch, {{0, kWood}, {1, mix(kWood, kPlumInk, 0.3)}});
     cairo_save(cr);
     cairo_rectangle(cr, 0, floorY, cw, ch - floorY);
     cairo_clip(cr);
+    paintVertical(cr, floorY, ch, {{0, kWood}, {1, mix(kWood, kPlumInk, 0.3)}});
     for (double y = floorY + 30; y < ch; y += 42) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, cw, y);

@@ -3,7 +3,7 @@
 // lips layer drawn alone sits exactly on her lips; the tinted ones are white to grey (art/Girl.h).
 
 #include "Catalog.h"
-#include "art/Girl.h"
+#include "art/Figure.h"
 #include "makeup/Layout.h"
 
 #include <string>
@@ -30,7 +30,7 @@ std::vector<FaceLayer> faceLayers() {
     return {
         // The base: skin, ears, nose, a faint rosiness the blush layers build on, her body in its slip.
         {"makeup_theme_character_ipad.png", kCharacter,
-         [](cairo_t* cr) { drawFigure(cr, FigureStyle{true, 0.3}); }},
+         [](cairo_t* cr) { drawFigure(cr); }},
         {"makeup_eyeshadow_left_1.png", kShadowLeft, part(FacePart::ShadowLeft)},
         {"makeup_eyeshadow_right_1.png", kShadowRight, part(FacePart::ShadowRight)},
         {"makeup_back-eye.png", kEyes, part(FacePart::EyeBack)},

@@ -1,13 +1,14 @@
-// The makeup table's room: the wall with its vanity mirror and fairy lights behind the girl, the dressing
-// table's shelf at the bottom where the products stand, the app's icon (whose box is also where the lips
-// and cheeks listen for the products), and the sparkle that plays when an accessory goes on.
+// The makeup table's room: the wall with its vanity mirror and fairy lights behind the girl, the app's
+// icon (whose box is also where the lips and cheeks listen for the products), and the sparkle that plays
+// when an accessory goes on. The shelf the products stand on is the hair salon's counter board, the same
+// picture in both rooms (salon/Room.cpp).
 //
-// The background is shown at the centre scaled (1, 1.25) in the squashed layer, the shelf at (384, -40)
-// scaled (1, 1.3): both are drawn as they are seen and squeezed into their pictures.
+// The background is shown at the centre scaled (1, 1.25) in the squashed layer: it is drawn as it is seen
+// and squeezed into its picture.
 
 #include "Catalog.h"
 #include "art/Draw.h"
-#include "art/Girl.h"
+#include "art/Figure.h"
 #include "art/Layout.h"
 #include "makeup/Layout.h"
 
@@ -22,11 +23,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// How much taller a picture is seen than it is drawn, for a vertical scale `scaleY` in the squashed layer.
-constexpr double seenStretch(double scaleY) { return scaleY * kLayerSquash; }
-
 constexpr int kBackgroundHeight = 964;   // 964 * 1.25 * 0.85 covers the 1024 of the screen
-constexpr int kShelfHeight = 212;
 
 // The screen's y (down) of a point at layer y `layerY` (up), for laying things out by the girl.
 constexpr double screenDown(double layerY) {
@@ -160,53 +157,6 @@ void drawBackground(cairo_t* cr, double w, double h) {
     twinkle(cr, 720, screenDown(850), 36);
 }
 
-void drawShelf(cairo_t* cr, double w, double h) {
-    const double stretch = seenStretch(makeup::kShelf.scaleY);
-    cairo_scale(cr, 1, 1 / stretch);
-    const double sh = h * stretch;
-    // Lace along the back edge, the table top, and the front of the table with a gold trim.
-    const double top = 18, front = 96;
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, top, w, sh - top);
-    cairo_pattern_t* body = verticalGradient(top, sh, {{0, kBlushPink},
-                                                       {(front - top) / (sh - top), mix(kBlushPink, kSnow, 0.5)},
-                                                       {(front - top) / (sh - top) + 0.01, mix(kCandyPink, kBlushPink, 0.4)},
-                                                       {1, mix(kCandyPink, kBerry, 0.4)}});
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
-    for (double x = 0; x <= w + 30; x += 30) {
-        cairo_new_path(cr);
-        cairo_arc(cr, x, top, 15, 0, kPi);
-        setColor(cr, kSnow);
-        cairo_fill_preserve(cr);
-        setColor(cr, mix(kBlushPink, kPlumInk, 0.35));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_arc(cr, x, top + 5, 4, 0, 2 * kPi);
-        setColor(cr, kBlushPink);
-        cairo_fill(cr);
-    }
-    cairo_rectangle(cr, 0, top - 6, w, 8);
-    setColor(cr, kSnow);
-    cairo_fill(cr);
-    setColor(cr, kGold);
-    cairo_rectangle(cr, 0, front - 3, w, 6);
-    cairo_fill(cr);
-    setColor(cr, mix(kGold, kPlumInk, 0.4));
-    cairo_set_line_width(cr, 1.5);
-    cairo_move_to(cr, 0, front + 3);
-    cairo_line_to(cr, w, front + 3);
-    cairo_stroke(cr);
-    // Little hearts along the front.
-    for (double x = 48; x < w; x += 96) {
-        heartPath(cr, x, front + 30, 18);
-        setColor(cr, kSnow, 0.6);
-        cairo_fill(cr);
-    }
-    snowDots(cr, 0, top + 10, w, front - top - 16, 12, 3u, 1, 2, 0.6);
-}
-
 void drawIcon(cairo_t* cr, double w, double h) {
     const double r = w * 0.2;
     setColor(cr, kPlumInk, 0.25);
@@ -275,7 +225,6 @@ void addMakeupRoomAssets(Registry& registry) {
     registry.add(dependingOnFolder(imageRecipe("makeover-&-mmakeup_theme_background_ipad.png", 768, kBackgroundHeight,
                                                drawBackground, __FILE__),
                                    "makeup/"));
-    registry.add(dependingOnFolder(imageRecipe("makeupshelf.png", 768, kShelfHeight, drawShelf, __FILE__), "makeup/"));
     registry.add(imageRecipe("Icon.png", 176, 176, drawIcon, __FILE__));
     registry.add(imageRecipe("hair_star.png", 48, 48, drawStarParticle, __FILE__));
     registry.add(particleRecipe("hair_star.plist", starBurst(), __FILE__));

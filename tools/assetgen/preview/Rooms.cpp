@@ -8,6 +8,7 @@
 #include "dressup/Layout.h"
 #include "makeup/Layout.h"
 #include "preview/Preview.h"
+#include "preview/RoomColours.h"
 #include "preview/SceneCompositor.h"
 
 #include <algorithm>
@@ -157,16 +158,24 @@ void makeupGirl(Stage& s, const MakeupLook& look) {
     s.add("next-button.png", 680, 1000, 0.65, 0.65, 200);
 }
 
-// Colours of a few table entries, for the strips' items (the game tints item n with entry n).
+// The colour the game gives item `tag` of strip `strip` (makeup::kStrips order), white for a "none" item.
 Tint stripTint(int strip, int tag) {
-    // Cycles through bright colours; good enough to judge how tinted items read.
-    static constexpr Tint kSwatches[] = {{255, 62, 150}, {220, 20, 60},  {148, 1, 211},  {30, 144, 255},
-                                         {1, 201, 87},   {255, 165, 10}, {255, 255, 10}, {139, 69, 19},
-                                         {2, 2, 2},      {255, 182, 193}, {78, 200, 233}, {125, 38, 205}};
-    if (tag == 0 && strip != 0) {
-        return {};
+    using namespace preview;
+    const auto pick = [tag](const auto& table, int first) {
+        const int i = tag - first;
+        const int n = static_cast<int>(sizeof table / sizeof table[0]);
+        return i >= 0 && i < n ? table[i] : Tint{};
+    };
+    switch (strip) {
+    case 0: return pick(kEyeColour, 0);
+    case 1: return pick(kEyebrows, 1);
+    case 2: return pick(kEyelashes, 1);
+    case 3: return pick(kEyeshadow, 1);
+    case 4: return pick(kBlush, 1);
+    case 5: return pick(kEyeliner, 1);
+    case 6: return pick(kLipstick, 1);
+    default: return {};
     }
-    return kSwatches[static_cast<std::size_t>(tag + strip * 3) % (sizeof kSwatches / sizeof kSwatches[0])];
 }
 
 void makeupRow(Stage& s, int page) {
@@ -295,6 +304,7 @@ void dressupRoom(Stage& s, const Outfit& o, int list, int page) {
         s.add("panel_down_button.png", kListDown, 500);
     }
     s.add("dressuppanel.png", kBackdrop, 0);
+    s.particles("snow_partical1.plist", kSnowX, kSnowY, 12, 0);
     std::vector<std::string> names;
     for (int n = l.first; n <= l.last; ++n) {
         names.push_back(numbered(l.pictures, n));
@@ -344,12 +354,62 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
         makeupGirl(s, madeUp());
         makeupRow(s, 3);
     });
+    // Goggles, a hat, a scarf and other hair, as the dress-up room leaves them tinted.
+    write("makeup-accessories.png", [](Stage& s) {
+        MakeupLook look = madeUp();
+        look.hair = 4;
+        look.hairTint = {236, 188, 147};
+        look.goggles = 1;
+        look.hat = 3;
+        look.hatTint = {255, 62, 150};
+        look.scarf = 2;
+        look.scarfTint = {202, 225, 255};
+        look.necklace = 0;
+        look.earring = 5;
+        look.dress = 4;
+        look.dressTint = {0, 191, 255};
+        makeupGirl(s, look);
+        makeupRow(s, 8);
+        // The sparkle of the hat just put on, a third of a second in.
+        s.particles("hair_star.plist", 328, 794, 0.3, 50000);
+    });
     for (std::size_t i = 0; i < sizeof makeup::kStrips / sizeof makeup::kStrips[0]; ++i) {
         write("makeup-strip-" + std::to_string(i + 2) + ".png", [i](Stage& s) {
             makeupGirl(s, madeUp());
             makeupStrip(s, static_cast<int>(i), 0);
         });
     }
+    // Every strip on its first and its last page, one band of the shelf under the other.
+    const auto sheet = [&](const std::string& file, int firstStrip, int lastStrip) {
+        constexpr int kBandTop = 700, kBand = 1024 - kBandTop;
+        Canvas all(768, kBand * 2 * (lastStrip - firstStrip + 1));
+        int row = 0;
+        for (int i = firstStrip; i <= lastStrip; ++i) {
+            for (int page : {0, makeup::kStrips[i].lastPage}) {
+                std::string why;
+                SceneCompositor c(assetDir, why);
+                Stage stage(c);
+                makeupGirl(stage, madeUp());
+                makeupStrip(stage, i, page);
+                Canvas canvas(768, 1024);
+                if (!c.render(canvas, kSquash) && ok) {
+                    error = file + ": " + why;
+                    ok = false;
+                }
+                cairo_set_source_surface(all.cr(), canvas.surface(), 0, kBand * row - kBandTop);
+                cairo_rectangle(all.cr(), 0, kBand * row, 768, kBand);
+                cairo_fill(all.cr());
+                ++row;
+            }
+        }
+        std::string saveError;
+        if (!save(all, previewDir / file, saveError) && ok) {
+            error = file + ": " + saveError;
+            ok = false;
+        }
+    };
+    sheet("makeup-strips-cosmetics.png", 0, 6);
+    sheet("makeup-strips-accessories.png", 7, 12);
     const Outfit outfits[] = {
         {},
         {2, 2, 2, 3, 4, 0, 1, 0, 2, {202, 225, 255}, {139, 90, 200}, {255, 255, 255}, {}, {255, 62, 150}, {180, 82, 205},

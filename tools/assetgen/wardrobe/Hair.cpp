@@ -12,7 +12,30 @@ using namespace art;
 
 namespace {
 
-void hairFill(cairo_t* cr, double y0, double y1) { lightFill(cr, y0, y1, 2.6); }
+// Untinted, her hair is a very light warm blonde rather than grey; a tint still shows its own colour,
+// only a touch warmer.
+constexpr Rgb kHairLight{1.0, 0.95, 0.87};
+
+Rgb warm(double grey) { return {grey * kHairLight.r, grey * kHairLight.g, grey * kHairLight.b}; }
+
+void hairFill(cairo_t* cr, double y0, double y1) {
+    cairo_pattern_t* p = verticalGradient(y0, y1, {{0, warm(1.0)}, {0.6, warm(0.95)}, {1, warm(0.86)}});
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, warm(0.5));
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+}
+
+// Strands and shine in the same warm greys.
+void hairSeam(cairo_t* cr, double width, double grey, double alpha = 1.0) {
+    setColor(cr, warm(grey), alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
 
 // Strands: a few curved grey lines from `top` fanning to the bottom, so the hair has form under any tint.
 void strands(cairo_t* cr, double x0, double x1, double top, double bottom, int count) {
@@ -23,7 +46,7 @@ void strands(cairo_t* cr, double x0, double x1, double top, double bottom, int c
         cairo_curve_to(cr, x * 1.05, top + (bottom - top) * 0.35, x * 0.95, top + (bottom - top) * 0.7, x,
                        bottom);
     }
-    seam(cr, 2, 0.8);
+    hairSeam(cr, 2, 0.8);
 }
 
 // The front screens' scalloped fringe from temple to temple.
@@ -43,11 +66,11 @@ void scallopedFringe(cairo_t* cr) {
         cairo_move_to(cr, x * 0.3, -116);
         cairo_curve_to(cr, x * 0.7, -100, x, -70, x * 1.05, -44);
     }
-    seam(cr, 2, 0.8);
+    hairSeam(cr, 2, 0.8);
     // The front screens' shine, as a brighter band (white on white until tinted).
     cairo_new_path(cr);
     cairo_arc(cr, 0, -10, 96, kPi * 1.22, kPi * 1.4);
-    seam(cr, 6, 1.0, 0.9);
+    hairSeam(cr, 6, 1.0, 0.9);
 }
 
 // A fringe swept to the picture's right, for the bun and the ponytail.
@@ -65,10 +88,10 @@ void sweptFringe(cairo_t* cr) {
         cairo_move_to(cr, -40 + 20 * k, -112 + 10 * k);
         cairo_curve_to(cr, -10 + 40 * k, -90 + 20 * k, 40 + 20 * k, -60 + 10 * k, 80, -40 + 30 * k);
     }
-    seam(cr, 2, 0.8);
+    hairSeam(cr, 2, 0.8);
     cairo_new_path(cr);
     cairo_arc(cr, 0, -10, 96, kPi * 1.25, kPi * 1.42);
-    seam(cr, 6, 1.0, 0.9);
+    hairSeam(cr, 6, 1.0, 0.9);
 }
 
 // A blunt fringe cut straight across, for the bob.
@@ -86,10 +109,10 @@ void bluntFringe(cairo_t* cr) {
         cairo_move_to(cr, x * 0.5, -116);
         cairo_line_to(cr, x, -38);
     }
-    seam(cr, 2, 0.8);
+    hairSeam(cr, 2, 0.8);
     cairo_new_path(cr);
     cairo_arc(cr, 0, -10, 98, kPi * 1.2, kPi * 1.4);
-    seam(cr, 6, 1.0, 0.9);
+    hairSeam(cr, 6, 1.0, 0.9);
 }
 
 // The short back every up-do shares: the back of the head down to the nape.
@@ -132,7 +155,7 @@ void wavyLock(cairo_t* cr, double side, double bottom) {
     hairFill(cr, -14, bottom);
     cairo_move_to(cr, s * 98, 20);
     cairo_curve_to(cr, s * 112, 80, s * 102, 130, s * 116, bottom - 20);
-    seam(cr, 2, 0.8);
+    hairSeam(cr, 2, 0.8);
 }
 
 void bun(cairo_t* cr) {
@@ -142,14 +165,14 @@ void bun(cairo_t* cr) {
     for (double a : {0.7, 1.4, 2.1}) {
         cairo_new_path(cr);
         cairo_arc(cr, 0, -156, 30 + 8 * a, kPi * (0.9 + a * 0.2), kPi * (1.6 + a * 0.2));
-        seam(cr, 2, 0.78);
+        hairSeam(cr, 2, 0.78);
     }
     // The band holding it, in a deeper grey so it shows under any colour.
     cairo_new_path(cr);
     ellipsePath(cr, 0, -116, 30, 8);
     cairo_set_source_rgb(cr, 0.66, 0.66, 0.66);
     cairo_fill_preserve(cr);
-    setColor(cr, kTintInk);
+    setColor(cr, warm(0.46));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
@@ -189,7 +212,7 @@ void plait(cairo_t* cr, double side) {
     roundedRectPath(cr, bx - 12, by - 6, 24, 12, 5);
     cairo_set_source_rgb(cr, 0.62, 0.62, 0.62);
     cairo_fill_preserve(cr);
-    setColor(cr, kTintInk);
+    setColor(cr, warm(0.46));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -214,13 +237,13 @@ void ponytail(cairo_t* cr) {
     cairo_curve_to(cr, 146, 40, 138, 110, 136, 170);
     cairo_move_to(cr, 108, 10);
     cairo_curve_to(cr, 130, 60, 126, 130, 128, 200);
-    seam(cr, 2, 0.8);
+    hairSeam(cr, 2, 0.8);
     // The scrunchie.
     cairo_new_path(cr);
     ellipsePath(cr, 106, -44, 16, 20);
     cairo_set_source_rgb(cr, 0.66, 0.66, 0.66);
     cairo_fill_preserve(cr);
-    setColor(cr, kTintInk);
+    setColor(cr, warm(0.46));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (double a : {0.0, 1.2, 2.4, 3.6, 4.8}) {

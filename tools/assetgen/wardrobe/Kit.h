@@ -2,7 +2,7 @@
 // Drawing helpers of the wardrobe's items, and the items themselves, one function per kind.
 
 #include "art/Draw.h"
-#include "art/Girl.h"
+#include "art/Figure.h"
 #include "art/Palette.h"
 
 #include <cairo.h>

@@ -15,12 +15,14 @@ namespace {
 
 // How far the back of the hair stays clear of her outline, head units: enough to stay behind puffed
 // sleeves and collars.
-constexpr double kHairClearance = 7;
+constexpr double kHairClearance = 1.5;
+// Round her face the hair meets the outline.
+constexpr double kHairClearanceAtHead = 1;
 
 void hairWorn(cairo_t* cr, int n) {
     cairo_push_group(cr);
     hairBehind(cr, n);
-    clearFigure(cr, kHairClearance);
+    clearFigure(cr, kHairClearanceAtHead, kHairClearance);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
     hairInFront(cr, n);

@@ -4,10 +4,10 @@
 // pauses the director stops the rest of that frame's steps). A node's actions pause
 // when it leaves the running scene (`pauseTarget` from Node::onExit) and resume when it comes back.
 //
-// Ownership: the manager retains each action it runs and each node that has actions, so an action
-// callback may stop actions, remove its own node from the scene or change scenes safely. During
-// `update` nothing is destroyed: removed actions are marked and released, and a target that lost all
-// its actions is released, only after the frame's steps are done.
+// Ownership: the manager holds a reference to each action it runs and to each node that has actions, so
+// an action callback may stop actions, remove its own node from the scene or change scenes safely.
+// During `update` nothing is destroyed: removed actions are marked and let go of, and a target that
+// lost all its actions is let go of, only after the frame's steps are done.
 //
 // Order: targets step in the order they first got an action, each target's actions in the order they
 // were added. An action added during `update` takes its first step in the next frame.
@@ -16,8 +16,11 @@
 // target gains its first action allocates nothing.
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/base/Ref.h"
 
 namespace gk {
 
@@ -31,7 +34,7 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    /// Starts `action` on `target` (both retained while it runs); `paused` when the target is not in the
+    /// Starts `action` on `target` (both held while it runs); `paused` when the target is not in the
     /// running scene. An action may run on one target at a time.
     void addAction(Action* action, Node* target, bool paused);
     /// Stops every action of `target` where it stands.
@@ -45,7 +48,7 @@ public:
     /// The first running action of `target` tagged `tag`, or null. Not owning.
     [[nodiscard]] Action* getActionByTag(int tag, const Node* target) const;
     /// How many actions `target` has that have not finished or been stopped.
-    [[nodiscard]] size_t numberOfRunningActionsInTarget(const Node* target) const;
+    [[nodiscard]] size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     /// Freezes `target`'s actions (kept, not stepped) until `resumeTarget`.
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
@@ -56,8 +59,8 @@ public:
 
 private:
     struct Element {
-        Node* target = nullptr;        // retained while the record is live
-        std::vector<Action*> actions;  // each retained; null marks one removed during update
+        RefPtr<Node> target;                  // null while the record is free
+        std::vector<RefPtr<Action>> actions;  // null marks one removed during update
         size_t live = 0;               // non-null entries
         bool paused = false;
         bool dirty = false;            // has null entries to compact
@@ -67,13 +70,13 @@ private:
     Element* acquire(Node* target, bool paused);
     /// Stops and lets go of the action in `slot` of `element` (deferred while updating).
     void removeAt(Element& element, size_t slot);
-    /// Drops null entries and empty records; releases targets without actions.
+    /// Drops null entries and empty records; lets go of targets without actions.
     void compact();
 
-    std::vector<Element*> m_elements;  // owning; in the order targets got their first action
-    std::vector<Element*> m_free;      // owning; reusable records
+    std::vector<std::unique_ptr<Element>> m_elements;  // in the order targets got their first action
+    std::vector<std::unique_ptr<Element>> m_free;      // reusable records
     std::unordered_map<const Node*, Element*> m_byTarget;
-    std::vector<Node*> m_releasing;  // targets unhooked by compact, released at its end
+    std::vector<RefPtr<Node>> m_releasing;  // targets unhooked by compact, let go of at its end
     bool m_updating = false;
     bool m_needsCompact = false;
 };

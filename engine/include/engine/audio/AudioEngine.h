@@ -19,7 +19,7 @@ public:
     /// Chooses the backend (not owned; null for silence). Volumes set so far are handed to it.
     void setBackend(AudioBackend* backend);
     /// The backend in use, or null.
-    [[nodiscard]] AudioBackend* backend() const { return m_backend; }
+    [[nodiscard]] AudioBackend* getBackend() const { return m_backend; }
 
     /// Starts `file` as the background track (replacing the current one).
     void playBackgroundMusic(const std::string& file, bool loop = false);

@@ -22,7 +22,7 @@ public:
 /// Routes all lines to `sink` (not owned; null restores the stderr sink).
 void setLogSink(LogSink* sink);
 /// The sink lines go to now (never null).
-[[nodiscard]] LogSink* logSink();
+[[nodiscard]] LogSink* getLogSink();
 
 /// One diagnostic line, printf-style.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));

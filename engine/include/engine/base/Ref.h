@@ -25,7 +25,7 @@ public:
     /// Hands one reference to the current autorelease pool (released when the frame ends). Returns this.
     Ref* autorelease();
 
-    [[nodiscard]] uint32_t referenceCount() const { return m_refCount; }
+    [[nodiscard]] uint32_t getReferenceCount() const { return m_refCount; }
 
 protected:
     Ref() = default;
@@ -55,6 +55,8 @@ public:
     static RefPtr adopt(T* p) { RefPtr r; r.m_ptr = p; return r; }
 
     void reset() { RefPtr().swap(*this); }
+    /// Gives up the reference without dropping it: the caller owns it now. Leaves this null.
+    [[nodiscard]] T* detach() { return std::exchange(m_ptr, nullptr); }
     void swap(RefPtr& o) noexcept { std::swap(m_ptr, o.m_ptr); }
 
     [[nodiscard]] T* get() const { return m_ptr; }
@@ -68,12 +70,22 @@ private:
     T* m_ptr = nullptr;
 };
 
+/// Hands the reference `owned` holds to the current autorelease pool and returns the object: how a
+/// factory gives out what it built (`RefPtr<T>::adopt(new T)`, then `init`, then this).
+template <class T>
+T* autoreleased(RefPtr<T>&& owned)
+{
+    T* object = owned.detach();
+    if (object) object->autorelease();
+    return object;
+}
+
 /// Collects autoreleased objects and releases each once when drained (the director drains at the end
 /// of every frame). Pools nest: `push` starts an inner pool, `pop` drains and removes it.
 class AutoreleasePool {
 public:
     /// The pool `autorelease` adds to now.
-    static AutoreleasePool& current();
+    static AutoreleasePool& getCurrent();
     static void push();
     static void pop();
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace gk {
+#include "engine/base/Ref.h"
 
-class Ref;
+namespace gk {
 
 /// Receives key presses.
 class KeypadDelegate {
@@ -26,7 +26,7 @@ public:
     KeypadDispatcher(const KeypadDispatcher&) = delete;
     KeypadDispatcher& operator=(const KeypadDispatcher&) = delete;
 
-    /// Registers `delegate` (not owned; retained when it is a Ref). Adding it twice is ignored.
+    /// Registers `delegate` (held by reference while registered when it is a Ref). Adding it twice is ignored.
     void addDelegate(KeypadDelegate* delegate);
     void removeDelegate(KeypadDelegate* delegate);
     void removeAllDelegates();
@@ -35,13 +35,13 @@ public:
     int dispatchBackClicked();
     int dispatchMenuClicked();
 
-    [[nodiscard]] size_t delegateCount() const;
+    [[nodiscard]] size_t getDelegateCount() const;
     [[nodiscard]] bool isRegistered(const KeypadDelegate* delegate) const;
 
 private:
     struct Entry {
         KeypadDelegate* delegate = nullptr;  // null once removed during a dispatch
-        Ref* ref = nullptr;                  // retained; may be null
+        RefPtr<Ref> ref;                     // held while registered; may be null
     };
     template <class Fn>
     int dispatch(Fn fn);

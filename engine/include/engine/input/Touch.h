@@ -26,7 +26,7 @@ public:
     [[nodiscard]] Vec2 getDelta() const { return m_point - m_prevPoint; }
 
     /// Index in the view's touch table; the dispatcher keys its claims on it.
-    [[nodiscard]] int slot() const { return m_slot; }
+    [[nodiscard]] int getSlot() const { return m_slot; }
 
     /// Starts the touch at a point (previous and start become the same point).
     void begin(int id, Vec2 viewPoint, Vec2 canvasPoint);

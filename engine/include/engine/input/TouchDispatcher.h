@@ -20,16 +20,18 @@
 //
 // Delegates added or removed while an event is being dispatched (a menu callback that disables a layer
 // or changes the tree) take effect for the next event; a removed one gets nothing more. The dispatcher
-// retains each delegate that is also a `Ref` while it is registered. Dispatch allocates nothing in
-// steady state.
+// holds a reference to each delegate that is also a `Ref` while it is registered, and another while it
+// calls it (so a delegate that removes itself, or the node holding it, lives to the end of its own
+// callback). Dispatch allocates nothing in steady state.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace gk {
 
-class Ref;
 class Touch;
 
 /// Priority of menus: ahead of every other delegate.
@@ -59,10 +61,10 @@ public:
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
-    /// Registers a one-touch-at-a-time delegate (not owned; retained when it is a Ref). Registering the
-    /// same delegate again is ignored.
+    /// Registers a one-touch-at-a-time delegate (held by reference while registered when it is a Ref).
+    /// Registering the same delegate again is ignored.
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
-    /// Registers an all-at-once delegate (not owned; retained when it is a Ref).
+    /// Registers an all-at-once delegate (held by reference while registered when it is a Ref).
     void addStandardDelegate(TouchDelegate* delegate, int priority = 0);
     /// Unregisters `delegate` from both lists; its claims end. Unknown delegates are ignored.
     void removeDelegate(TouchDelegate* delegate);
@@ -78,15 +80,15 @@ public:
     void touchesEnded(const std::vector<Touch*>& touches);
     void touchesCancelled(const std::vector<Touch*>& touches);
 
-    [[nodiscard]] size_t targetedDelegateCount() const;
-    [[nodiscard]] size_t standardDelegateCount() const;
+    [[nodiscard]] size_t getTargetedDelegateCount() const;
+    [[nodiscard]] size_t getStandardDelegateCount() const;
     [[nodiscard]] bool isRegistered(const TouchDelegate* delegate) const;
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Entry {
         TouchDelegate* delegate = nullptr;  // null once removed during a dispatch
-        Ref* ref = nullptr;                 // the same object as a Ref, retained; may be null
+        RefPtr<Ref> ref;                    // the same object as a Ref, held while registered; may be null
         int priority = 0;
         uint64_t order = 0;                 // registration order, for ties
         bool swallows = false;
@@ -94,7 +96,7 @@ private:
     };
 
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
-    void insertSorted(std::vector<Entry>& list, Entry entry);
+    void insertSorted(std::vector<Entry>& list, Entry&& entry);
     void addTo(std::vector<Entry>& list, std::vector<Entry>& pending, TouchDelegate* delegate, int priority,
                bool swallowsTouches);
     void removeFrom(std::vector<Entry>& list, TouchDelegate* delegate);

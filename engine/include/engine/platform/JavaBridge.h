@@ -74,7 +74,7 @@ public:
     /// Chooses the backend (not owned; null means no Java side: every lookup fails).
     static void setBackend(JavaBackend* backend);
     /// The backend in use, or null.
-    [[nodiscard]] static JavaBackend* backend();
+    [[nodiscard]] static JavaBackend* getBackend();
 
     /// Looks up a static method by class (slash form), name and JNI signature.
     static JavaMethod getStaticMethod(const char* className, const char* methodName, const char* signature);

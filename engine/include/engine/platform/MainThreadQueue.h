@@ -14,6 +14,6 @@ void runOnMainThread(std::function<void()> task);
 int drainMainThreadQueue();
 
 /// Number of tasks waiting (for tests and hosts).
-[[nodiscard]] int pendingMainThreadTasks();
+[[nodiscard]] int getPendingMainThreadTasks();
 
 }  // namespace gk

@@ -1,8 +1,11 @@
 #pragma once
 // A renderer that draws nothing, for logic tests and hosts without GL. It keeps the same state as the
 // GL backend (targets, colour mask, target stack, surface size) and counts what it is asked to do;
-// its render targets and frame read back transparent.
+// its draw list is planned like the GL backend's (every texture its own, no depth buffer), so its
+// draw calls are those the GL backend would issue without atlas pages. Its render targets read back
+// transparent, its frame opaque black.
 
+#include "engine/render/FramePlanner.h"
 #include "engine/render/Renderer.h"
 
 namespace gk {
@@ -10,7 +13,7 @@ namespace gk {
 /// How often each call reached the null renderer (since construction; `frameDrawCalls` since beginFrame).
 struct NullRendererCounts {
     uint32_t frames = 0;
-    uint32_t drawQuadsCalls = 0;
+    uint32_t drawQuadsCalls = 0;  // runs of quads nodes added to the draw list
     uint32_t quads = 0;
     uint32_t clears = 0;
     uint32_t targetsCreated = 0;
@@ -25,11 +28,10 @@ public:
     ~NullRenderer() override;
 
     void beginFrame(Size canvas) override;
-    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) override;
     void flush() override;
     void endFrame() override;
     void setColorMask(ColorMask mask) override;
-    [[nodiscard]] ColorMask colorMask() const override { return m_mask; }
+    [[nodiscard]] ColorMask getColorMask() const override { return m_mask; }
     RefPtr<RenderTarget> createTarget(int width, int height) override;
     void pushTarget(RenderTarget* target) override;
     void popTarget() override;
@@ -37,18 +39,18 @@ public:
     RefPtr<Image> readTarget(RenderTarget* target) override;
     RefPtr<Image> readFramebuffer() override;
     void setSurfaceSize(int width, int height) override;
-    [[nodiscard]] int surfaceWidth() const override { return m_surfaceWidth; }
-    [[nodiscard]] int surfaceHeight() const override { return m_surfaceHeight; }
+    [[nodiscard]] int getSurfaceWidth() const override { return m_surfaceWidth; }
+    [[nodiscard]] int getSurfaceHeight() const override { return m_surfaceHeight; }
     void saveTargetsForBackground() override {}
     void recreateContext() override { ++m_counts.contextRecreations; }
-    [[nodiscard]] uint32_t drawCallCount() const override { return m_stats.drawCalls; }
-    [[nodiscard]] RenderStats stats() const override { return m_stats; }
+    [[nodiscard]] uint32_t getDrawCallCount() const override { return m_stats.drawCalls; }
+    [[nodiscard]] RenderStats getStats() const override { return m_stats; }
 
-    [[nodiscard]] const NullRendererCounts& counts() const { return m_counts; }
+    [[nodiscard]] const NullRendererCounts& getCounts() const { return m_counts; }
     /// Depth of the target stack (0 while drawing into the frame).
-    [[nodiscard]] size_t targetDepth() const { return m_depth; }
+    [[nodiscard]] size_t getTargetDepth() const { return m_depth; }
     /// The last canvas given to beginFrame.
-    [[nodiscard]] Size canvas() const { return m_canvas; }
+    [[nodiscard]] Size getCanvas() const { return m_canvas; }
 
 private:
     NullRendererCounts m_counts;
@@ -58,10 +60,13 @@ private:
     size_t m_depth = 0;
     int m_surfaceWidth = 768;
     int m_surfaceHeight = 1024;
-    // The last batch key, so the counted draw calls match what the GL backend would issue.
-    const Texture2D* m_lastTexture = nullptr;
-    BlendFunc m_lastBlend;
-    bool m_batchOpen = false;
+    /// Every texture is its own GPU texture, drawn whole.
+    class Textures final : public PlanTextureSource {
+    public:
+        PlanTexture planTexture(Texture2D* texture) override;
+    };
+    Textures m_textures;
+    FramePlanner m_planner{{.batching = true, .trim = false, .occlusion = false, .exactVisibility = false}};
 };
 
 }  // namespace gk

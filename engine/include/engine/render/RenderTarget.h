@@ -15,12 +15,12 @@ class Renderer;
 class RenderTarget : public Ref {
 public:
     /// Size in pixels, which is also the target's canvas in design units (origin bottom-left).
-    [[nodiscard]] int width() const { return m_width; }
-    [[nodiscard]] int height() const { return m_height; }
+    [[nodiscard]] int getWidth() const { return m_width; }
+    [[nodiscard]] int getHeight() const { return m_height; }
     /// The colour texture (owned by the target; retain it to keep it after the target goes).
-    [[nodiscard]] Texture2D* texture() const { return m_texture.get(); }
+    [[nodiscard]] Texture2D* getTexture() const { return m_texture.get(); }
     /// The backend that made it; null once that backend is gone.
-    [[nodiscard]] Renderer* renderer() const { return m_renderer; }
+    [[nodiscard]] Renderer* getRenderer() const { return m_renderer; }
     /// True while a CPU copy kept for the background is waiting to be restored.
     [[nodiscard]] bool hasSavedPixels() const { return !m_savedPixels.empty(); }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The drawing interface the scene graph talks to. Nodes emit textured quads with their final canvas
-// positions; a backend (GLES 2.0 or null) batches and draws them. The scene graph never includes GL.
+// The drawing interface the scene graph talks to. Nodes fill the renderer's draw list with textured
+// quads at their final canvas positions; at each flush a backend (GLES 2.0 or null) has the list
+// planned (FramePlanner: batches, trimming, the opaque pass) and carries the plan out. Everything else
+// here is state the list is drawn under: frames, targets, the colour mask, clears and read-backs. The
+// scene graph never includes GL.
 //
 // Alpha convention (see docs/rendering.md): textures are uploaded with premultiplied alpha, vertex
 // colours are premultiplied (rgb = tint * opacity, a = opacity), the default blend is (ONE,
@@ -12,24 +15,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
 
 namespace gk {
 
 class Image;
 class Texture2D;
 class RenderTarget;  // an offscreen colour buffer owned by the backend (see RenderTarget.h)
-
-/// One corner of a quad: canvas position, colour (premultiplied by opacity), texture coordinate.
-struct QuadVertex {
-    Vec2 pos;
-    Color4B color;
-    float u = 0.f, v = 0.f;  // v = 0 is the top row of the image
-};
-
-/// Corners in the order bottom-left, bottom-right, top-left, top-right.
-struct Quad {
-    QuadVertex bl, br, tl, tr;
-};
 
 /// Which colour channels a draw may write (glColorMask).
 struct ColorMask {
@@ -56,11 +48,16 @@ public:
     /// Starts a frame into the default framebuffer, whose canvas is `canvas` units mapped onto the
     /// whole surface (exact fit). Clears it to opaque black and resets the colour mask to all channels.
     virtual void beginFrame(Size canvas) = 0;
-    /// Queues quads drawn with one texture (null: plain white) and blend function; consecutive calls
-    /// sharing texture, blend function, colour mask and target go out in one draw call. The quads are
-    /// copied; the caller keeps ownership.
-    virtual void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) = 0;
-    /// Draws everything queued so far.
+    /// The list nodes draw into: planned and drawn into the current target, under the current colour
+    /// mask, at the next flush (which every call below that changes, clears or reads a target makes).
+    [[nodiscard]] DrawList& getDrawList() { return m_drawList; }
+    /// Adds quads to the draw list (see DrawList::addQuads); consecutive quads sharing texture and
+    /// blend function go out in one draw call.
+    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count)
+    {
+        m_drawList.addQuads(texture, blend, quads, count);
+    }
+    /// Plans and draws the draw list, then empties it.
     virtual void flush() = 0;
     /// Draws what is queued and finishes the frame (the host then presents or reads it back).
     virtual void endFrame() = 0;
@@ -68,7 +65,7 @@ public:
     /// Limits the channels later draws and clears write; flushes first. Stays until set again or the
     /// next beginFrame.
     virtual void setColorMask(ColorMask mask) = 0;
-    [[nodiscard]] virtual ColorMask colorMask() const = 0;
+    [[nodiscard]] virtual ColorMask getColorMask() const = 0;
 
     /// Makes an offscreen target of `width` x `height` pixels, cleared to transparent black. Null, with
     /// one error line, when the size is not positive or the backend cannot make it.
@@ -90,8 +87,8 @@ public:
     /// The drawable surface in device pixels (the window host and Android tell the renderer on every
     /// surface change; the headless backend sizes its offscreen frame to it).
     virtual void setSurfaceSize(int width, int height) = 0;
-    [[nodiscard]] virtual int surfaceWidth() const = 0;
-    [[nodiscard]] virtual int surfaceHeight() const = 0;
+    [[nodiscard]] virtual int getSurfaceWidth() const = 0;
+    [[nodiscard]] virtual int getSurfaceHeight() const = 0;
 
     /// The app is going to the background: copies every render target's pixels to the CPU side, so
     /// they survive the context being lost while the device is locked.
@@ -102,9 +99,12 @@ public:
     virtual void recreateContext() = 0;
 
     /// Draw calls issued since the last beginFrame.
-    [[nodiscard]] virtual uint32_t drawCallCount() const = 0;
+    [[nodiscard]] virtual uint32_t getDrawCallCount() const = 0;
     /// Draw calls, quads and texture uploads since the last beginFrame.
-    [[nodiscard]] virtual RenderStats stats() const = 0;
+    [[nodiscard]] virtual RenderStats getStats() const = 0;
+
+private:
+    DrawList m_drawList;
 };
 
 }  // namespace gk

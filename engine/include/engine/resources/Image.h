@@ -19,11 +19,11 @@ public:
     /// Wraps pixels the caller provides (RGBA, rows top-down, width*height*4 bytes).
     static Image* createWithPixels(int width, int height, std::vector<uint8_t> rgba);
 
-    [[nodiscard]] int width() const { return m_width; }
-    [[nodiscard]] int height() const { return m_height; }
+    [[nodiscard]] int getWidth() const { return m_width; }
+    [[nodiscard]] int getHeight() const { return m_height; }
     /// width * height * 4 bytes, rows top-down.
-    [[nodiscard]] const std::vector<uint8_t>& pixels() const { return m_pixels; }
-    std::vector<uint8_t>& pixels() { return m_pixels; }
+    [[nodiscard]] const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+    std::vector<uint8_t>& getPixels() { return m_pixels; }
 
     /// Encodes as PNG with alpha and writes it atomically (temporary file, sync, rename). False, with
     /// one error line naming the file, when it cannot be written; an existing file is then left as it was.

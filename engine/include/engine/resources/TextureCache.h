@@ -23,7 +23,7 @@ public:
     /// broken. Not owned by the caller: retain it to keep it.
     Texture2D* addImage(const std::string& name);
     /// The cached texture for `key`, or null.
-    [[nodiscard]] Texture2D* textureForKey(const std::string& key) const;
+    [[nodiscard]] Texture2D* getTextureForKey(const std::string& key) const;
     /// Caches a texture made in memory under `key` (retains it; replaces an earlier one).
     void addTexture(const std::string& key, Texture2D* texture);
     /// Drops the cache's reference to the texture under `key`.
@@ -35,9 +35,9 @@ public:
     /// until removed: nothing could make them again. Returns how many went.
     size_t removeUnusedTextures();
     /// Number of cached textures.
-    [[nodiscard]] size_t textureCount() const { return m_textures.size(); }
+    [[nodiscard]] size_t getTextureCount() const { return m_textures.size(); }
     /// Decoded bytes of the cached textures: width x height x 4 (RGBA) each.
-    [[nodiscard]] size_t textureBytes() const;
+    [[nodiscard]] size_t getTextureBytes() const;
 
 private:
     struct Entry {

@@ -58,7 +58,7 @@ public:
     bool flush();
 
     /// Full path of the store's file.
-    [[nodiscard]] const std::string& filePath() const { return m_path; }
+    [[nodiscard]] const std::string& getFilePath() const { return m_path; }
 
     ~UserDefault();
     UserDefault(const UserDefault&) = delete;

@@ -76,7 +76,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    [[nodiscard]] const char* typeName() const override { return "ControlSlider"; }
+    [[nodiscard]] const char* getTypeName() const override { return "ControlSlider"; }
 
 protected:
     ControlSlider() = default;

@@ -48,7 +48,7 @@ public:
     void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
 
     /// Touches currently down.
-    [[nodiscard]] int activeTouchCount() const;
+    [[nodiscard]] int getActiveTouchCount() const;
     /// Forgets every touch that is down (a re-created surface or a reset).
     void resetTouches();
 

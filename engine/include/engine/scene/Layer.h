@@ -48,7 +48,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    [[nodiscard]] const char* typeName() const override { return "Layer"; }
+    [[nodiscard]] const char* getTypeName() const override { return "Layer"; }
 
 protected:
     Layer() = default;

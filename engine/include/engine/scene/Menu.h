@@ -72,7 +72,7 @@ public:
     /// The enabled, visible item whose bounding box (in this menu's space) holds `touch`, or null.
     [[nodiscard]] MenuItem* itemForTouch(const Touch* touch) const;
 
-    [[nodiscard]] const char* typeName() const override { return "Menu"; }
+    [[nodiscard]] const char* getTypeName() const override { return "Menu"; }
 
     /// Padding, in design units, of the no-argument align calls.
     static constexpr float kDefaultPadding = 5.f;

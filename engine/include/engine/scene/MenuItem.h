@@ -51,9 +51,9 @@ public:
     void setCallback(MenuCallback callback);
 
     /// Hit area: the item's bounding box in its menu's space.
-    [[nodiscard]] Rect rect() const { return boundingBox(); }
+    [[nodiscard]] Rect getRect() const { return getBoundingBox(); }
 
-    [[nodiscard]] const char* typeName() const override { return "MenuItem"; }
+    [[nodiscard]] const char* getTypeName() const override { return "MenuItem"; }
 
 protected:
     MenuItem() = default;
@@ -90,9 +90,9 @@ public:
     void setOpacity(uint8_t opacity) override;
     void setColor(Color3B color) override;
 
-    [[nodiscard]] const char* typeName() const override { return "MenuItemSprite"; }
+    [[nodiscard]] const char* getTypeName() const override { return "MenuItemSprite"; }
     /// The texture of the normal picture.
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     MenuItemSprite() = default;
@@ -124,7 +124,7 @@ public:
     void setSelectedImage(const std::string& file);
     void setDisabledImage(const std::string& file);
 
-    [[nodiscard]] const char* typeName() const override { return "MenuItemImage"; }
+    [[nodiscard]] const char* getTypeName() const override { return "MenuItemImage"; }
 
 protected:
     MenuItemImage() = default;

@@ -19,7 +19,7 @@
 namespace gk {
 
 class Action;
-class Renderer;
+class DrawList;
 
 /// Timer callback; `dt` is the time since the timer last fired, in seconds.
 using TimerCallback = std::function<void(float dt)>;
@@ -79,9 +79,9 @@ public:
     /// Moves `child` to z order `z`, after every sibling that already has that z.
     void reorderChild(Node* child, int z);
     [[nodiscard]] Node* getChildByTag(int tag) const;
-    /// Non-owning view of the children, sorted by z order then arrival. It changes as children come and
-    /// go: loop over a copy to remove children while looping.
-    [[nodiscard]] const std::vector<Node*>& getChildren() const;
+    /// The children, sorted by z order then arrival. It changes as children come and go: loop over a
+    /// copy to remove children while looping.
+    [[nodiscard]] const std::vector<RefPtr<Node>>& getChildren() const;
     [[nodiscard]] size_t getChildrenCount() const { return m_children.size(); }
     [[nodiscard]] Node* getParent() const { return m_parent; }
     void setZOrder(int z);
@@ -91,12 +91,11 @@ public:
 
     // --- geometry --------------------------------------------------------------------------------
     /// This node's content rectangle transformed into its parent's space (axis-aligned).
-    [[nodiscard]] Rect boundingBox() const;
-    [[nodiscard]] Rect getBoundingBox() const { return boundingBox(); }
-    [[nodiscard]] const AffineTransform& nodeToParentTransform() const;
+    [[nodiscard]] Rect getBoundingBox() const;
+    [[nodiscard]] const AffineTransform& getNodeToParentTransform() const;
     /// Node space to canvas (through every ancestor).
-    [[nodiscard]] AffineTransform nodeToWorldTransform() const;
-    [[nodiscard]] AffineTransform worldToNodeTransform() const;
+    [[nodiscard]] AffineTransform getNodeToWorldTransform() const;
+    [[nodiscard]] AffineTransform getWorldToNodeTransform() const;
     /// A canvas point into this node's space (origin at the bottom-left of its content). A node with a
     /// zero scale has no space: the result is NaN and lies inside no rectangle.
     [[nodiscard]] Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -126,7 +125,7 @@ public:
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     [[nodiscard]] Action* getActionByTag(int tag) const;
-    [[nodiscard]] size_t numberOfRunningActions() const;
+    [[nodiscard]] size_t getNumberOfRunningActions() const;
 
     // --- timers ----------------------------------------------------------------------------------
     /// A repeating timer every `interval` seconds (0: every frame), identified by `key`; scheduling the
@@ -157,16 +156,16 @@ public:
     }
 
     // --- drawing ---------------------------------------------------------------------------------
-    /// Draws this node and its subtree: children with z < 0, this node, then the rest.
-    /// `parentToTarget` maps the parent's space onto the current render target's canvas.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentToTarget);
-    /// Draws this node's own content; `nodeToTarget` maps node space onto the target.
-    virtual void draw(Renderer& renderer, const AffineTransform& nodeToTarget);
+    /// Adds this node and its subtree to `list`: children with z < 0, this node, then the rest.
+    /// `parentToTarget` maps the parent's space onto the canvas of the target the list is drawn into.
+    virtual void visit(DrawList& list, const AffineTransform& parentToTarget);
+    /// Adds this node's own quads to `list`; `nodeToTarget` maps node space onto the target.
+    virtual void draw(DrawList& list, const AffineTransform& nodeToTarget);
 
     /// The engine class name shown in dumps ("Node", "Sprite", "Layer", ...).
-    [[nodiscard]] virtual const char* typeName() const { return "Node"; }
+    [[nodiscard]] virtual const char* getTypeName() const { return "Node"; }
     /// Name of the texture a node draws, for dumps and tests ("" when none).
-    [[nodiscard]] virtual std::string textureName() const { return {}; }
+    [[nodiscard]] virtual std::string getTextureName() const { return {}; }
 
 protected:
     Node();
@@ -197,7 +196,7 @@ private:
         return [self, member](float) { (self->*member)(); };
     }
 
-    void insertChild(Node* child, int z);
+    void insertChild(RefPtr<Node>&& child, int z);
     void detachChild(Node* child, bool cleanup);
     void setParent(Node* parent) { m_parent = parent; }
     void invalidateWorldTransform() const;
@@ -228,8 +227,8 @@ private:
     mutable bool m_worldDirty = true;
     mutable bool m_inverseDirty = true;
 
-    Node* m_parent = nullptr;       // not owning
-    std::vector<Node*> m_children;  // owning: each child retained once
+    Node* m_parent = nullptr;               // not owning: the parent owns this node
+    std::vector<RefPtr<Node>> m_children;
 
     friend class Director;
     friend class ActionManager;

@@ -30,7 +30,7 @@ public:
     int removeAllObservers(const void* observer);
     /// Calls every observer of `name`; returns how many were called.
     int postNotification(const std::string& name, Ref* object = nullptr);
-    [[nodiscard]] size_t observerCount(const std::string& name) const;
+    [[nodiscard]] size_t getObserverCount(const std::string& name) const;
 
 private:
     struct Observer {

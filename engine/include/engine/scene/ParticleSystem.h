@@ -15,7 +15,7 @@
 // `Relative` mode they move with the emitter. Scaling or turning the emitter scales and turns all of
 // its particles.
 //
-// Drawing: one quad per live particle, all in one `Renderer::drawQuads` call, from a buffer allocated
+// Drawing: one quad per live particle, all in one run of the draw list, from a buffer allocated
 // when the maximum is set, never per frame.
 
 #include <cstddef>
@@ -26,7 +26,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/Value.h"
 #include "engine/scene/Node.h"
 
@@ -188,13 +188,13 @@ public:
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     [[nodiscard]] BlendFunc getBlendFunc() const { return m_blend; }
 
-    /// Emits one quad per live particle in a single drawQuads call.
-    void draw(Renderer& renderer, const AffineTransform& nodeToTarget) override;
+    /// Adds one quad per live particle to `list`, all in one run.
+    void draw(DrawList& list, const AffineTransform& nodeToTarget) override;
     /// The quads `draw` would emit now (filled into the internal buffer; valid until the next call).
     [[nodiscard]] const Quad* buildQuads(const AffineTransform& nodeToTarget);
 
-    [[nodiscard]] const char* typeName() const override { return "ParticleSystemQuad"; }
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] const char* getTypeName() const override { return "ParticleSystemQuad"; }
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     ParticleSystemQuad();

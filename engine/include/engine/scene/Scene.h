@@ -12,7 +12,7 @@ public:
     static Scene* create();
     bool init() override;
 
-    [[nodiscard]] const char* typeName() const override { return "Scene"; }
+    [[nodiscard]] const char* getTypeName() const override { return "Scene"; }
 
 protected:
     Scene() = default;

@@ -44,8 +44,8 @@ public:
     void unscheduleAll();
     [[nodiscard]] bool isScheduled(const Node* target, const std::string& key) const;
     /// Live timers of `target` / of everyone.
-    [[nodiscard]] size_t timerCount(const Node* target) const;
-    [[nodiscard]] size_t timerCount() const;
+    [[nodiscard]] size_t getTimerCount(const Node* target) const;
+    [[nodiscard]] size_t getTimerCount() const;
 
     /// Advances every timer of a running node by `dt` seconds and fires those that are due.
     void update(float dt);

@@ -57,10 +57,10 @@ public:
     /// in target units, colour = tint * opacity / 255 (truncated) with alpha = opacity, v = 0 at the image's top row.
     [[nodiscard]] Quad makeQuad(const AffineTransform& nodeToTarget) const;
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToTarget) override;
-    [[nodiscard]] const char* typeName() const override { return "Sprite"; }
+    void draw(DrawList& list, const AffineTransform& nodeToTarget) override;
+    [[nodiscard]] const char* getTypeName() const override { return "Sprite"; }
     /// The asset name of the texture ("" when none or made in memory).
-    [[nodiscard]] std::string textureName() const override;
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     Sprite();

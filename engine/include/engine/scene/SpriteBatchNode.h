@@ -1,5 +1,5 @@
 #pragma once
-// A container of sprites that share one texture, drawn with one drawQuads call per frame. Its children
+// A container of sprites that share one texture, drawn as one run of the draw list per frame. Its children
 // (and theirs) must be sprites showing its texture; a child showing another texture is a programming
 // error (asserted) and is drawn in a call of its own in release builds.
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace gk {
@@ -36,9 +36,9 @@ public:
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     [[nodiscard]] BlendFunc getBlendFunc() const { return m_blend; }
 
-    void visit(Renderer& renderer, const AffineTransform& parentToTarget) override;
-    [[nodiscard]] const char* typeName() const override { return "SpriteBatchNode"; }
-    [[nodiscard]] std::string textureName() const override;
+    void visit(DrawList& list, const AffineTransform& parentToTarget) override;
+    [[nodiscard]] const char* getTypeName() const override { return "SpriteBatchNode"; }
+    [[nodiscard]] std::string getTextureName() const override;
 
 protected:
     SpriteBatchNode() = default;
@@ -46,8 +46,8 @@ protected:
     bool initWithTexture(Texture2D* texture, size_t capacity);
 
 private:
-    void collect(Renderer& renderer, Sprite* sprite, const AffineTransform& parentToTarget);
-    void flushQuads(Renderer& renderer);
+    void collect(DrawList& list, Sprite* sprite, const AffineTransform& parentToTarget);
+    void flushQuads(DrawList& list);
 
     RefPtr<Texture2D> m_texture;
     BlendFunc m_blend = BlendFunc::alphaPremultiplied();

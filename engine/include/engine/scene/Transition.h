@@ -22,9 +22,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
-    void visit(Renderer& renderer, const AffineTransform& parentToTarget) override;
+    void visit(DrawList& list, const AffineTransform& parentToTarget) override;
 
-    [[nodiscard]] const char* typeName() const override { return "TransitionScene"; }
+    [[nodiscard]] const char* getTypeName() const override { return "TransitionScene"; }
 
 protected:
     TransitionScene() = default;
@@ -60,7 +60,7 @@ public:
     /// A slide of `seconds` into `scene`; null, with one error line, when `scene` is null.
     static TransitionSlideInR* create(float seconds, Scene* scene);
 
-    [[nodiscard]] const char* typeName() const override { return "TransitionSlideInR"; }
+    [[nodiscard]] const char* getTypeName() const override { return "TransitionSlideInR"; }
 
 protected:
     TransitionSlideInR() = default;

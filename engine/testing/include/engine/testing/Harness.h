@@ -48,6 +48,9 @@ struct HarnessOptions {
     /// False: the Java side answers no lookup (every Java method is missing).
     bool java = true;
     HarnessRenderer renderer = HarnessRenderer::Null;
+    /// With HeadlessGl on a software rasteriser: leave out of still frames what nearer opaque sprites
+    /// hide (GlesOptions::exactVisibility; the pixels stay the same). Off, as on a device, by default.
+    bool exactVisibility = false;
     /// Also write every log and error line to stderr.
     bool echoLog = false;
 };
@@ -101,7 +104,7 @@ public:
 
     // --- the trace --------------------------------------------------------------------------------
     /// Everything recorded so far, oldest first.
-    [[nodiscard]] const std::vector<TraceEvent>& trace() const { return m_trace; }
+    [[nodiscard]] const std::vector<TraceEvent>& getTrace() const { return m_trace; }
     /// The events of one kind ("scene", "java", ...), oldest first.
     [[nodiscard]] std::vector<TraceEvent> events(std::string_view ev) const;
     /// Forgets the events recorded so far (the frame count stays).
@@ -111,13 +114,13 @@ public:
 
     // --- looking at the running app ----------------------------------------------------------------
     /// Frames run since the Harness was made.
-    [[nodiscard]] int64_t frame() const { return m_frame; }
+    [[nodiscard]] int64_t getFrame() const { return m_frame; }
     /// The running scene, or null before launch.
-    [[nodiscard]] Scene* runningScene() const;
+    [[nodiscard]] Scene* getRunningScene() const;
     /// The first layer among the running scene's children (the screen's own layer), or null.
-    [[nodiscard]] Layer* runningLayer() const;
+    [[nodiscard]] Layer* getRunningLayer() const;
     /// Class name of the running scene's layer ("" when none).
-    [[nodiscard]] std::string runningLayerName() const;
+    [[nodiscard]] std::string getRunningLayerName() const;
     /// Nodes under `root` (default: the running scene), in drawing order, whose texture is `name`.
     [[nodiscard]] std::vector<Node*> findByTexture(std::string_view name, Node* root = nullptr) const;
     /// Nodes under `root` (default: the running scene) with tag `tag`.
@@ -137,20 +140,20 @@ public:
 
     // --- the backends ------------------------------------------------------------------------------
     /// The stand-in Java side (always present; empty when Java is off).
-    [[nodiscard]] StandInJava& javaSide() const { return *m_java; }
+    [[nodiscard]] StandInJava& getJavaSide() const { return *m_java; }
     /// Removes one method (or, with `method` empty, every method of the class) from the Java side, so
     /// later lookups of it fail ("missing analytics class").
     void removeJava(const std::string& className, const std::string& method = {});
     /// The recording audio backend the app plays through.
-    [[nodiscard]] RecordingAudioBackend& audio() const { return *m_audio; }
+    [[nodiscard]] RecordingAudioBackend& getAudio() const { return *m_audio; }
     /// The renderer the app draws with.
-    [[nodiscard]] Renderer& renderer() const { return *m_renderer; }
+    [[nodiscard]] Renderer& getRenderer() const { return *m_renderer; }
     /// The app's writable directory (ends in '/').
-    [[nodiscard]] const std::string& writableDir() const { return m_writableDir; }
-    [[nodiscard]] const std::string& assetDir() const { return m_assetDir; }
-    [[nodiscard]] int frameWidth() const { return m_options.frameWidth; }
-    [[nodiscard]] int frameHeight() const { return m_options.frameHeight; }
-    [[nodiscard]] const AppEntryPoints& app() const { return m_app; }
+    [[nodiscard]] const std::string& getWritableDir() const { return m_writableDir; }
+    [[nodiscard]] const std::string& getAssetDir() const { return m_assetDir; }
+    [[nodiscard]] int getFrameWidth() const { return m_options.frameWidth; }
+    [[nodiscard]] int getFrameHeight() const { return m_options.frameHeight; }
+    [[nodiscard]] const AppEntryPoints& getApp() const { return m_app; }
 
     /// Canvas point (design units, y up) to view pixels (y down) for the frame size.
     void canvasToView(float x, float y, float& viewX, float& viewY) const;

@@ -34,7 +34,7 @@ struct Script {
     std::vector<ScriptCommand> commands;
     /// "" when the script is good, else "line N: reason".
     std::string error;
-    [[nodiscard]] bool ok() const { return error.empty(); }
+    [[nodiscard]] bool isOk() const { return error.empty(); }
 };
 
 /// Parses a whole script. Checks every line: known command, argument count, numbers (finite, in

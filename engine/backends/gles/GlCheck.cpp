@@ -1,4 +1,4 @@
-#include "render/GlCheck.h"
+#include "gles/GlCheck.h"
 
 #include "engine/base/Log.h"
 

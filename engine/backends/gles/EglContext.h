@@ -22,7 +22,7 @@ public:
     /// context is gone. False (with an error line) when no new context can be made.
     bool recreate();
     /// The GL_RENDERER string of the current context ("llvmpipe ..." on Mesa's software rasteriser).
-    [[nodiscard]] std::string rendererName() const;
+    [[nodiscard]] std::string getRendererName() const;
 
 private:
     EglContext() = default;

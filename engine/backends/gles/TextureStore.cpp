@@ -1,4 +1,4 @@
-#include "render/TextureStore.h"
+#include "gles/TextureStore.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
-#include "render/GlCheck.h"
+#include "gles/GlCheck.h"
 
 namespace gk {
 namespace {
@@ -21,9 +21,10 @@ inline uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((
 
 }  // namespace
 
-void TextureStore::begin(uint32_t generation, Settings settings, RenderStats* stats)
+TextureStore::~TextureStore() { abandon(); }
+
+void TextureStore::begin(Settings settings, RenderStats* stats)
 {
-    m_generation = generation;
     m_settings = settings;
     m_stats = stats;
     m_slots.clear();
@@ -37,25 +38,35 @@ void TextureStore::begin(uint32_t generation, Settings settings, RenderStats* st
     TextureSlot slot;
     slot.name = makeTexture(1, 1, white);
     slot.live = true;
-    slot.hasOpaque = true;
-    slot.opaque[2] = slot.opaque[3] = 1.f;
+    slot.coverage = TextureCoverage::opaqueWhole();
     m_slots.push_back(slot);
 }
 
 void TextureStore::abandon()
 {
+    for (const TextureSlot& slot : m_slots)
+        if (slot.texture) slot.texture->unregisterGpu(*this);
     m_slots.clear();
     m_freeSlots.clear();
+    m_released.clear();
     m_pages.clear();
     m_bound = ~0u;
 }
 
 void TextureStore::destroy()
 {
+    deleteReleased();
     for (const TextureSlot& slot : m_slots)
         if (slot.live && slot.page < 0 && slot.name) glDeleteTextures(1, &slot.name);
     for (const Page& page : m_pages) glDeleteTextures(1, &page.name);
     abandon();
+}
+
+void TextureStore::deleteReleased()
+{
+    if (m_released.empty()) return;
+    glDeleteTextures(static_cast<GLsizei>(m_released.size()), m_released.data());
+    m_released.clear();
 }
 
 void TextureStore::bind(GLuint name)
@@ -122,95 +133,29 @@ bool TextureStore::placeInAtlas(int width, int height, int& pageIndex, int& x, i
     }
 }
 
-void TextureStore::analyse(const uint8_t* rgba, int width, int height, TextureSlot& slot)
+PlanTexture TextureStore::planTexture(Texture2D* texture)
 {
-    // Visible bounds: every texel with some alpha, grown by one texel because linear filtering reaches
-    // that far. Quads are trimmed to it where transparent texels would change nothing.
-    int minX = width, minY = height, maxX = -1, maxY = -1;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4u;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-    }
-    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
-    if (maxX < 0) {
-        // Fully transparent: nothing of it can ever show where it changes nothing.
-        slot.visible[0] = slot.visible[1] = slot.visible[2] = slot.visible[3] = 0.f;
-        slot.hasMargin = true;
-    } else {
-        minX = std::max(0, minX - 1);
-        minY = std::max(0, minY - 1);
-        maxX = std::min(width - 1, maxX + 1);
-        maxY = std::min(height - 1, maxY + 1);
-        slot.visible[0] = static_cast<float>(minX) / fw;
-        slot.visible[1] = static_cast<float>(minY) / fh;
-        slot.visible[2] = static_cast<float>(maxX + 1) / fw;
-        slot.visible[3] = static_cast<float>(maxY + 1) / fh;
-        slot.hasMargin = minX > 0 || minY > 0 || maxX < width - 1 || maxY < height - 1;
-    }
-
-    // Largest rectangle of fully opaque texels (histogram of opaque run heights per row, with a stack).
-    m_heights.assign(static_cast<size_t>(width) + 1, 0);
-    int bestArea = 0, bestX0 = 0, bestY0 = 0, bestX1 = 0, bestY1 = 0;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4u;
-        for (int x = 0; x < width; ++x) m_heights[static_cast<size_t>(x)] = row[x * 4 + 3] == 255 ? m_heights[static_cast<size_t>(x)] + 1 : 0;
-        m_stack.clear();
-        for (int x = 0; x <= width; ++x) {
-            const int h = m_heights[static_cast<size_t>(x)];  // the sentinel at x == width is 0
-            while (!m_stack.empty() && m_heights[static_cast<size_t>(m_stack.back())] >= h) {
-                const int top = m_stack.back();
-                m_stack.pop_back();
-                const int left = m_stack.empty() ? 0 : m_stack.back() + 1;
-                const int th = m_heights[static_cast<size_t>(top)];
-                const int area = th * (x - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    bestX0 = left;
-                    bestX1 = x;
-                    bestY1 = y + 1;
-                    bestY0 = y + 1 - th;
-                }
-            }
-            m_stack.push_back(x);
-        }
-    }
-    // Shrink by one texel on every side that is not the picture's edge, so that linear filtering
-    // inside the rectangle never reaches a texel that is not opaque (beyond an edge it reads the edge).
-    if (bestX0 > 0) ++bestX0;
-    if (bestY0 > 0) ++bestY0;
-    if (bestX1 < width) --bestX1;
-    if (bestY1 < height) --bestY1;
-    // Worth a pass of its own only when it hides a good part of what lies behind.
-    const long area = static_cast<long>(bestX1 - bestX0) * static_cast<long>(bestY1 - bestY0);
-    slot.hasOpaque = bestX1 > bestX0 && bestY1 > bestY0 && area * 8 >= static_cast<long>(width) * height;
-    if (slot.hasOpaque) {
-        slot.opaque[0] = static_cast<float>(bestX0) / fw;
-        slot.opaque[1] = static_cast<float>(bestY0) / fh;
-        slot.opaque[2] = static_cast<float>(bestX1) / fw;
-        slot.opaque[3] = static_cast<float>(bestY1) / fh;
-    }
+    const TextureSlot& slot = resolve(texture);
+    return {slot.name, slot.u0, slot.v0, slot.su, slot.sv, slot.coverage};
 }
 
 const TextureSlot& TextureStore::resolve(Texture2D* texture)
 {
     if (!texture) return m_slots[0];
-    if (texture->gpuName != 0 && texture->gpuGeneration == m_generation && texture->gpuName <= m_slots.size()) {
-        const TextureSlot& slot = m_slots[texture->gpuName - 1];
-        if (slot.live && (slot.target || texture->uploadedVersion == texture->contentVersion)) return slot;
-        release(texture);  // the pixels changed: upload them again below
+    const Texture2D::GpuRegistration& gpu = texture->getGpu();
+    if (gpu.owner == this) {
+        const uint32_t index = gpu.handle - 1;  // registered here: its slot is live
+        const TextureSlot& slot = m_slots[index];
+        if (slot.target || gpu.version == texture->getContentVersion()) return slot;
+        // The pixels changed: upload them again below.
+        texture->unregisterGpu(*this);
+        freeSlot(index);
     }
-    texture->gpuName = 0;
-    const Image* image = texture->image();
-    const int width = image ? image->width() : 0;
-    const int height = image ? image->height() : 0;
+    const Image* image = texture->getImage();
+    const int width = image ? image->getWidth() : 0;
+    const int height = image ? image->getHeight() : 0;
     if (width <= 0 || height <= 0 ||
-        image->pixels().size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4u)
+        image->getPixels().size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4u)
         return m_slots[0];
 
     const bool atlas = m_settings.atlas && width <= m_settings.atlasMaxSide && height <= m_settings.atlasMaxSide;
@@ -218,7 +163,7 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
     const int paddedWidth = width + 2 * pad;
     const int paddedHeight = height + 2 * pad;
     m_scratch.resize(static_cast<size_t>(paddedWidth) * static_cast<size_t>(paddedHeight) * 4u);
-    const uint8_t* src = image->pixels().data();
+    const uint8_t* src = image->getPixels().data();
     for (int py = 0; py < paddedHeight; ++py) {
         const int sy = std::clamp(py - pad, 0, height - 1);
         uint8_t* out = m_scratch.data() + static_cast<size_t>(py) * static_cast<size_t>(paddedWidth) * 4u;
@@ -235,7 +180,7 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
 
     const uint32_t index = newSlot();
     TextureSlot& slot = m_slots[index];
-    analyse(src, width, height, slot);
+    slot.coverage = m_coverage.measure(src, width, height);
     int pageIndex = -1, x = 0, y = 0;
     if (atlas && placeInAtlas(paddedWidth, paddedHeight, pageIndex, x, y)) {
         const Page& page = m_pages[static_cast<size_t>(pageIndex)];
@@ -264,34 +209,36 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
         slot.name = makeTexture(width, height, m_scratch.data());
     }
     slot.live = true;
-    texture->gpuName = index + 1;
-    texture->gpuGeneration = m_generation;
-    texture->uploadedVersion = texture->contentVersion;
+    slot.texture = texture;
+    texture->registerGpu(*this, index + 1);
     if (m_stats) ++m_stats->textureUploads;
     return slot;
 }
 
 void TextureStore::adoptTarget(Texture2D* texture, GLuint glName)
 {
-    if (texture->gpuName != 0 && texture->gpuGeneration == m_generation) release(texture);
+    if (texture->getGpu().owner == this) {
+        const uint32_t old = texture->getGpu().handle - 1;
+        texture->unregisterGpu(*this);
+        freeSlot(old);
+    }
     const uint32_t index = newSlot();
     TextureSlot& slot = m_slots[index];
     slot.name = glName;
     slot.target = true;
     slot.live = true;
-    texture->gpuName = index + 1;
-    texture->gpuGeneration = m_generation;
-    texture->uploadedVersion = texture->contentVersion;
+    slot.texture = texture;
+    texture->registerGpu(*this, index + 1);
 }
 
-void TextureStore::release(Texture2D* texture)
+void TextureStore::releaseTextureGpu(uint32_t handle)
 {
-    if (texture->gpuName == 0 || texture->gpuGeneration != m_generation || texture->gpuName > m_slots.size()) {
-        texture->gpuName = 0;
-        return;
-    }
-    const uint32_t index = texture->gpuName - 1;
-    texture->gpuName = 0;
+    if (handle == 0 || handle > m_slots.size()) return;
+    freeSlot(handle - 1);
+}
+
+void TextureStore::freeSlot(uint32_t index)
+{
     TextureSlot& slot = m_slots[index];
     if (!slot.live || index == 0) return;
     if (slot.page >= 0) {
@@ -299,7 +246,7 @@ void TextureStore::release(Texture2D* texture)
         --page.live;  // the space comes back when the whole page is empty
     } else {
         if (m_bound == slot.name) m_bound = ~0u;
-        glDeleteTextures(1, &slot.name);
+        m_released.push_back(slot.name);
     }
     slot = TextureSlot{};
     m_freeSlots.push_back(index);

@@ -1,7 +1,7 @@
-#include "render/QuadProgram.h"
+#include "gles/QuadProgram.h"
 
 #include "engine/base/Log.h"
-#include "render/GlCheck.h"
+#include "gles/GlCheck.h"
 
 namespace gk {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderTarget.h"
@@ -21,13 +21,9 @@ RenderTexture* RenderTexture::create(int width, int height)
 
 RenderTexture* RenderTexture::create(Renderer& renderer, int width, int height)
 {
-    auto* texture = new RenderTexture();
-    if (!texture->initWithSize(renderer, width, height)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    auto texture = RefPtr<RenderTexture>::adopt(new RenderTexture());
+    if (!texture->initWithSize(renderer, width, height)) return nullptr;
+    return autoreleased(std::move(texture));
 }
 
 bool RenderTexture::initWithSize(Renderer& renderer, int width, int height)
@@ -40,7 +36,7 @@ bool RenderTexture::initWithSize(Renderer& renderer, int width, int height)
     setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
     // The target's texture already reads upright (v = 0 is the canvas top), so the sprite needs no flip.
-    m_sprite = Sprite::createWithTexture(m_target->texture());
+    m_sprite = Sprite::createWithTexture(m_target->getTexture());
     if (!m_sprite) return false;
     m_sprite->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(m_sprite);

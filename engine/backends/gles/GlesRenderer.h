@@ -1,9 +1,9 @@
 #pragma once
-// The OpenGL ES 2.0 backend. It batches quads into one persistent vertex buffer (a new draw call only
-// when texture, blend function, colour mask or target change), packs small textures into shared atlas
-// pages so that sprites of different pictures still batch, keeps software rasterisers from shading
-// pixels nobody sees (trimmed quads, an opaque pass with a depth test), and brings every GL object
-// back after a lost context. The header stays free of GL types.
+// The OpenGL ES 2.0 backend. At each flush it has the draw list planned (FramePlanner: batches,
+// trimming, the opaque pass, the visibility pass) and draws the plan (GlesDrawer); it keeps the
+// textures (TextureStore: atlas pages, so that sprites of different small pictures still batch), the
+// frame and the render targets, and brings every GL object back after a lost context. The header
+// stays free of GL types.
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace gk {
 
 class EglContext;
 
-/// Switches for benchmarks and tests; the defaults are what the game runs with.
+/// Switches for hosts, benchmarks and tests; the defaults are what the game runs with on a device.
 struct GlesOptions {
     /// Merge consecutive quads sharing state into one draw call (off: one call per quad).
     bool batching = true;
@@ -26,10 +26,11 @@ struct GlesOptions {
     /// back first and everything else back to front behind a depth test, so hidden pixels are never
     /// shaded. The pixels are those of plain back-to-front drawing.
     bool occlusion = true;
-    /// With the opaque pass, on a software rasteriser: once a frame's quads come twice alike, work out
-    /// pixel by pixel which of them nearer opaque interiors hide, and leave those parts out for as long
-    /// as the quads stay the same (see VisibilityMap.h). The pixels stay those of plain drawing.
-    bool exactVisibility = true;
+    /// With the opaque pass, on a software rasteriser only: once a frame's quads come twice alike, work
+    /// out pixel by pixel which of them nearer opaque interiors hide, and leave those parts out for as
+    /// long as the quads stay the same (see VisibilityMap.h). The pixels stay those of plain drawing.
+    /// Off where a host provides the context (a device's GPU gains nothing); the headless host asks.
+    bool exactVisibility = false;
 };
 
 class GlesRenderer final : public Renderer {
@@ -47,11 +48,10 @@ public:
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
     void beginFrame(Size canvas) override;
-    void drawQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, size_t count) override;
     void flush() override;
     void endFrame() override;
     void setColorMask(ColorMask mask) override;
-    [[nodiscard]] ColorMask colorMask() const override;
+    [[nodiscard]] ColorMask getColorMask() const override;
     RefPtr<RenderTarget> createTarget(int width, int height) override;
     void pushTarget(RenderTarget* target) override;
     void popTarget() override;
@@ -59,12 +59,12 @@ public:
     RefPtr<Image> readTarget(RenderTarget* target) override;
     RefPtr<Image> readFramebuffer() override;
     void setSurfaceSize(int width, int height) override;
-    [[nodiscard]] int surfaceWidth() const override;
-    [[nodiscard]] int surfaceHeight() const override;
+    [[nodiscard]] int getSurfaceWidth() const override;
+    [[nodiscard]] int getSurfaceHeight() const override;
     void saveTargetsForBackground() override;
     void recreateContext() override;
-    [[nodiscard]] uint32_t drawCallCount() const override;
-    [[nodiscard]] RenderStats stats() const override;
+    [[nodiscard]] uint32_t getDrawCallCount() const override;
+    [[nodiscard]] RenderStats getStats() const override;
 
     /// Waits until the GPU has finished everything submitted (glFinish; for benchmarks).
     void finish();
@@ -72,7 +72,7 @@ public:
     /// recreateContext() next. False when this renderer does not own its context.
     bool loseContext();
     /// The headless context, or null when a host provides the context.
-    [[nodiscard]] EglContext* eglContext() const;
+    [[nodiscard]] EglContext* getEglContext() const;
 
     struct Impl;
 

@@ -1,4 +1,4 @@
-#include "engine/render/EglContext.h"
+#include "gles/EglContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -111,7 +111,7 @@ bool EglContext::recreate()
     return makeContext();
 }
 
-std::string EglContext::rendererName() const
+std::string EglContext::getRendererName() const
 {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";

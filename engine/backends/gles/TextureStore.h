@@ -1,15 +1,20 @@
 #pragma once
-// The GLES backend's table of uploaded textures. A texture's `gpuName` is an index into this table
-// (plus one), not a raw GL name: a slot says which GL texture to bind and how to map the quad's
-// texture coordinates into it, because small textures share atlas pages so that sprites of different
-// pictures still go out in one draw call. Every upload is premultiplied here.
+// The GLES backend's table of uploaded textures, and the planner's source of what it needs to know of
+// them. A texture it takes in is registered with it under a handle (a slot index plus one, not a raw
+// GL name): a slot says which GL texture to bind and how to map the quad's texture coordinates into
+// it, because small textures share atlas pages so that sprites of different pictures still go out in
+// one draw call. Every upload is premultiplied here, and each picture's coverage is measured as it
+// goes up. A texture that dies gives its slot back at once; its GL texture is deleted at the next
+// deleteReleased(), when this store's context is surely the current one.
 
 #include <GLES2/gl2.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/FramePlanner.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace gk {
 
@@ -22,44 +27,48 @@ struct TextureSlot {
     int page = -1;        // atlas page, or -1 for a texture of its own
     bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
     bool live = false;
-    /// The part of the picture that is not fully transparent, grown by one texel for filtering, as
-    /// (u0, v0, u1, v1) of the texture; the whole texture when it has no transparent margin.
-    float visible[4] = {0.f, 0.f, 1.f, 1.f};
-    bool hasMargin = false;
-    /// A rectangle whose filtered samples are all fully opaque, (u0, v0, u1, v1); valid if `hasOpaque`.
-    float opaque[4] = {0.f, 0.f, 0.f, 0.f};
-    bool hasOpaque = false;
+    TextureCoverage coverage;  // a render target's: all of it, never opaque
+    Texture2D* texture = nullptr;  // registered under this slot (not owning; it unregisters by dying)
 };
 
-class TextureStore {
+class TextureStore final : public PlanTextureSource, public TextureGpuOwner {
 public:
     struct Settings {
         bool atlas = true;
         int atlasMaxSide = 512;
     };
 
-    /// Starts on the current context with `generation` (makes the 1x1 white texture); `stats` counts uploads.
-    void begin(uint32_t generation, Settings settings, RenderStats* stats);
-    /// The context is gone: forgets every GL name without deleting it.
+    TextureStore() = default;
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    /// Starts on the current context (makes the 1x1 white texture); `stats` counts uploads.
+    void begin(Settings settings, RenderStats* stats);
+    /// The context is gone: forgets every GL name without deleting it; every texture is unregistered
+    /// and uploads again when next drawn.
     void abandon();
-    /// Deletes every GL object on the current context.
+    /// Deletes every GL object on the current context, then forgets them as abandon() does.
     void destroy();
 
     /// The slot to draw `texture` with (null: white), uploading it first when it has no slot in this
     /// context or its pixels changed. A texture without pixels draws white.
     const TextureSlot& resolve(Texture2D* texture);
+    /// The slot of `texture` as the planner sees it (its key is the GL texture to bind).
+    PlanTexture planTexture(Texture2D* texture) override;
     /// Records `glName` (owned by the store from now on) as a render target's texture and gives it
     /// to `texture`.
     void adoptTarget(Texture2D* texture, GLuint glName);
-    /// Gives back `texture`'s slot (the texture is being destroyed or re-uploaded).
-    void release(Texture2D* texture);
+    /// A registered texture died or moved to another owner: its slot is free again.
+    void releaseTextureGpu(uint32_t handle) override;
+    /// Deletes the GL textures of the slots given back since the last call (on the current context).
+    void deleteReleased();
 
     /// Binds `name` to unit 0 unless it already is (the store and the renderer share this cache).
     void bind(GLuint name);
     /// Forgets which texture is bound (after someone else bound one).
     void invalidateBinding() { m_bound = ~0u; }
 
-    [[nodiscard]] uint32_t generation() const { return m_generation; }
     [[nodiscard]] size_t atlasPageCount() const { return m_pages.size(); }
 
 private:
@@ -70,20 +79,19 @@ private:
     };
 
     uint32_t newSlot();
-    /// Finds the visible bounds and the largest opaque rectangle of straight-alpha `rgba`.
-    void analyse(const uint8_t* rgba, int width, int height, TextureSlot& slot);
+    void freeSlot(uint32_t index);
     bool placeInAtlas(int width, int height, int& page, int& x, int& y);
     /// Makes a clamped, linearly filtered RGBA texture and leaves it bound.
     GLuint makeTexture(int width, int height, const void* pixels);
 
     std::vector<TextureSlot> m_slots;  // slot 0 is plain white
     std::vector<uint32_t> m_freeSlots;
+    std::vector<GLuint> m_released;  // GL textures of freed slots, deleted by deleteReleased()
     std::vector<Page> m_pages;
     std::vector<uint8_t> m_scratch;  // premultiplied (and padded) pixels on their way up; kept for reuse
-    std::vector<int> m_heights, m_stack;  // scratch for the opaque-rectangle search
+    TextureCoverageMeter m_coverage;
     Settings m_settings;
     RenderStats* m_stats = nullptr;
-    uint32_t m_generation = 0;
     int m_pageSize = 2048;
     GLuint m_bound = ~0u;
 };

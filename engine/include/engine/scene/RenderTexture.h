@@ -1,8 +1,9 @@
 #pragma once
-// A node that owns an offscreen picture. Nodes are drawn into it between begin() and end() with their
-// own transforms and their children's, but not their parents' (its pixels are canvas units, origin
-// bottom-left); it shows the picture through a child sprite centred on the node, upright, whose blend
-// function the game may set. Its pixels read back as an image and save as a PNG.
+// A node that owns an offscreen picture. Nodes visited into getDrawList() between begin() and end() are
+// drawn into it with their own transforms and their children's, but not their parents' (its pixels
+// are canvas units, origin bottom-left); it shows the picture through a child sprite centred on the
+// node, upright, whose blend function the game may set. Its pixels read back as an image and save as
+// a PNG.
 
 #include <string>
 
@@ -35,6 +36,9 @@ public:
     void end();
     /// True between begin() and end().
     [[nodiscard]] bool isDrawing() const { return m_drawing; }
+    /// The list to visit nodes into between begin() and end() (the renderer's: what is in it when
+    /// end() comes lands in this texture).
+    [[nodiscard]] DrawList& getDrawList() const { return m_renderer->getDrawList(); }
 
     /// The sprite showing the picture (a child of this node; not owned by the caller).
     [[nodiscard]] Sprite* getSprite() const { return m_sprite; }
@@ -46,11 +50,11 @@ public:
     bool saveToFile(const std::string& name) const;
 
     /// The offscreen target (owned by this node).
-    [[nodiscard]] RenderTarget* target() const { return m_target.get(); }
+    [[nodiscard]] RenderTarget* getTarget() const { return m_target.get(); }
     /// The renderer this texture draws with (not owned).
-    [[nodiscard]] Renderer* renderer() const { return m_renderer; }
+    [[nodiscard]] Renderer* getRenderer() const { return m_renderer; }
 
-    [[nodiscard]] const char* typeName() const override { return "RenderTexture"; }
+    [[nodiscard]] const char* getTypeName() const override { return "RenderTexture"; }
 
 protected:
     RenderTexture() = default;

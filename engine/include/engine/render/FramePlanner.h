@@ -1,0 +1,123 @@
+#pragma once
+// Turns a draw list into a frame plan: every decision about how the quads are drawn, none of the GL.
+//
+//   batches     consecutive quads with the same GPU texture (atlas pages count as one), blend function
+//               and depth use share a draw call, up to kMaxQuadsPerDraw;
+//   trimming    a quad whose texture coordinates run along its sides (every sprite and particle) is cut
+//               to its picture's visible bounds when its blend leaves the destination alone for a
+//               transparent source (destination factor ONE_MINUS_SRC_ALPHA, ONE or ONE_MINUS_SRC_COLOR);
+//   opaque pass where the target allows it (the frame, a depth buffer, every channel written), quads
+//               are held back and drawn in two passes: the opaque interiors of those with an opaque
+//               blend and full alpha, nearest first, writing depth with blending off (at most the
+//               nearest kMaxOpaquePassInteriors; quads opaque through and through always); then every
+//               quad in its own order and blend behind the depth test (those opaque through and through
+//               are finished). The pixels are those of plain back-to-front drawing;
+//   visibility  with `exactVisibility` (software rasterisers, which pay for every pixel and triangle a
+//               depth test throws away), once the held-back quads with interiors come twice alike, the
+//               VisibilityMap works out what nearer interiors hide; while they stay alike, wholly hidden
+//               quads are left out and the others cut to where they can be seen.
+//
+// The planner keeps its storage and the visibility answer between plans: a warm frame allocates nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/TextureCoverage.h"
+#include "engine/render/VisibilityMap.h"
+
+namespace gk {
+
+class Texture2D;
+
+/// What the planner needs to know of a texture as the backend holds it.
+struct PlanTexture {
+    uint64_t key = 0;  // the GPU texture the backend binds for it; equal keys batch
+    /// Where the texture's (u, v) in 0..1 lie in that GPU texture: u' = u0 + u * su, v' = v0 + v * sv.
+    float u0 = 0.f, v0 = 0.f, su = 1.f, sv = 1.f;
+    TextureCoverage coverage;  // what of it can change a pixel (a backend that does not measure: all)
+};
+
+/// The backend's side of planning: it makes the texture drawable (uploading it if need be) and says
+/// where it lives. A null texture is plain white.
+class PlanTextureSource {
+public:
+    virtual PlanTexture planTexture(Texture2D* texture) = 0;
+
+protected:
+    ~PlanTextureSource() = default;
+};
+
+/// Where a list is drawn.
+struct PlanTarget {
+    Size canvas;  // the units of the quads' positions, mapped onto the whole target
+    int pixelsWide = 1, pixelsHigh = 1;
+    bool depthPasses = false;  // it may be drawn in the two passes of the opaque pass
+};
+
+/// Switches for benchmarks, tests and backends; the defaults are what a device runs with.
+struct PlannerOptions {
+    bool batching = true;          // off: one draw call per quad
+    bool trim = true;              // cut quads to their pictures' visible bounds
+    bool occlusion = true;         // the opaque pass, where the target allows it
+    bool exactVisibility = false;  // leave out what a still screen hides (worth it on software rasterisers)
+};
+
+class FramePlanner {
+public:
+    /// Quads per draw call at most (their indices must fit in 16 bits).
+    static constexpr size_t kMaxQuadsPerDraw = 8192;
+    /// Quads held back for the opaque pass at most; a longer list is resolved in parts.
+    static constexpr size_t kMaxHeldQuads = 4096;
+    /// Interiors in the opaque pass at most, nearest first (quads opaque through and through do not
+    /// count: they are drawn once either way). Far interiors lie mostly under nearer ones and cost
+    /// their triangles and rasterising for little; fewer once the hidden parts are left out anyway.
+    /// Measured on a busy full-screen frame (bench/render).
+    static constexpr size_t kMaxOpaquePassInteriors = 100;
+    static constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
+
+    explicit FramePlanner(PlannerOptions options = {}) : m_options(options) {}
+
+    void setOptions(PlannerOptions options) { m_options = options; }
+    [[nodiscard]] const PlannerOptions& getOptions() const { return m_options; }
+
+    /// Plans `list` for `target`, asking `textures` for each run's texture. The plan is valid until
+    /// the next call.
+    const FramePlan& plan(const DrawList& list, const PlanTarget& target, PlanTextureSource& textures);
+
+private:
+    /// A quad held back for the two passes: the (trimmed) quad, where it lies in its GPU texture, and,
+    /// when `hasInner`, the part of it (s0, t0, s1, t1 along bl->br and bl->tl) that is fully opaque.
+    struct HeldQuad {
+        Quad quad;
+        float remap[4];  // u0, v0, su, sv
+        float inner[4];
+        uint64_t texture;
+        BlendFunc blend;
+        bool hasInner;
+        uint32_t shape;  // with an interior: its index among the visibility shapes
+    };
+
+    void emit(uint64_t texture, BlendFunc blend, DepthUse depth, const Quad& quad, const float remap[4], float z);
+    void resolveHeld();
+    const VisibleRange* visibleRanges();
+
+    PlannerOptions m_options;
+    PlanTarget m_target;
+    FramePlan m_plan;
+    std::vector<HeldQuad> m_held;
+    bool m_clearDepthNext = false;
+    // What of the held-back quads with interiors can be seen: this plan's shapes, the last plan's (a
+    // second alike is worth the work), and those the ranges were worked out for, on a frame of
+    // m_rangesWide x m_rangesHigh pixels (a larger frame may show what was off a smaller one).
+    VisibilityMap m_visibility;
+    std::vector<VisibilityShape> m_shapes, m_lastShapes, m_rangeShapes;
+    std::vector<VisibleRange> m_ranges;
+    bool m_rangesValid = false;
+    int m_rangesWide = 0, m_rangesHigh = 0;
+};
+
+}  // namespace gk

@@ -1,0 +1,234 @@
+#include "engine/render/FramePlanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gk {
+namespace {
+
+/// True when a fully transparent source texel leaves the destination as it was, so the transparent
+/// margin of a picture may be left out of its quad.
+bool transparentChangesNothing(BlendFunc blend)
+{
+    return blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
+/// True when a source of alpha 1 simply replaces the destination.
+bool opaqueReplaces(BlendFunc blend)
+{
+    return blend == BlendFunc::alphaPremultiplied() || blend == BlendFunc::alphaNonPremultiplied() ||
+           blend == BlendFunc::disable();
+}
+
+/// A quad whose u runs along bl->br, v along bl->tl, drawn as a parallelogram in one colour: the shape
+/// every sprite and particle emits, which can be cut into sub-rectangles of its picture.
+bool isRegular(const Quad& q)
+{
+    auto close = [](float a, float b) { return a - b < 0.01f && b - a < 0.01f; };
+    return q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v && q.bl.u != q.br.u &&
+           q.bl.v != q.tl.v && close(q.tr.pos.x, q.br.pos.x + q.tl.pos.x - q.bl.pos.x) &&
+           close(q.tr.pos.y, q.br.pos.y + q.tl.pos.y - q.bl.pos.y) && q.bl.color == q.br.color &&
+           q.bl.color == q.tl.color && q.bl.color == q.tr.color;
+}
+
+/// The part of regular quad `q` between fractions s0..s1 along bl->br and t0..t1 along bl->tl. Shared
+/// corners of neighbouring parts come out bit for bit the same, so the parts tile without cracks.
+Quad subQuad(const Quad& q, float s0, float t0, float s1, float t1)
+{
+    const Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos;
+    const float du = q.br.u - q.bl.u, dv = q.tl.v - q.bl.v;
+    auto corner = [&](float s, float t) {
+        return QuadVertex{q.bl.pos + e * s + f * t, q.bl.color, q.bl.u + du * s, q.bl.v + dv * t};
+    };
+    return {corner(s0, t0), corner(s1, t0), corner(s0, t1), corner(s1, t1)};
+}
+
+/// The fractions (s0, t0, s1, t1) of regular quad `q` that show texture rectangle `box` (u0, v0, u1, v1);
+/// false when none of it does.
+bool boxFractions(const Quad& q, const float box[4], float out[4])
+{
+    const float du = q.br.u - q.bl.u, dv = q.tl.v - q.bl.v;
+    float s0 = (box[0] - q.bl.u) / du, s1 = (box[2] - q.bl.u) / du;
+    float t0 = (box[1] - q.bl.v) / dv, t1 = (box[3] - q.bl.v) / dv;
+    if (s0 > s1) std::swap(s0, s1);
+    if (t0 > t1) std::swap(t0, t1);
+    out[0] = std::max(s0, 0.f);
+    out[1] = std::max(t0, 0.f);
+    out[2] = std::min(s1, 1.f);
+    out[3] = std::min(t1, 1.f);
+    return out[0] < out[2] && out[1] < out[3];
+}
+
+bool isWhole(const float f[4]) { return f[0] == 0.f && f[1] == 0.f && f[2] == 1.f && f[3] == 1.f; }
+
+}  // namespace
+
+const FramePlan& FramePlanner::plan(const DrawList& list, const PlanTarget& target, PlanTextureSource& textures)
+{
+    m_plan.clear();
+    m_target = target;
+    const bool hold = m_options.occlusion && target.depthPasses;
+    for (const DrawRun& run : list.runs()) {
+        const PlanTexture texture = textures.planTexture(run.texture.get());
+        const TextureCoverage& coverage = texture.coverage;
+        const float remap[4] = {texture.u0, texture.v0, texture.su, texture.sv};
+        const bool trim = m_options.trim && coverage.hasMargin && transparentChangesNothing(run.blend);
+        const bool opaquePass = hold && coverage.hasOpaque && opaqueReplaces(run.blend);
+        for (const Quad& given : list.quadsOf(run)) {
+            const Quad* quad = &given;
+            Quad trimmed;
+            const bool regular = (trim || opaquePass) && isRegular(given);
+            if (trim && regular) {
+                float f[4];
+                if (!boxFractions(given, coverage.visible, f)) continue;  // nothing of it would show
+                if (!isWhole(f)) {
+                    trimmed = subQuad(given, f[0], f[1], f[2], f[3]);
+                    quad = &trimmed;
+                }
+            }
+            if (!hold) {
+                emit(texture.key, run.blend, DepthUse::None, *quad, remap, 0.f);
+                continue;
+            }
+            if (m_held.size() == kMaxHeldQuads) resolveHeld();
+            HeldQuad& held = m_held.emplace_back();
+            held.quad = *quad;
+            std::copy(remap, remap + 4, held.remap);
+            held.texture = texture.key;
+            held.blend = run.blend;
+            held.hasInner = opaquePass && regular && quad->bl.color.a == 255 && boxFractions(*quad, coverage.opaque, held.inner);
+        }
+    }
+    resolveHeld();
+    return m_plan;
+}
+
+void FramePlanner::emit(uint64_t texture, BlendFunc blend, DepthUse depth, const Quad& quad, const float remap[4], float z)
+{
+    const size_t perDraw = m_options.batching ? kMaxQuadsPerDraw : 1;
+    const PlanDraw* last = m_plan.draws.empty() ? nullptr : &m_plan.draws.back();
+    if (m_clearDepthNext || !last || last->texture != texture || !(last->blend == blend) || last->depth != depth ||
+        last->quadCount == perDraw) {
+        PlanDraw& draw = m_plan.draws.emplace_back();
+        draw.texture = texture;
+        draw.blend = blend;
+        draw.depth = depth;
+        draw.clearDepthFirst = m_clearDepthNext;
+        draw.firstQuad = static_cast<uint32_t>(m_plan.vertices.size() / 4);
+        m_clearDepthNext = false;
+    }
+    ++m_plan.draws.back().quadCount;
+    const QuadVertex* in = &quad.bl;
+    for (int k = 0; k < 4; ++k)
+        m_plan.vertices.push_back({in[k].pos.x, in[k].pos.y, z, in[k].color, remap[0] + in[k].u * remap[2],
+                                   remap[1] + in[k].v * remap[3]});
+}
+
+// The held-back quads, in two passes. Quad i of n gets depth 1 - 2 (i + 1) / (n + 1), so a later quad
+// is nearer. First the opaque interiors, nearest first, writing depth: each visible pixel of them is
+// shaded once and whatever they hide is never shaded. Then every quad in its own order, blended as
+// asked, testing depth without writing it: a pixel hidden by a nearer opaque interior is skipped, and
+// so is the quad's own interior (equal depth). The result is that of drawing the quads back to front,
+// because an opaque interior drawn with blending simply replaces what lies below. When the visible
+// ranges are known, a quad with an interior is cut to its range in both passes and left out where it
+// has none: what lies outside is under nearer opaque interiors.
+void FramePlanner::resolveHeld()
+{
+    if (m_held.empty()) return;
+    const size_t n = m_held.size();
+    const float step = 2.f / static_cast<float>(n + 1);
+    const VisibleRange* visible = visibleRanges();
+    auto emitPart = [this](const HeldQuad& h, BlendFunc blend, DepthUse depth, const float f[4], float z) {
+        const Quad q = isWhole(f) ? h.quad : subQuad(h.quad, f[0], f[1], f[2], f[3]);
+        emit(h.texture, blend, depth, q, h.remap, z);
+    };
+    // The part of quad h to draw (its visible range, or all of it); false when none.
+    auto part = [visible](const HeldQuad& h, float out[4]) {
+        const VisibleRange* range = visible && h.hasInner ? &visible[h.shape] : nullptr;
+        if (range && range->hidden) return false;
+        const VisibleRange all{0.f, 0.f, 1.f, 1.f, false};
+        const VisibleRange& r = range ? *range : all;
+        out[0] = r.s0;
+        out[1] = r.t0;
+        out[2] = r.s1;
+        out[3] = r.t1;
+        return out[0] < out[2] && out[1] < out[3];
+    };
+    if (visible)
+        for (const HeldQuad& h : m_held)
+            if (h.hasInner && visible[h.shape].hidden) ++m_plan.hiddenQuads;
+
+    m_clearDepthNext = true;
+    size_t interiors = 0;
+    const size_t limit = visible ? kMaxOpaquePassInteriorsWhenVisibleKnown : kMaxOpaquePassInteriors;
+    for (size_t i = n; i-- > 0;) {
+        const HeldQuad& h = m_held[i];
+        if (!h.hasInner) continue;
+        float cut[4];
+        if (!part(h, cut)) continue;  // hidden: counts for nothing
+        const float* f = h.inner;
+        if (!isWhole(f) && ++interiors > limit) continue;  // blended whole in the second pass
+        const float inner[4] = {std::max(f[0], cut[0]), std::max(f[1], cut[1]), std::min(f[2], cut[2]), std::min(f[3], cut[3])};
+        if (inner[0] < inner[2] && inner[1] < inner[3])
+            emitPart(h, BlendFunc::disable(), DepthUse::WriteOpaque, inner, 1.f - step * static_cast<float>(i + 1));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const HeldQuad& h = m_held[i];
+        // A quad that is opaque through and through is finished; any other is drawn whole (or as far as
+        // it can be seen): its own interior has exactly its depth and fails the test, which costs less
+        // than cutting it into strips.
+        if (h.hasInner && isWhole(h.inner)) continue;
+        float cut[4];
+        if (!part(h, cut)) continue;
+        emitPart(h, h.blend, DepthUse::TestBehind, cut, 1.f - step * static_cast<float>(i + 1));
+    }
+    m_clearDepthNext = false;
+    m_held.clear();
+}
+
+// The visible range of every held-back quad with an opaque interior (in their order), or null. Worked
+// out pixel by pixel only with `exactVisibility`, and only once the same quads come twice in a row;
+// kept while they stay.
+const VisibleRange* FramePlanner::visibleRanges()
+{
+    if (!m_options.exactVisibility) return nullptr;
+    if (m_shapes.capacity() == 0) {
+        for (auto* list : {&m_shapes, &m_lastShapes, &m_rangeShapes}) list->reserve(kMaxHeldQuads);
+        m_ranges.reserve(kMaxHeldQuads);
+    }
+    // Frame pixels, as the rasteriser will see the quads (the canvas is stretched onto the surface).
+    const int wide = m_target.pixelsWide, high = m_target.pixelsHigh;
+    const float kx = m_target.canvas.width > 0.f ? static_cast<float>(wide) / m_target.canvas.width : 1.f;
+    const float ky = m_target.canvas.height > 0.f ? static_cast<float>(high) / m_target.canvas.height : 1.f;
+    auto toFrame = [kx, ky](Vec2 p) { return Vec2{p.x * kx, p.y * ky}; };
+    m_shapes.clear();
+    for (HeldQuad& h : m_held) {
+        if (!h.hasInner) continue;
+        h.shape = static_cast<uint32_t>(m_shapes.size());
+        VisibilityShape& shape = m_shapes.emplace_back();
+        shape.bl = toFrame(h.quad.bl.pos);
+        shape.br = toFrame(h.quad.br.pos);
+        shape.tl = toFrame(h.quad.tl.pos);
+        std::copy(h.inner, h.inner + 4, shape.inner);
+    }
+    auto same = [](const std::vector<VisibilityShape>& a, const std::vector<VisibilityShape>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(VisibilityShape)) == 0;
+    };
+    // The same quads on a larger frame may reach pixels that were off the smaller one.
+    const bool sameFrame = m_rangesWide == wide && m_rangesHigh == high;
+    if (m_rangesValid && sameFrame && same(m_shapes, m_rangeShapes)) return m_ranges.data();
+    if (m_shapes.empty() || !same(m_shapes, m_lastShapes)) {
+        std::swap(m_shapes, m_lastShapes);  // moving: draw as always, and see whether the next frame is alike
+        return nullptr;
+    }
+    m_ranges.resize(m_shapes.size());
+    m_visibility.compute(m_shapes.data(), m_shapes.size(), wide, high, m_ranges.data());
+    std::swap(m_shapes, m_rangeShapes);
+    m_rangesValid = true;
+    m_rangesWide = wide;
+    m_rangesHigh = high;
+    return m_ranges.data();
+}
+
+}  // namespace gk

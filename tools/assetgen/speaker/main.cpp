@@ -1,0 +1,90 @@
+// glimmerkin-speaker: speaks one line with a fresh espeak-ng engine and writes the samples to stdout.
+//
+//   glimmerkin-speaker VOICE WORDS_PER_MINUTE PITCH RANGE TEXT
+//
+// The engine carries state from one utterance into the next (its pitch flutter, its output buffering),
+// so the same words spoken second come out as different samples than spoken first. The asset
+// generator therefore starts this program once per line (core/Voice.cpp): a line's samples then depend
+// on its words and voice alone. Output: one status byte (0 spoken, 1 no engine, 2 no such voice, 3 not
+// spoken), the sample rate as a 32-bit integer, then the 16-bit samples, all in the machine's order.
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+enum Status : std::uint8_t { kSpoken, kNoEngine, kNoVoice, kNotSpoken };
+
+int collectSamples(short* wav, int count, espeak_EVENT* events) {
+    if (wav == nullptr || count <= 0 || events == nullptr) {
+        return 0;
+    }
+    auto* sink = static_cast<std::vector<short>*>(events->user_data);
+    if (sink != nullptr) {
+        sink->insert(sink->end(), wav, wav + count);
+    }
+    return 0;
+}
+
+bool writeAll(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const char* text,
+             std::vector<short>& samples, std::int32_t& rate) {
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    if (espeak_ng_Initialize(&context) != ENS_OK ||
+        espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+        return kNoEngine;
+    }
+    if (espeak_ng_SetVoiceByName(voice) != ENS_OK) {
+        return kNoVoice;
+    }
+    espeak_SetSynthCallback(collectSamples);
+    espeak_ng_SetParameter(espeakRATE, wordsPerMinute, 0);
+    espeak_ng_SetParameter(espeakPITCH, pitch, 0);
+    espeak_ng_SetParameter(espeakRANGE, range, 0);
+    if (espeak_ng_Synthesize(text, std::strlen(text) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                             &samples) != ENS_OK) {
+        return kNotSpoken;
+    }
+    espeak_ng_Synchronize();
+    rate = espeak_ng_GetSampleRate();
+    return kSpoken;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        return 2;
+    }
+    std::vector<short> samples;
+    std::int32_t rate = 0;
+    const Status status = speak(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5],
+                                samples, rate);
+    const bool sent = writeAll(&status, sizeof status) && writeAll(&rate, sizeof rate) &&
+                      writeAll(samples.data(), samples.size() * sizeof(short));
+    // Straight out: the engine's data stay with the process, which ends here.
+    ::_exit(sent ? 0 : 1);
+}
