@@ -27,7 +27,7 @@ std::unique_ptr<gk::Harness> openRoom(benchmark::State& state)
     h->frames(1);
     replaceSceneWith(dressup::scene());
     h->frames(1);
-    if (!dynamic_cast<dressup*>(h->runningLayer())) {
+    if (!dynamic_cast<dressup*>(h->getRunningLayer())) {
         state.SkipWithError("the dress-up room could not be built: are its assets generated?");
         return nullptr;
     }
@@ -38,7 +38,7 @@ void Dressup_SliderMove(benchmark::State& state)
 {
     auto h = openRoom(state);
     if (!h) return;
-    auto* room = static_cast<dressup*>(h->runningLayer());
+    auto* room = static_cast<dressup*>(h->getRunningLayer());
     room->display_hair();
     h->wait(1.0);
     // Values across the track, each in another band than the one before.
@@ -63,7 +63,7 @@ void Dressup_Create(benchmark::State& state)
         replaceSceneWith(dressup::scene());
         h->frames(1);
     }
-    if (!dynamic_cast<dressup*>(h->runningLayer())) {
+    if (!dynamic_cast<dressup*>(h->getRunningLayer())) {
         state.SkipWithError("a new room could not be built");
     }
     h->clearTrace();

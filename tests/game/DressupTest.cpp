@@ -185,7 +185,7 @@ TEST_F(Dressup, TheOutfitComesFromTheLookButShoesAndHandbagStartAfreshOnEveryVis
     };
     for (const Expect& e : worn) {
         const gk::Sprite* sprite = room->worn[e.list];
-        EXPECT_EQ(sprite->textureName(), familyPicture(kLists[e.list].wornFamily, e.tag)) << e.list;
+        EXPECT_EQ(sprite->getTextureName(), familyPicture(kLists[e.list].wornFamily, e.tag)) << e.list;
         EXPECT_EQ(colourText(sprite->getColor()), e.colour) << e.list;
         EXPECT_EQ(sprite->getZOrder(), e.z) << e.list;
         EXPECT_FLOAT_EQ(sprite->getPosition().x, e.x) << e.list;
@@ -425,7 +425,7 @@ TEST_F(Dressup, TheHatListFitsWithoutArrows)
     room->display_cap();
     h->frames(1);
     // Every item lies on the canvas (the layer's squash included).
-    for (gk::Node* item : room->lists[kListHat]->getChildren()) {
+    for (const gk::RefPtr<gk::Node>& item : room->lists[kListHat]->getChildren()) {
         const gk::Size size = item->getContentSize();
         const gk::Vec2 low = item->convertToWorldSpace({0, 0});
         const gk::Vec2 high = item->convertToWorldSpace({size.width, size.height});

@@ -103,7 +103,7 @@ TEST_F(DressupWear, EachPickPutsTheItemOnKeepsItPulsesItAndSparklesOnce)
         h->clearTrace();
         pick(c.list, c.tag);
         EXPECT_EQ(c.stored ? *c.stored : room->chosen_shoes, c.tag) << name;
-        EXPECT_EQ(room->worn[c.list]->textureName(), familyPicture(kLists[c.list].wornFamily, c.tag)) << name;
+        EXPECT_EQ(room->worn[c.list]->getTextureName(), familyPicture(kLists[c.list].wornFamily, c.tag)) << name;
         EXPECT_EQ(audioOps("playEffect", "DV_vocal_50.mp3").size(), 1u) << name;
         const auto bursts = sparkles();
         ASSERT_EQ(bursts.size(), 1u) << name;
@@ -364,7 +364,7 @@ TEST_F(DressupWear, TheSlidersGoWithTheRoomAndTheNextVisitBuildsFreshOnesKeeping
     slider_hair->setValue(200);  // 122, 197, 205
     h->back();
     h->frames(1);
-    ASSERT_EQ(h->runningLayerName(), "viewselect");
+    ASSERT_EQ(h->getRunningLayerName(), "viewselect");
     for (gk::ControlSlider* s : {slider, slider_hair, slider_cap, slider_scaff, slider_handbag, slider_shoues}) {
         EXPECT_EQ(s, nullptr) << "no slider outlives its room";
     }
