@@ -372,7 +372,8 @@ TEST_F(SalonTools, EachStylerGivesItsPictureAndCodeAndKeepsRotationLengthColourA
         int code;
     };
     const Styler stylers[] = {
-        {kToolCurler, "Curl_Hair_1.png", 2}, {kToolSoftCurler, "Soft_Curl_Hair_1.png", 3},
+        {kToolCurler, "Curl_Hair_1.png", 2},
+        {kToolSoftCurler, "Soft_Curl_Hair_1.png", 3},
         {kToolStraightener, "Straight_Hair_1.png", 1},
     };
     HairSalon* s = salon();
@@ -473,4 +474,21 @@ TEST_F(SalonTools, ThousandsOfShampooMovesKeepTheFoamBoundedAndAPageChangeRinses
     h->frames(2);
     EXPECT_EQ(s->bubbleBatch->getChildrenCount(), 0u);
     EXPECT_EQ(watched->getReferenceCount(), 1u) << "only this test still holds the bubble";
+}
+
+TEST_F(SalonTools, ThousandsOfShowerTurnsKeepTheDropsBoundedAndTheirTagsCountOn)
+{
+    HairSalon* s = salon();
+    isolate({5}, {});
+    placeFront(5, {300, 300}, 0);
+    const int turns = 3000;
+    for (int i = 0; i < turns; ++i) {
+        s->FrontHair[5]->setRotation(0);  // up again, so that every shower step turns it down
+        s->Shower_Method({420, 400});
+    }
+    const int drops = s->dropTagNext - 2000;
+    EXPECT_GT(drops, static_cast<int>(HairSalon::kMaxBubbles)) << "about one turn in three drips";
+    EXPECT_EQ(s->dropBatch->getChildrenCount(), HairSalon::kMaxBubbles);
+    EXPECT_EQ(s->dropBatch->getChildByTag(2000), nullptr) << "the oldest made way";
+    EXPECT_NE(s->dropBatch->getChildByTag(s->dropTagNext - 1), nullptr);
 }
