@@ -60,11 +60,13 @@ void Dressup_Create(benchmark::State& state)
     auto h = openRoom(state);
     if (!h) return;
     for (auto _ : state) {
-        replaceSceneWith(dressup::scene());
+        gk::Scene* next = dressup::scene();
+        if (!next) {
+            state.SkipWithError("a new room could not be built");
+            break;
+        }
+        replaceSceneWith(next);
         h->frames(1);
-    }
-    if (!dynamic_cast<dressup*>(h->getRunningLayer())) {
-        state.SkipWithError("a new room could not be built");
     }
     h->clearTrace();
 }
