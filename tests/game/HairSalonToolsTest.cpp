@@ -474,3 +474,20 @@ TEST_F(SalonTools, ThousandsOfShampooMovesKeepTheFoamBoundedAndAPageChangeRinses
     EXPECT_EQ(s->bubbleBatch->getChildrenCount(), 0u);
     EXPECT_EQ(watched->getReferenceCount(), 1u) << "only this test still holds the bubble";
 }
+
+TEST_F(SalonTools, ThousandsOfShowerTurnsKeepTheDropsBoundedAndTheirTagsCountOn)
+{
+    HairSalon* s = salon();
+    isolate({5}, {});
+    placeFront(5, {300, 300}, 0);
+    const int turns = 3000;
+    for (int i = 0; i < turns; ++i) {
+        s->FrontHair[5]->setRotation(0);  // up again, so that every shower step turns it down
+        s->Shower_Method({420, 400});
+    }
+    const int drops = s->dropTagNext - 2000;
+    EXPECT_GT(drops, static_cast<int>(HairSalon::kMaxBubbles)) << "about one turn in three drips";
+    EXPECT_EQ(s->dropBatch->getChildrenCount(), HairSalon::kMaxBubbles);
+    EXPECT_EQ(s->dropBatch->getChildByTag(2000), nullptr) << "the oldest made way";
+    EXPECT_NE(s->dropBatch->getChildByTag(s->dropTagNext - 1), nullptr);
+}

@@ -133,3 +133,32 @@ TEST_F(SalonVoice, AnExpressionLastsASecondAndANewerOneCancelsTheReturnOfTheOneB
     s->Angry_Animation();
     EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_angry.png");
 }
+
+TEST_F(SalonVoice, EveryLineAndToolSoundIsFoundUnderTheNameTheSalonPlays)
+{
+    // A sound missing under its exact name (the compliment "SO GOOD.mp3 " ends in a blank) would play
+    // nothing: the audio backend gives it no id. Every tool once, then compliments until all twelve.
+    HairSalon* s = salon();
+    const SalonTool all[] = {kToolShampoo, kToolTowel, kToolShower,     kToolHairGrow, kToolScissor,
+                             kToolDryer,   kToolComb,  kToolStraightener, kToolCurler, kToolSoftCurler,
+                             kToolTrimmer, kToolColour, kToolRazor};
+    for (SalonTool tool : all) tryTool(tool);
+    h->wait(3.5);
+    std::set<std::string> heard;
+    for (int i = 0; i < 400 && heard.size() < kCompliments.size(); ++i) {
+        s->RandomAppriciation();
+        for (const gk::TraceEvent& e : audioOps("playEffect")) {
+            if (kCompliments.count(e.text("file"))) heard.insert(e.text("file"));
+        }
+    }
+    EXPECT_EQ(heard, kCompliments);
+    std::set<std::string> files;
+    for (const gk::TraceEvent& e : audioOps("playEffect")) {
+        files.insert(e.text("file"));
+        const gk::TraceValue* id = e.field("id");
+        ASSERT_NE(id, nullptr);
+        EXPECT_NE(std::get<int64_t>(*id), 0) << "no sound \"" << e.text("file") << "\"";
+    }
+    EXPECT_TRUE(files.count(kClosing));
+    EXPECT_GE(files.size(), 9u + 12u + 12u) << "the first-use lines, the tool sounds and the compliments";
+}

@@ -88,21 +88,17 @@ void browPencil(cairo_t* cr, Piece piece, double w, double h) {
     const double cx = w / 2;
     if (piece == Piece::Holder) {
         // The spoolie brush at the top end and the little cap it sits in: tinted with the pencil.
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, h * 0.05);
-        cairo_line_to(cr, cx, h * 0.27);
-        cairo_set_line_width(cr, 2.5);
-        setColor(cr, kTintInk);
-        cairo_stroke(cr);
-        for (int i = 0; i < 7; ++i) {
-            const double y = h * (0.05 + i * 0.03);
-            cairo_save(cr);
-            cairo_translate(cr, cx, y);
-            cairo_scale(cr, w * 0.32, h * 0.014);
+        // Its bristles are light too, with soft grey rings between them, so the pencil's colour shows.
+        rect(cr, cx - w * 0.34, h * 0.04, cx + w * 0.34, h * 0.26, w * 0.2);
+        lightBody(cr, cx - w * 0.34, cx + w * 0.34, 1.4);
+        for (int i = 1; i < 7; ++i) {
+            const double y = h * (0.04 + i * 0.031);
             cairo_new_path(cr);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
-            lightBody(cr, cx - w * 0.32, cx + w * 0.32, 1.2);
+            cairo_move_to(cr, cx - w * 0.3, y);
+            cairo_line_to(cr, cx + w * 0.3, y);
+            setColor(cr, kTintShade);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
         }
         rect(cr, w * 0.2, h * 0.25, w * 0.8, h * 0.29, 2);
         lightBody(cr, w * 0.2, w * 0.8);
@@ -378,7 +374,7 @@ SeenSize productSize(Product product) {
     case Product::Mascara: return {40, 160};
     case Product::ShadowWand: return {32, 130};
     case Product::BlushBrush: return {37, 140};
-    case Product::Lipstick: return {51, 140};
+    case Product::Lipstick: return {51, 124};   // its strip stands lowest: the whole case stays on screen
     case Product::Liner: return {50, 150};
     case Product::EyeSwatch: return {162, 138};
     }

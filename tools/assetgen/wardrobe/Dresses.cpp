@@ -227,7 +227,7 @@ void snowflakePrint(cairo_t* cr, double x, double y, double r) {
 }
 
 void ballGown(cairo_t* cr) {
-    constexpr double kHemY = 820, kHemHalf = 250;
+    constexpr double kHemY = 772, kHemHalf = 240;   // just above the ankles: her shoes show
     // Off-the-shoulder puffs on the upper arms.
     for (double s : {-1.0, 1.0}) {
         puffSleeve(cr, s, 26, 28);
