@@ -66,18 +66,18 @@ const char* const kToolImages[13] = {
 
 // The bottles' colours by bottle number.
 const gk::Color3B kBottleColours[13] = {
-    {},
-    {26, 159, 202}, {6, 68, 185},   {65, 0, 112},    {76, 231, 41},  {255, 240, 205}, {255, 0, 0},
-    {251, 81, 0},   {10, 10, 10},   {219, 0, 168},   {204, 253, 76}, {60, 14, 8},     {250, 222, 130},
+    {},           {26, 159, 202}, {6, 68, 185},  {65, 0, 112},   {76, 231, 41}, {255, 240, 205}, {255, 0, 0},
+    {251, 81, 0}, {10, 10, 10},   {219, 0, 168}, {204, 253, 76}, {60, 14, 8},   {250, 222, 130},
 };
 
 const char* const kFacePictureFiles[kFacePictureCount] = {
-    "hairsalon_eyeani_L1.png", "hairsalon_eyeani_L2.png", "hairsalon_eyeani_L3.png", "hairsalon_eyeani_L4.png",
-    "hairsalon_eyeani_R1.png", "hairsalon_eyeani_R2.png", "hairsalon_eyeani_R3.png", "hairsalon_eyeani_R4.png",
-    "Hairalon_EyeBrow_normal.png", "Hairalon_EyeBrow_happy.png", "Hairalon_EyeBrow_angry.png",
-    "Hairalon_EyeBrow_sad.png", "Hairalon_EyeBrow_blow1.png", "Hairalon_EyeBrow_blow2.png",
-    "Hairsalon_Lips_Normal.png", "Hairsalon_Lips_happy.png", "Hairsalon_Lips_angry.png",
-    "Hairsalon_Lips_sad.png", "Hairsalon_Lips_blow1.png",
+    "hairsalon_eyeani_L1.png",    "hairsalon_eyeani_L2.png",    "hairsalon_eyeani_L3.png",
+    "hairsalon_eyeani_L4.png",    "hairsalon_eyeani_R1.png",    "hairsalon_eyeani_R2.png",
+    "hairsalon_eyeani_R3.png",    "hairsalon_eyeani_R4.png",    "Hairalon_EyeBrow_normal.png",
+    "Hairalon_EyeBrow_happy.png", "Hairalon_EyeBrow_angry.png", "Hairalon_EyeBrow_sad.png",
+    "Hairalon_EyeBrow_blow1.png", "Hairalon_EyeBrow_blow2.png", "Hairsalon_Lips_Normal.png",
+    "Hairsalon_Lips_happy.png",   "Hairsalon_Lips_angry.png",   "Hairsalon_Lips_sad.png",
+    "Hairsalon_Lips_blow1.png",
 };
 
 const char* const kStrandFiles[4][2] = {

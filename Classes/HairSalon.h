@@ -51,10 +51,25 @@ enum HairStyle : int { kStraightHair = 1, kCurlHair = 2, kSoftCurlHair = 3 };
 
 /// The face pictures the salon switches between (eyelid frames, brows and lips of each look).
 enum FacePicture : int {
-    kEyelidL1, kEyelidL2, kEyelidL3, kEyelidL4,
-    kEyelidR1, kEyelidR2, kEyelidR3, kEyelidR4,
-    kBrowNormal, kBrowHappy, kBrowAngry, kBrowSad, kBrowBlow1, kBrowBlow2,
-    kLipsNormal, kLipsHappy, kLipsAngry, kLipsSad, kLipsBlow1,
+    kEyelidL1,
+    kEyelidL2,
+    kEyelidL3,
+    kEyelidL4,
+    kEyelidR1,
+    kEyelidR2,
+    kEyelidR3,
+    kEyelidR4,
+    kBrowNormal,
+    kBrowHappy,
+    kBrowAngry,
+    kBrowSad,
+    kBrowBlow1,
+    kBrowBlow2,
+    kLipsNormal,
+    kLipsHappy,
+    kLipsAngry,
+    kLipsSad,
+    kLipsBlow1,
     kFacePictureCount
 };
 
@@ -181,10 +196,10 @@ public:
     // --- the scene's state, in the order of the object ---------------------------------------------
     float POSX = 1.f;  ///< canvas-size form
     float POSY = 1.f;
-    unsigned effectId = 0;       ///< the looping tool sound now playing
-    gk::Vec2 touchBeganPoint;    ///< where the current touch began (layer space)
-    gk::Vec2 lastMovePoint;      ///< last point the move handler processed (layer space)
-    std::vector<gk::Vec2> PositionsBackHair;   ///< roots of the back strands (layer space)
+    unsigned effectId = 0;  ///< the looping tool sound now playing
+    gk::Vec2 touchBeganPoint;  ///< where the current touch began (layer space)
+    gk::Vec2 lastMovePoint;  ///< last point the move handler processed (layer space)
+    std::vector<gk::Vec2> PositionsBackHair;  ///< roots of the back strands (layer space)
     std::vector<gk::Vec2> PositionsFrontHair;  ///< roots of the front strands
     // Children of the layer (not owned here).
     gk::SpriteBatchNode* bubbleBatch = nullptr;
@@ -203,8 +218,8 @@ public:
     gk::Sprite* shampooHand = nullptr;
     gk::Sprite* movingTowel = nullptr;
     gk::Sprite* movingShower = nullptr;
-    bool voiceBusy = false;          ///< a voice line played less than 5 s ago
-    bool toolVoicePlayed[9] = {};    ///< first-use line played, per voiced tool
+    bool voiceBusy = false;  ///< a voice line played less than 5 s ago
+    bool toolVoicePlayed[9] = {};  ///< first-use line played, per voiced tool
     gk::Menu* levelsMenu = nullptr;
     gk::Menu* nextMenu = nullptr;
     gk::ParticleSystemQuad* showerParticle = nullptr;
@@ -216,9 +231,9 @@ public:
     gk::Sprite* backgroundSprite = nullptr;
     gk::Sprite* tools[13] = {};  ///< by tool number 1..12 ([0] unused)
     gk::Sprite* growStick = nullptr;
-    int currentTool = 0;             ///< number of the last tool picked from the shelf
-    int chosenColour[3] = {};        ///< r, g, b the colour tool applies
-    bool toolMoved = false;          ///< a tool acted during the current touch
+    int currentTool = 0;  ///< number of the last tool picked from the shelf
+    int chosenColour[3] = {};  ///< r, g, b the colour tool applies
+    bool toolMoved = false;  ///< a tool acted during the current touch
     gk::Sprite* colourBottles[13] = {};  ///< by bottle number 1..12 ([0] unused)
     gk::Sprite* bottleCaps[13] = {};
     int32_t isFrontHairStraight[500] = {};
@@ -235,15 +250,15 @@ public:
     int shelfPage = 1;
     bool hintEnabled = false;
     gk::Sprite* hintHand = nullptr;
-    int toolsUsedCount = 0;       ///< distinct tools used so far
+    int toolsUsedCount = 0;  ///< distinct tools used so far
     bool silentToolUsed[4] = {};  ///< dryer, hair grow, soft curler, razor
 
     // Pictures and animations made once at creation, so that no touch has to look them up or build
     // them (owned here).
-    gk::RefPtr<gk::SpriteFrame> strandFrames[4][2];        ///< [style 1..3][still, wind]
+    gk::RefPtr<gk::SpriteFrame> strandFrames[4][2];  ///< [style 1..3][still, wind]
     gk::RefPtr<gk::SpriteFrame> facePictures[kFacePictureCount];
-    gk::RefPtr<gk::Texture2D> splashPicture;               ///< "HairParticleImage.png"
-    gk::RefPtr<gk::Action> dryerFaceActions[4];            ///< left lids, right lids, lips, brows
+    gk::RefPtr<gk::Texture2D> splashPicture;  ///< "HairParticleImage.png"
+    gk::RefPtr<gk::Action> dryerFaceActions[4];  ///< left lids, right lids, lips, brows
     /// One strand's flutter, kept between touches and rebuilt only when the strand's style changed.
     struct Flutter {
         gk::RefPtr<gk::RepeatForever> loop;

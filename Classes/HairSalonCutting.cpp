@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr double kShortestCut = 0.2;   // a strand of this length or less is too short to cut
+constexpr double kShortestCut = 0.2;  // a strand of this length or less is too short to cut
 constexpr float kShavedScale = 0.04f;  // what the trimmer leaves of a strand too short to cut
 constexpr float kPieceSeconds = 0.5f;
-constexpr float kPieceFall = 100.f;    // points, times POSY
-constexpr float kGrowStep = 0.1f;      // of AVG, per processed move
-constexpr float kThinProbe = 3.f;      // the razor's probe over thin strands, times AVG
+constexpr float kPieceFall = 100.f;  // points, times POSY
+constexpr float kGrowStep = 0.1f;  // of AVG, per processed move
+constexpr float kThinProbe = 3.f;  // the razor's probe over thin strands, times AVG
 
 bool coinFlip() { return (gk::random32() & 1u) != 0; }
 
@@ -40,10 +40,10 @@ void HairSalon::ParticleGenerator(gk::Sprite* strand, gk::Vec2 point, float leng
     piece->setColor(strand->getColor());
     addChild(piece, strand->getZOrder());
     const float turnTo = static_cast<float>(gk::random32() % 360u);
-    piece->runAction(gk::Sequence::create(
-        gk::Spawn::create(gk::FadeOut::create(kPieceSeconds), gk::MoveBy::create(kPieceSeconds, {0, -kPieceFall * POSY}),
-                          gk::RotateTo::create(kPieceSeconds, turnTo)),
-        gk::CallFuncN::create([this](gk::Node* node) { RemoveChildSeq(node); })));
+    piece->runAction(gk::Sequence::create(gk::Spawn::create(gk::FadeOut::create(kPieceSeconds),
+                                                            gk::MoveBy::create(kPieceSeconds, {0, -kPieceFall * POSY}),
+                                                            gk::RotateTo::create(kPieceSeconds, turnTo)),
+                                          gk::CallFuncN::create([this](gk::Node* node) { RemoveChildSeq(node); })));
 }
 
 bool HairSalon::cutStrand(gk::Sprite* strand, gk::Vec2 point, float length)

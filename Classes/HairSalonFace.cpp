@@ -12,16 +12,16 @@
 
 namespace {
 
-constexpr float kTouchDelay = 3.1f;        // seconds after the opening line starts
-constexpr float kVoiceRest = 5.0f;         // seconds after a line before a compliment may play
-constexpr float kLevelCheckDelay = 3.0f;   // seconds after a tool's first use
+constexpr float kTouchDelay = 3.1f;  // seconds after the opening line starts
+constexpr float kVoiceRest = 5.0f;  // seconds after a line before a compliment may play
+constexpr float kLevelCheckDelay = 3.0f;  // seconds after a tool's first use
 constexpr float kBlinkFrame = 0.15f;
 constexpr float kExpressionSeconds = 1.0f;
 constexpr int kAllTools = 13;
 
 const char* const kCompliments[12] = {
-    "BEAUTIFUL .mp3", "GOOD JOB .mp3", "SUPER COOL .mp3", "SUPERB .mp3", "GREAT .mp3",  "AMAZING .mp3",
-    "GOOD 1.mp3",     "VERY NICE .mp3", "SO GOOD.mp3 ",   "WOW .mp3",    "NICE .mp3",   "TOO GOOD.mp3",
+    "BEAUTIFUL .mp3", "GOOD JOB .mp3",  "SUPER COOL .mp3", "SUPERB .mp3", "GREAT .mp3", "AMAZING .mp3",
+    "GOOD 1.mp3",     "VERY NICE .mp3", "SO GOOD.mp3 ",    "WOW .mp3",    "NICE .mp3",  "TOO GOOD.mp3",
 };
 
 void play(const char* file) { gk::AudioEngine::getInstance()->playEffect(file); }
@@ -76,10 +76,18 @@ void HairSalon::voiceFeedback(int voiced, int silent, const char* line)
 void HairSalon::Random_Animation()
 {
     switch (gk::random32() % 10u) {
-        case 0: Happy_Animation(); break;
-        case 1: Angry_Animation(); break;
-        case 2: Sad_Animation(); break;
-        default: EyeAnimation(); break;
+    case 0:
+        Happy_Animation();
+        break;
+    case 1:
+        Angry_Animation();
+        break;
+    case 2:
+        Sad_Animation();
+        break;
+    default:
+        EyeAnimation();
+        break;
     }
 }
 

@@ -8,9 +8,9 @@
 #include "engine/base/Geometry.h"
 
 struct HairdoRow {
-    gk::Vec2 root;   ///< design units
+    gk::Vec2 root;  ///< design units
     float rotation;  ///< degrees
-    int style;       ///< 1 straight, 2 curl, 3 soft curl
+    int style;  ///< 1 straight, 2 curl, 3 soft curl
 };
 
 inline constexpr int kFrontStrandCount = 163;

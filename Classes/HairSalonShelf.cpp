@@ -26,7 +26,7 @@ constexpr float kBottleSlotC = 120;
 constexpr float kWobbleDegrees = 10.f;
 constexpr float kWobbleSeconds = 1.0f;  // each way
 constexpr float kLiftSeconds = 0.3f;
-constexpr float kShowerLift = 35.f;     // points, times POSY
+constexpr float kShowerLift = 35.f;  // points, times POSY
 constexpr gk::Vec2 kPickedAnchor{0.5f, 0.3f};
 constexpr float kArrowPulseSeconds = 0.15f;
 
@@ -34,7 +34,7 @@ constexpr float kArrowPulseSeconds = 0.15f;
 const int kPageTools[5][3] = {{}, {1, 2, 3}, {4, 5, 6}, {7, 8, 12}, {9, 10, 11}};
 
 const int kToolFlagOfNumber[13] = {
-    -1,         kToolShampoo,      kToolTowel,  kToolShower,     kToolHairGrow, kToolComb,  kToolDryer,
+    -1,           kToolShampoo, kToolTowel,        kToolShower, kToolHairGrow,   kToolComb,  kToolDryer,
     kToolScissor, kToolTrimmer, kToolStraightener, kToolCurler, kToolSoftCurler, kToolRazor,
 };
 
@@ -90,7 +90,7 @@ void HairSalon::hideHintHand()
 void HairSalon::parkFingerImages()
 {
     for (gk::Node* node : std::initializer_list<gk::Node*>{shampooHand, movingTowel, movingShower, showerParticle,
-                                                            dryerParticle, hairOilParticle}) {
+                                                           dryerParticle, hairOilParticle}) {
         node->setPosition(kParked);
     }
 }

@@ -50,8 +50,8 @@ void HairSalon::CombMethod(gk::Vec2 point)
     // 0 for a stroke straight up from where the touch began, 90 to the right, 180 down: a strand's own
     // convention, so a combed strand points along the stroke.
     const float stroke = static_cast<float>(
-        kDegreesPerRadian * std::atan2(static_cast<double>(point.x - touchBeganPoint.x),
-                                       static_cast<double>(point.y - touchBeganPoint.y)));
+        kDegreesPerRadian *
+        std::atan2(static_cast<double>(point.x - touchBeganPoint.x), static_cast<double>(point.y - touchBeganPoint.y)));
     combPass(point, false, stroke);
     probe->setPosition(point);
     combPass(point, true, stroke);
@@ -93,8 +93,9 @@ void HairSalon::ColorMethod(gk::Vec2 point)
         splash->setScale(AVG());
         splash->setColor(strand->getColor());
         addChild(splash, strand->getZOrder() + 1);
-        splash->runAction(gk::Sequence::create(gk::FadeOut::create(kSplashSeconds),
-                                               gk::CallFuncN::create([this](gk::Node* node) { RemoveChildSeq(node); })));
+        splash->runAction(
+            gk::Sequence::create(gk::FadeOut::create(kSplashSeconds),
+                                 gk::CallFuncN::create([this](gk::Node* node) { RemoveChildSeq(node); })));
     };
     for (size_t i = 0; i < PositionsFrontHair.size(); ++i) {
         colour(FrontHair[i]);

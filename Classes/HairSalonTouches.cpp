@@ -23,8 +23,8 @@ namespace {
 struct DispatchRow {
     SalonTool flag;
     void (HairSalon::*effect)(gk::Vec2);
-    int voiced;             // index of its first-use line in toolVoicePlayed, -1 for a silent tool
-    int silent;             // index in silentToolUsed, -1 for a voiced tool
+    int voiced;  // index of its first-use line in toolVoicePlayed, -1 for a silent tool
+    int silent;  // index in silentToolUsed, -1 for a voiced tool
     const char* firstLine;  // null for a silent tool
     const char* loopSound;
 };

@@ -64,8 +64,8 @@ void HairSalon::addBubble(gk::Vec2 point)
     bubble->setScale(0);
     const float d1 = dripSeconds();
     const float d2 = dripSeconds();
-    bubble->runAction(gk::RepeatForever::create(gk::Sequence::create(gk::ScaleTo::create(d1, 0.9f * AVG()),
-                                                                     gk::ScaleTo::create(d2, 0.7f * AVG()))));
+    bubble->runAction(gk::RepeatForever::create(
+        gk::Sequence::create(gk::ScaleTo::create(d1, 0.9f * AVG()), gk::ScaleTo::create(d2, 0.7f * AVG()))));
     ++bubbleTagNext;
 }
 
@@ -141,8 +141,8 @@ void HairSalon::addDrop(gk::Sprite* strand, gk::Vec2 root)
     const float d1 = dripSeconds();
     const float d2 = dripSeconds();
     const float finalSize = gk::random01();
-    drop->runAction(gk::Sequence::create(gk::ScaleTo::create(d1, 0.9f * AVG()),
-                                         gk::ScaleTo::create(d2, finalSize * AVG())));
+    drop->runAction(
+        gk::Sequence::create(gk::ScaleTo::create(d1, 0.9f * AVG()), gk::ScaleTo::create(d2, finalSize * AVG())));
     ++dropTagNext;
 }
 
@@ -153,8 +153,8 @@ void HairSalon::Towel_Method(gk::Vec2 point)
         movingTowel->setZOrder(8000);
     }
     const float stroke = static_cast<float>(
-        kDegreesPerRadian * std::atan2(static_cast<double>(point.x - touchBeganPoint.x),
-                                       static_cast<double>(point.y - touchBeganPoint.y)));
+        kDegreesPerRadian *
+        std::atan2(static_cast<double>(point.x - touchBeganPoint.x), static_cast<double>(point.y - touchBeganPoint.y)));
     const auto drag = [&](gk::Sprite* strand, float remembered) {
         if (isOnStrand(strand, point) && strand->isVisible() && hasHair(strand)) {
             strand->setRotation(strand->getRotation() + (stroke - remembered));

@@ -136,7 +136,10 @@ void makeup::change_blushes(gk::MenuItem* item)
         showProduct(kBlush, false);
         blush_left_paint->setOpacity(0);
         blush_right_paint->setOpacity(0);
-        pickUpItem(kCategoryBlush, 0);
+        // Only hidden: the "none" item is not held like a product, and a hidden item takes no touch.
+        for (gk::MenuItemImage* none : {strip_items[kCategoryBlush][0][0], strip_items[kCategoryBlush][1][0]}) {
+            none->setVisible(false);
+        }
         noblush = 1;
         return;
     }

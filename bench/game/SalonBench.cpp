@@ -52,8 +52,8 @@ std::atomic<bool> g_counting{false};
 namespace {
 
 const char* const kToolNames[kSalonToolCount] = {
-    "shampoo", "towel", "shower", "hairgrow", "scissor", "dryer", "comb",
-    "straightener", "curler", "softcurler", "trimmer", "colour", "razor",
+    "shampoo",      "towel",  "shower",     "hairgrow", "scissor", "dryer", "comb",
+    "straightener", "curler", "softcurler", "trimmer",  "colour",  "razor",
 };
 
 float canvasY(float layerY) { return 512 + (layerY - 512) * 0.85f; }

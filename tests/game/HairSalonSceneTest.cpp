@@ -28,11 +28,8 @@ struct Page {
 };
 const Page kPages[] = {
     {1, {1, 2, 3}, 0, false, true},  // (the left arrow shows only on entry)
-    {2, {4, 5, 6}, 0, true, true},
-    {3, {7, 8, 12}, 0, true, true},
-    {4, {9, 10, 11}, 0, true, true},
-    {5, {}, 1, true, true},
-    {6, {}, 7, true, false},
+    {2, {4, 5, 6}, 0, true, true},  {3, {7, 8, 12}, 0, true, true}, {4, {9, 10, 11}, 0, true, true},
+    {5, {}, 1, true, true},         {6, {}, 7, true, false},
 };
 
 }  // namespace
@@ -89,9 +86,9 @@ TEST(SalonHairdo, TheTellingRowsAndTheShapeOfTheDefaultTable)
         int style;
     };
     const Telling telling[] = {
-        {true, 0, {177.44f, 618.77f}, -140.9855f, 2},  {true, 1, {177.44f, 634.76f}, -140.9855f, 1},
-        {true, 2, {178.41f, 650.75f}, -140.9855f, 1},  {false, 0, {179.38f, 620.71f}, -140.9855f, 2},
-        {false, 49, {477.85f, 540.96f}, 139.7696f, 2}, {false, 51, {467.91f, 510.05f}, 147.5340f, 3},
+        {true, 0, {177.44f, 618.77f}, -140.9855f, 2},   {true, 1, {177.44f, 634.76f}, -140.9855f, 1},
+        {true, 2, {178.41f, 650.75f}, -140.9855f, 1},   {false, 0, {179.38f, 620.71f}, -140.9855f, 2},
+        {false, 49, {477.85f, 540.96f}, 139.7696f, 2},  {false, 51, {467.91f, 510.05f}, 147.5340f, 3},
         {false, 64, {338.13f, 392.27f}, -141.3856f, 3}, {false, 67, {294.25f, 409.12f}, -166.1492f, 3},
         {false, 82, {181.44f, 603.85f}, -140.9855f, 2},
     };
@@ -106,7 +103,8 @@ TEST(SalonHairdo, TheTellingRowsAndTheShapeOfTheDefaultTable)
     int left = 0, right = 0;
     for (int i = 0; i < kFrontStrandCount; ++i) {
         const HairdoRow& row = kDefaultFrontHair[i];
-        EXPECT_TRUE(row.root.x >= 168.47f && row.root.x <= 493.85f && row.root.y >= 618.77f && row.root.y <= 863.42f) << i;
+        EXPECT_TRUE(row.root.x >= 168.47f && row.root.x <= 493.85f && row.root.y >= 618.77f && row.root.y <= 863.42f)
+            << i;
         if (row.root.x <= 335.21f) {
             ++left;
             EXPECT_TRUE(row.rotation >= -140.99f && row.rotation <= -127.12f) << i;
@@ -123,7 +121,8 @@ TEST(SalonHairdo, TheTellingRowsAndTheShapeOfTheDefaultTable)
     int backLeft = 0, curls = 0, softCurls = 0;
     for (int i = 0; i < kBackStrandCount; ++i) {
         const HairdoRow& row = kDefaultBackHair[i];
-        EXPECT_TRUE(row.root.x >= 178.41f && row.root.x <= 493.85f && row.root.y >= 390.11f && row.root.y <= 860.39f) << i;
+        EXPECT_TRUE(row.root.x >= 178.41f && row.root.x <= 493.85f && row.root.y >= 390.11f && row.root.y <= 860.39f)
+            << i;
         if (row.rotation < 0) {
             ++backLeft;
             EXPECT_TRUE(row.root.x <= 401.99f && row.rotation >= -170.2f && row.rotation <= -129.63f) << i;

@@ -372,7 +372,8 @@ TEST_F(SalonTools, EachStylerGivesItsPictureAndCodeAndKeepsRotationLengthColourA
         int code;
     };
     const Styler stylers[] = {
-        {kToolCurler, "Curl_Hair_1.png", 2}, {kToolSoftCurler, "Soft_Curl_Hair_1.png", 3},
+        {kToolCurler, "Curl_Hair_1.png", 2},
+        {kToolSoftCurler, "Soft_Curl_Hair_1.png", 3},
         {kToolStraightener, "Straight_Hair_1.png", 1},
     };
     HairSalon* s = salon();

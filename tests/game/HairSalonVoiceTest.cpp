@@ -15,8 +15,8 @@ namespace {
 using salontest::SalonTest;
 
 const std::set<std::string> kCompliments = {
-    "BEAUTIFUL .mp3", "GOOD JOB .mp3", "SUPER COOL .mp3", "SUPERB .mp3", "GREAT .mp3", "AMAZING .mp3",
-    "GOOD 1.mp3",     "VERY NICE .mp3", "SO GOOD.mp3 ",   "WOW .mp3",    "NICE .mp3",  "TOO GOOD.mp3",
+    "BEAUTIFUL .mp3", "GOOD JOB .mp3",  "SUPER COOL .mp3", "SUPERB .mp3", "GREAT .mp3", "AMAZING .mp3",
+    "GOOD 1.mp3",     "VERY NICE .mp3", "SO GOOD.mp3 ",    "WOW .mp3",    "NICE .mp3",  "TOO GOOD.mp3",
 };
 constexpr const char* kClosing = "WOW MY FACE IS GLOWING NOW .mp3";
 
@@ -81,7 +81,7 @@ TEST_F(SalonVoice, AToolsOwnLinePlaysTheFirstTimeEvenOverACompliment)
 
 TEST_F(SalonVoice, TheClosingLineComesThreeSecondsAfterTheThirteenthToolAndNeverAfterTwelve)
 {
-    const SalonTool all[] = {kToolShampoo, kToolTowel,        kToolShower, kToolHairGrow, kToolScissor,
+    const SalonTool all[] = {kToolShampoo, kToolTowel,        kToolShower, kToolHairGrow,   kToolScissor,
                              kToolDryer,   kToolComb,         kToolCurler, kToolSoftCurler, kToolTrimmer,
                              kToolColour,  kToolStraightener, kToolRazor};
     // Each tool is tried twice: the second try counts no further.
@@ -126,7 +126,8 @@ TEST_F(SalonVoice, AnExpressionLastsASecondAndANewerOneCancelsTheReturnOfTheOneB
     h->wait(0.5);
     s->Sad_Animation();
     h->wait(0.7);
-    EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_sad.png") << "happy's return to neutral was cancelled";
+    EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_sad.png")
+        << "happy's return to neutral was cancelled";
     h->wait(0.4);
     EXPECT_EQ(s->eyebrowSprite->getTextureName(), "Hairalon_EyeBrow_normal.png");
     EXPECT_EQ(s->lipsSprite->getTextureName(), "Hairsalon_Lips_Normal.png");
@@ -139,8 +140,8 @@ TEST_F(SalonVoice, EveryLineAndToolSoundIsFoundUnderTheNameTheSalonPlays)
     // A sound missing under its exact name (the compliment "SO GOOD.mp3 " ends in a blank) would play
     // nothing: the audio backend gives it no id. Every tool once, then compliments until all twelve.
     HairSalon* s = salon();
-    const SalonTool all[] = {kToolShampoo, kToolTowel, kToolShower,     kToolHairGrow, kToolScissor,
-                             kToolDryer,   kToolComb,  kToolStraightener, kToolCurler, kToolSoftCurler,
+    const SalonTool all[] = {kToolShampoo, kToolTowel,  kToolShower,       kToolHairGrow, kToolScissor,
+                             kToolDryer,   kToolComb,   kToolStraightener, kToolCurler,   kToolSoftCurler,
                              kToolTrimmer, kToolColour, kToolRazor};
     for (SalonTool tool : all) tryTool(tool);
     h->wait(3.5);

@@ -28,6 +28,7 @@ struct Stroke {
     gk::Sprite* makeup::*restored;  // the restored layer the stroke takes away, or null
     std::vector<int> opacities;  // after each overlapping move
     int* look[3];  // where the colour is kept
+    int* flag;  // the cosmetic's choice flag (2 once a colour is chosen), or null
 };
 
 std::vector<Stroke> strokes()
@@ -40,7 +41,8 @@ std::vector<Stroke> strokes()
          &makeup::lips_paint,
          nullptr,
          {80, 105, 130, 155, 180, 205, 230, 255, 255},
-         {&var_lipstick_r, &var_lipstick_g, &var_lipstick_b}},
+         {&var_lipstick_r, &var_lipstick_g, &var_lipstick_b},
+         &nolipstick},
         {"left eyebrow",
          kCategoryEyebrow,
          4,
@@ -48,7 +50,8 @@ std::vector<Stroke> strokes()
          &makeup::eyebrow_left_paint,
          &makeup::eyebrow_left,
          {80, 85, 90, 95, 100},
-         {&var_eyebrow_left_r, &var_eyebrow_left_g, &var_eyebrow_left_b}},
+         {&var_eyebrow_left_r, &var_eyebrow_left_g, &var_eyebrow_left_b},
+         &noeyebrow},
         {"right eyebrow",
          kCategoryEyebrow,
          30,
@@ -56,7 +59,8 @@ std::vector<Stroke> strokes()
          &makeup::eyebrow_right_paint,
          &makeup::eyebrow_right,
          {80, 85},
-         {&var_eyebrow_right_r, &var_eyebrow_right_g, &var_eyebrow_right_b}},
+         {&var_eyebrow_right_r, &var_eyebrow_right_g, &var_eyebrow_right_b},
+         &noeyebrow},
         {"left eyeshadow",
          kCategoryEyeshadow,
          6,
@@ -64,7 +68,8 @@ std::vector<Stroke> strokes()
          &makeup::eyeshadow_left_paint,
          nullptr,
          {50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250, 255, 255},
-         {&var_eyeshadow_left_r, &var_eyeshadow_left_g, &var_eyeshadow_left_b}},
+         {&var_eyeshadow_left_r, &var_eyeshadow_left_g, &var_eyeshadow_left_b},
+         nullptr},
         {"right eyeshadow",
          kCategoryEyeshadow,
          29,
@@ -72,7 +77,8 @@ std::vector<Stroke> strokes()
          &makeup::eyeshadow_right_paint,
          nullptr,
          {50, 70},
-         {&var_eyeshadow_right_r, &var_eyeshadow_right_g, &var_eyeshadow_right_b}},
+         {&var_eyeshadow_right_r, &var_eyeshadow_right_g, &var_eyeshadow_right_b},
+         nullptr},
         {"left eyeliner",
          kCategoryEyeliner,
          17,
@@ -80,7 +86,8 @@ std::vector<Stroke> strokes()
          &makeup::eyeliner_left_paint,
          &makeup::eyeliner_left,
          {255, 255},
-         {&var_eyeliner_left_r, &var_eyeliner_left_g, &var_eyeliner_left_b}},
+         {&var_eyeliner_left_r, &var_eyeliner_left_g, &var_eyeliner_left_b},
+         &noeyeliner},
         {"right eyeliner",
          kCategoryEyeliner,
          1,
@@ -88,7 +95,8 @@ std::vector<Stroke> strokes()
          &makeup::eyeliner_right_paint,
          &makeup::eyeliner_right,
          {255},
-         {&var_eyeliner_right_r, &var_eyeliner_right_g, &var_eyeliner_right_b}},
+         {&var_eyeliner_right_r, &var_eyeliner_right_g, &var_eyeliner_right_b},
+         &noeyeliner},
         {"left blush",
          kCategoryBlush,
          2,
@@ -96,7 +104,8 @@ std::vector<Stroke> strokes()
          &makeup::blush_left_paint,
          &makeup::blush_left,
          {50, 65, 80, 95, 110, 125, 140, 155, 150, 165, 150, 165},
-         {&var_blush_left_r, &var_blush_left_g, &var_blush_left_b}},
+         {&var_blush_left_r, &var_blush_left_g, &var_blush_left_b},
+         &noblush},
         {"right blush",
          kCategoryBlush,
          30,
@@ -104,7 +113,8 @@ std::vector<Stroke> strokes()
          &makeup::blush_right_paint,
          &makeup::blush_right,
          {50, 65},
-         {&var_blush_right_r, &var_blush_right_g, &var_blush_right_b}},
+         {&var_blush_right_r, &var_blush_right_g, &var_blush_right_b},
+         &noblush},
     };
 }
 
@@ -145,7 +155,13 @@ TEST_F(MakeupPaint, EachCosmeticBuildsUpStrokeByStrokeAndKeepsItsColourInTheLook
             (table->*s.restored)->setVisible(true);
         }
         const gk::Color3B colour = colourOf(s.category, s.tag);
+        if (s.flag) {
+            *s.flag = 1;  // "none" before: the colour choice must say a colour is on
+        }
         choose(actionItem(s.category, s.tag));
+        if (s.flag) {
+            EXPECT_EQ(*s.flag, 2) << s.cosmetic;
+        }
         EXPECT_FALSE(item(s.category, s.tag, 0)->isVisible()) << s.cosmetic << ": held, out of its strip";
         EXPECT_FALSE(item(s.category, s.tag, 1)->isEnabled()) << s.cosmetic;
         h->down(kAsideX, kAsideY);

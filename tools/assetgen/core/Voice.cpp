@@ -79,9 +79,12 @@ bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::stri
     const std::string rate = std::to_string(style.wordsPerMinute);
     const std::string pitch = std::to_string(style.pitch);
     const std::string range = std::to_string(style.range);
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(style.voice.c_str()),
-                          const_cast<char*>(rate.c_str()),    const_cast<char*>(pitch.c_str()),
-                          const_cast<char*>(range.c_str()),   const_cast<char*>(text.c_str()),
+    char* const argv[] = {const_cast<char*>(program.c_str()),
+                          const_cast<char*>(style.voice.c_str()),
+                          const_cast<char*>(rate.c_str()),
+                          const_cast<char*>(pitch.c_str()),
+                          const_cast<char*>(range.c_str()),
+                          const_cast<char*>(text.c_str()),
                           nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
@@ -95,8 +98,7 @@ bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::stri
     const std::vector<char> bytes = readAll(fds[0]);
     ::close(fds[0]);
     int childStatus = 0;
-    while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &childStatus, 0) < 0 && errno == EINTR) {}
     const std::size_t header = sizeof(SpeechStatus) + sizeof(std::int32_t);
     if (bytes.size() < header || !WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0) {
         error = "espeak-ng stopped while speaking \"" + text + "\"";
@@ -107,17 +109,17 @@ bool speak(const std::string& text, const VoiceStyle& style, Pcm& out, std::stri
     std::memcpy(&status, bytes.data(), sizeof status);
     std::memcpy(&sampleRate, bytes.data() + sizeof status, sizeof sampleRate);
     switch (status) {
-        case SpeechStatus::NoEngine:
-            error = "espeak-ng could not start (is espeak-ng-data installed?)";
-            return false;
-        case SpeechStatus::NoVoice:
-            error = "espeak-ng has no voice " + style.voice;
-            return false;
-        case SpeechStatus::NotSpoken:
-            error = "espeak-ng could not speak \"" + text + "\"";
-            return false;
-        case SpeechStatus::Spoken:
-            break;
+    case SpeechStatus::NoEngine:
+        error = "espeak-ng could not start (is espeak-ng-data installed?)";
+        return false;
+    case SpeechStatus::NoVoice:
+        error = "espeak-ng has no voice " + style.voice;
+        return false;
+    case SpeechStatus::NotSpoken:
+        error = "espeak-ng could not speak \"" + text + "\"";
+        return false;
+    case SpeechStatus::Spoken:
+        break;
     }
     std::vector<short> raw((bytes.size() - header) / sizeof(short));
     std::memcpy(raw.data(), bytes.data() + header, raw.size() * sizeof(short));

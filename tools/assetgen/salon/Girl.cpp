@@ -14,8 +14,7 @@ using namespace art;
 
 namespace {
 
-Recipe portraitLayer(std::string name, int width, int height, Placement at, PortraitPart part,
-                     PortraitPose pose = {}) {
+Recipe portraitLayer(std::string name, int width, int height, Placement at, PortraitPart part, PortraitPose pose = {}) {
     return salon::salonImage(
         std::move(name), width, height,
         [at, part, pose](cairo_t* cr, double w, double h) {
@@ -52,8 +51,8 @@ void addSalonGirlAssets(Registry& registry) {
     registry.add(portraitLayer("Hairsalon_face.png", 392, 510, kFaceAt, PortraitPart::Head));
     registry.add(portraitLayer("Hairsalon_Nose.png", 64, 64, salon::kNoseAt, PortraitPart::Nose));
     registry.add(portraitLayer("hairsalon_eyewhite_L.png", 300, 118, salon::kEyeWhitesAt, PortraitPart::EyeWhites));
-    registry.add(portraitLayer("hairsalon_eyewhite_R.png", 130, 118, salon::kEyeWhiteRightAt,
-                               PortraitPart::EyeWhiteRight));
+    registry.add(
+        portraitLayer("hairsalon_eyewhite_R.png", 130, 118, salon::kEyeWhiteRightAt, PortraitPart::EyeWhiteRight));
     registry.add(portraitLayer("HV_eyeball_L.png", 90, 100, salon::kEyeballLeftAt, PortraitPart::IrisLeft));
     registry.add(portraitLayer("HV_eyeball_R.png", 90, 100, salon::kEyeballRightAt, PortraitPart::IrisRight));
     // Lid frames: 1 open, 2 shut (the blink), 3 squeezed and 4 squinting (the dryer's wind).
@@ -77,8 +76,10 @@ void addSalonGirlAssets(Registry& registry) {
     const struct {
         const char* name;
         Mood mood;
-    } lipFiles[] = {{"Hairsalon_Lips_Normal.png", Mood::Normal}, {"Hairsalon_Lips_happy.png", Mood::Happy},
-                    {"Hairsalon_Lips_angry.png", Mood::Angry},   {"Hairsalon_Lips_sad.png", Mood::Sad},
+    } lipFiles[] = {{"Hairsalon_Lips_Normal.png", Mood::Normal},
+                    {"Hairsalon_Lips_happy.png", Mood::Happy},
+                    {"Hairsalon_Lips_angry.png", Mood::Angry},
+                    {"Hairsalon_Lips_sad.png", Mood::Sad},
                     {"Hairsalon_Lips_blow1.png", Mood::BlowIn}};
     for (const auto& l : lipFiles) {
         registry.add(portraitLayer(l.name, 170, 130, salon::kLipsAt, PortraitPart::Lips, lips(l.mood)));

@@ -22,14 +22,14 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kW = salon::kStrandWidth;
 constexpr double kH = salon::kStrandHeight;
-constexpr double kRootY = kH * 0.95;   // picture y (down) of the root
+constexpr double kRootY = kH * 0.95;  // picture y (down) of the root
 constexpr double kTipY = 3;
 
 struct Sample {
-    double x, y;     // centre line
-    double nx, ny;   // unit normal
-    double half;     // half width
-    double t;        // 0 at the root, 1 at the tip
+    double x, y;  // centre line
+    double nx, ny;  // unit normal
+    double half;  // half width
+    double t;  // 0 at the root, 1 at the tip
 };
 
 Rgb grey(double v) { return {v, v, v}; }
@@ -146,9 +146,8 @@ void drawStraight(cairo_t* cr, double sway) {
 void drawSoftCurl(cairo_t* cr, double phase) {
     constexpr double kWaves = 2.3;
     const auto wave = [phase](double t) { return 2 * kPi * kWaves * t + phase; };
-    const auto s = lockSamples(
-        [wave](double t) { return 12 * std::min(1.0, t / 0.18) * std::sin(wave(t)); },
-        [](double t) { return 21 * std::pow(1 - t, 0.5) + 2; });
+    const auto s = lockSamples([wave](double t) { return 12 * std::min(1.0, t / 0.18) * std::sin(wave(t)); },
+                               [](double t) { return 21 * std::pow(1 - t, 0.5) + 2; });
     paintLock(cr, s, [wave](double t) { return std::min(1.0, t / 0.18) * 0.5 * (1 + std::cos(wave(t))); });
 }
 
@@ -156,7 +155,7 @@ void drawSoftCurl(cairo_t* cr, double phase) {
 // half of every turn is drawn first, darker, then the front half over it with a rim and a shine; a soft
 // core behind keeps the ringlets from looking hollow. The wind frame turns the spring a little.
 void drawCurl(cairo_t* cr, double phase) {
-    constexpr double kStart = 0.13;   // straight part near the root
+    constexpr double kStart = 0.13;  // straight part near the root
     const auto core = lockSamples([](double) { return 0.0; },
                                   [](double t) { return t < kStart ? 20 * (1 - t) + 4 : 15 * (1 - t) + 4; });
     paintLock(cr, core, [](double t) { return t < kStart ? 0.0 : 0.8; });
@@ -217,8 +216,8 @@ void drawCurl(cairo_t* cr, double phase) {
 
 void addStrand(Registry& registry, const char* name, void (*draw)(cairo_t*, double), double param) {
     registry.add(salon::salonImage(
-        name, salon::kStrandWidth, salon::kStrandHeight, [draw, param](cairo_t* cr, double, double) { draw(cr, param); },
-        __FILE__));
+        name, salon::kStrandWidth, salon::kStrandHeight,
+        [draw, param](cairo_t* cr, double, double) { draw(cr, param); }, __FILE__));
 }
 
 }  // namespace

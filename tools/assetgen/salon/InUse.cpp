@@ -56,7 +56,7 @@ void drawHintHand(cairo_t* cr, double w, double h) {
     cairo_curve_to(cr, 40, 0, -10, -8, -36, 0);
     cairo_close_path(cr);
     inked(cr, kSkin, 3);
-    finger(cr, -36, 8, -52, 34, 16);   // thumb
+    finger(cr, -36, 8, -52, 34, 16);  // thumb
     finger(cr, tipX + 6, 6, tipX, tipY + 8, 22);
     ellipsePath(cr, tipX, tipY + 14, 6, 5);
     setColor(cr, {1.0, 0.93, 0.9});
@@ -88,11 +88,11 @@ void foam(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed) {
 // A hand lathering, seen from above: fingers spread, covered in foam.
 void drawShampooHand(cairo_t* cr, double w, double h) {
     salon::seenFromCentre(cr, w, h);
-    for (auto [x, y, a] : {std::tuple{-40.0, -48.0, -0.5}, {-14.0, -62.0, -0.15}, {14.0, -62.0, 0.15},
-                           {40.0, -48.0, 0.5}}) {
+    for (auto [x, y, a] :
+         {std::tuple{-40.0, -48.0, -0.5}, {-14.0, -62.0, -0.15}, {14.0, -62.0, 0.15}, {40.0, -48.0, 0.5}}) {
         finger(cr, x * 0.4, 0, x + std::sin(a) * 10, y, 20);
     }
-    finger(cr, -30, 26, -66, 6, 20);   // thumb
+    finger(cr, -30, 26, -66, 6, 20);  // thumb
     ellipsePath(cr, 0, 14, 46, 42);
     inked(cr, kSkin, 3);
     foam(cr, -6, -22, 34, 5u);
@@ -290,8 +290,8 @@ void addSalonInUseAssets(Registry& registry) {
     registry.add(salon::salonImage("HairSalonHand.png", 170, 190, drawHintHand, __FILE__));
     registry.add(salon::salonImage("ShampooHand.png", 170, 190, drawShampooHand, __FILE__));
     registry.add(salon::salonImage("hairsalon_moving_towel.png", 210, 190, drawMovingTowel, __FILE__));
-    registry.add(salon::salonImage("hairsalon_moving_shower.png", kShowerWidth, kShowerHeight, drawMovingShower,
-                                   __FILE__));
+    registry.add(
+        salon::salonImage("hairsalon_moving_shower.png", kShowerWidth, kShowerHeight, drawMovingShower, __FILE__));
     registry.add(salon::salonImage("ShampooBubble.png", 60, 70, drawBubble, __FILE__));
     registry.add(salon::salonImage("sprywater.png", 34, 48, drawDrop, __FILE__));
     registry.add(salon::salonImage("HairParticleImage.png", 96, 112, drawSplash, __FILE__));

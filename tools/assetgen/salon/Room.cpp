@@ -25,14 +25,15 @@ using salon::kPi;
 
 namespace {
 
-constexpr int kBgHeight = 964;   // 964 * 1.25 * 0.85 = 1024
+constexpr int kBgHeight = 964;  // 964 * 1.25 * 0.85 = 1024
 constexpr int kBoardHeight = 360;
 constexpr double kBoardStretch = 1.45;
 constexpr Rgb kWall{1.0, 0.88, 0.92};
 constexpr Rgb kWallStripe{1.0, 0.93, 0.95};
 
 void wall(cairo_t* cr) {
-    paintVertical(cr, 0, kCanvasHeight, {{0, mix(kWall, kLilac, 0.25)}, {0.6, kWall}, {1, mix(kWall, kCandyPink, 0.2)}});
+    paintVertical(cr, 0, kCanvasHeight,
+                  {{0, mix(kWall, kLilac, 0.25)}, {0.6, kWall}, {1, mix(kWall, kCandyPink, 0.2)}});
     for (double x = -20; x < kCanvasWidth; x += 64) {
         setColor(cr, kWallStripe, 0.8);
         cairo_rectangle(cr, x, 0, 26, kCanvasHeight);
@@ -116,7 +117,8 @@ void mirror(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
     arch(-14);
-    cairo_pattern_t* frame = verticalGradient(top, bottom, {{0, {1.0, 0.9, 0.55}}, {0.5, kGold}, {1, {0.93, 0.7, 0.3}}});
+    cairo_pattern_t* frame =
+        verticalGradient(top, bottom, {{0, {1.0, 0.9, 0.55}}, {0.5, kGold}, {1, {0.93, 0.7, 0.3}}});
     cairo_set_source(cr, frame);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(frame);
@@ -145,7 +147,7 @@ void mirror(cairo_t* cr) {
     // Bulbs round the arch and down both sides.
     for (int i = 0; i <= 10; ++i) {
         const double a = kPi + kPi * i / 10.0;
-        bulb(cr, cx + (half) * std::cos(a), top + half + (half) * std::sin(a), 13);
+        bulb(cr, cx + (half)*std::cos(a), top + half + (half)*std::sin(a), 13);
     }
     for (double y = top + half + 70; y < bottom - 20; y += 70) {
         bulb(cr, cx - half, y, 13);
@@ -226,8 +228,8 @@ void drawBoard(cairo_t* cr, double w, double) {
     // The front of the counter: lacquered pink, darker toward the floor.
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 14, w, seenH);
-    cairo_pattern_t* front = verticalGradient(14, seenH, {{0, mix(kCandyPink, kSnow, 0.25)}, {0.5, kCandyPink},
-                                                           {1, mix(kCandyPink, kBerry, 0.6)}});
+    cairo_pattern_t* front = verticalGradient(
+        14, seenH, {{0, mix(kCandyPink, kSnow, 0.25)}, {0.5, kCandyPink}, {1, mix(kCandyPink, kBerry, 0.6)}});
     cairo_set_source(cr, front);
     cairo_fill(cr);
     cairo_pattern_destroy(front);

@@ -17,8 +17,8 @@ inline constexpr double kPortraitSeenY = art::seenDown(593.4);
 
 // The girl's layers, each at its place in the scene (scale 1 at the design resolution).
 inline constexpr art::Placement kEyeWhitesAt{336.18, 593.91};
-inline constexpr art::Placement kEyeWhiteRightAt{426.95, 593.89};   // shown parked; drawn for the right eye
-inline constexpr art::Placement kEyeballLeftAt{253.3, 592.89, 1, 1, 0.5, 0.5, true};   // mirrored
+inline constexpr art::Placement kEyeWhiteRightAt{426.95, 593.89};  // shown parked; drawn for the right eye
+inline constexpr art::Placement kEyeballLeftAt{253.3, 592.89, 1, 1, 0.5, 0.5, true};  // mirrored
 inline constexpr art::Placement kEyeballRightAt{426.95, 593.89};
 inline constexpr art::Placement kBodyAt{412.04, 245.52};
 inline constexpr art::Placement kFaceAt{334.13, 636.7};

@@ -198,7 +198,7 @@ bool trimmerBuzz(Pcm& out, std::string&) {
 bool growShimmer(Pcm& out, std::string&) {
     constexpr double kLoop = 4.0;
     out.ensureLength(kLoop + kCrossfade);
-    const double run[] = {72, 76, 79, 84, 88, 84, 79, 76};   // C E G C E G C E as a rising and falling run
+    const double run[] = {72, 76, 79, 84, 88, 84, 79, 76};  // C E G C E G C E as a rising and falling run
     for (int i = 0; i < 16; ++i) {
         addStruckTone(out, i * 0.25, midiToHz(run[i % 8] + (i >= 8 ? 2 : 0)), 0.22, musicBoxPartials(), 0.003, 1.2);
     }
@@ -238,7 +238,8 @@ bool steamSizzle(Pcm& out, std::string&) {
     }
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        out.samples[i] *= static_cast<float>(crackle[i] * (0.55 + 0.45 * std::pow(std::sin(std::numbers::pi * t / 1.5), 2)));
+        out.samples[i] *=
+            static_cast<float>(crackle[i] * (0.55 + 0.45 * std::pow(std::sin(std::numbers::pi * t / 1.5), 2)));
     }
     closeLoop(out, kLoop);
     return true;
@@ -288,8 +289,8 @@ bool razorHum(Pcm& out, std::string&) {
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         phase += kTwoPi * 480 * (1 + 0.02 * std::sin(kTwoPi * 5 * t)) / kSampleRate;
-        out.samples[i] = static_cast<float>(0.5 * std::sin(phase) + 0.18 * std::sin(2 * phase) +
-                                            0.08 * std::sin(3.01 * phase));
+        out.samples[i] =
+            static_cast<float>(0.5 * std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.08 * std::sin(3.01 * phase));
     }
     Pcm air = bandNoise(kLoop, 111u, 2000, 6000, 1);
     mixInto(out, air, 0.0, 0.08);
@@ -319,12 +320,18 @@ struct Loop {
 
 void addSalonSounds(Registry& registry) {
     const Loop loops[] = {
-        {"shampoo rub.mp3", shampooRub},        {"towel.mp3", towelRub},
-        {"Shower1.mp3", showerWater},           {"comb.mp3", combStrokes},
-        {"blower.mp3", blower},                 {"scissor cut.mp3", scissorSnips},
-        {"hair trimmer.mp3", trimmerBuzz},      {"hair restoration.mp3", growShimmer},
-        {"hair straightener.mp3", steamSizzle}, {"hair design machine sound.mp3", curlerWhirr},
-        {"spray.mp3", colourSpray},             {"lazer.mp3", razorHum},
+        {"shampoo rub.mp3", shampooRub},
+        {"towel.mp3", towelRub},
+        {"Shower1.mp3", showerWater},
+        {"comb.mp3", combStrokes},
+        {"blower.mp3", blower},
+        {"scissor cut.mp3", scissorSnips},
+        {"hair trimmer.mp3", trimmerBuzz},
+        {"hair restoration.mp3", growShimmer},
+        {"hair straightener.mp3", steamSizzle},
+        {"hair design machine sound.mp3", curlerWhirr},
+        {"spray.mp3", colourSpray},
+        {"lazer.mp3", razorHum},
     };
     SoundOptions loop;
     loop.fadeInSeconds = 0.006;

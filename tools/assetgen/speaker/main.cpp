@@ -49,8 +49,8 @@ bool writeAll(const void* data, std::size_t size) {
     return true;
 }
 
-Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const char* text,
-             std::vector<short>& samples, std::int32_t& rate) {
+Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const char* text, std::vector<short>& samples,
+             std::int32_t& rate) {
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     if (espeak_ng_Initialize(&context) != ENS_OK ||
@@ -64,8 +64,8 @@ Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const 
     espeak_ng_SetParameter(espeakRATE, wordsPerMinute, 0);
     espeak_ng_SetParameter(espeakPITCH, pitch, 0);
     espeak_ng_SetParameter(espeakRANGE, range, 0);
-    if (espeak_ng_Synthesize(text, std::strlen(text) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                             &samples) != ENS_OK) {
+    if (espeak_ng_Synthesize(text, std::strlen(text) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples) !=
+        ENS_OK) {
         return kNotSpoken;
     }
     espeak_ng_Synchronize();
@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
     }
     std::vector<short> samples;
     std::int32_t rate = 0;
-    const Status status = speak(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5],
-                                samples, rate);
+    const Status status =
+        speak(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5], samples, rate);
     const bool sent = writeAll(&status, sizeof status) && writeAll(&rate, sizeof rate) &&
-                      writeAll(samples.data(), samples.size() * sizeof(short));
+        writeAll(samples.data(), samples.size() * sizeof(short));
     // Straight out: the engine's data stay with the process, which ends here.
     ::_exit(sent ? 0 : 1);
 }
