@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -161,6 +162,95 @@ TEST_F(MakeupFace, FlagsAndUnchosenColoursDecideBlushAndEyeliner)
         EXPECT_EQ(table->blush_right->isVisible(), c.rightBlush) << c.look;
         EXPECT_EQ(rgb(table->eyeliner_left->getColor()), c.leftLiner) << c.look;
         EXPECT_EQ(rgb(table->eyeliner_right->getColor()), c.rightLiner) << c.look;
+    }
+}
+
+TEST_F(MakeupFace, TheTableIsBuiltInItsOrderSoTheLayersDrawOverEachOtherAsTheyShould)
+{
+    // Nodes of one z draw in the order they were added: the paint layers over the restored face, the
+    // teeth over the lips' paint, the outfit over the face. The layer keeps its children sorted by z,
+    // the nodes of one z in the order they came.
+    struct Expected {
+        const gk::Node* node;
+        int z;
+        const char* picture;  // checked for the products, "" elsewhere
+    };
+    const makeup& t = *table;
+    std::vector<Expected> expected = {
+        {t.background, 0, ""},
+        {t.character, 0, ""},
+        {t.eyeshadow_left, 0, ""},
+        {t.eyeshadow_right, 0, ""},
+        {t.eyeshadow_left_paint, 0, ""},
+        {t.eyeshadow_right_paint, 0, ""},
+        {t.eye_back, 0, ""},
+        {t.iris_under, 0, ""},
+        {t.iris, 0, ""},
+        {t.eye_black, 0, ""},
+        {t.eyebrow_left, 0, ""},
+        {t.eyebrow_right, 0, ""},
+        {t.lips, 0, ""},
+        {t.blush_left, 0, ""},
+        {t.blush_right, 0, ""},
+        {t.eyelash_left, 0, ""},
+        {t.eyelash_right, 0, ""},
+        {t.eyeliner_left, 0, ""},
+        {t.eyeliner_right, 0, ""},
+        {t.eyebrow_left_paint, 0, ""},
+        {t.eyebrow_right_paint, 0, ""},
+        {t.lips_paint, 0, ""},
+        {t.lips_hit_area, 0, ""},
+        {t.teeth, 0, ""},
+        {t.eyeliner_left_paint, 0, ""},
+        {t.eyeliner_right_paint, 0, ""},
+        {t.blush_left_paint, 0, ""},
+        {t.blush_right_paint, 0, ""},
+        {t.product_colour[kEyebrow], 120, "eyebrow_grayscalestick.png"},
+        {t.product_holder[kEyebrow], 120, "eyebrow_grayscale_brush.png"},
+        {t.product_holder[kLipstick], 120, "lipstick_bottom.png"},
+        {t.product_colour[kLipstick], 120, "lips-grayscale.png"},
+        {t.product_holder[kEyeliner], 120, "eyeliner_stick.png"},
+        {t.product_colour[kEyeliner], 120, "eyeliner_grayscale_brush.png"},
+        {t.product_holder[kEyeshadow], 120, "panel_eyeshadow_grayscale_stick.png"},
+        {t.product_colour[kEyeshadow], 120, "panel_eyeshadow_grayscale_stickbottom.png"},
+        {t.product_colour[kBlush], 120, "panel_blush_stickbottom.png"},
+        {t.product_holder[kBlush], 120, "panel_blush_sticktop.png"},
+        {t.cheek_left_hit_area, 0, ""},
+        {t.cheek_right_hit_area, 0, ""},
+        {t.eyelash_stick, 150, "eyelash_grayscale_stick.png"},
+        {t.eyelash_brush, 150, "eyelash_grayscale_brush.png"},
+        {t.next_arrow_menu, 150, ""},
+        {t.prev_arrow_menu, 150, ""},
+        {t.close_menu, 150, ""},
+        {t.levelsMenu, 200, ""},
+        {t.nextMenu, 200, ""},
+        {t.shelf, 100, ""},
+        {t.category_panel, 200, ""},
+    };
+    for (int id = kCategoryEyes; id < kCategoryEnd; ++id) {
+        for (const MenuPanel* strip : t.strips[id]) {
+            if (strip) {
+                expected.push_back({strip, 150, ""});
+            }
+        }
+    }
+    for (const auto& worn :
+         {Expected{t.dress, 0, ""}, Expected{t.hair, 5, ""}, Expected{t.earring, 6, ""}, Expected{t.necklace, 25, ""},
+          Expected{t.hat, 45, ""}, Expected{t.goggles, 45, ""}, Expected{t.scarf, 45, ""}}) {
+        expected.push_back(worn);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) { return a.z < b.z; });
+
+    const auto& children = table->getChildren();
+    ASSERT_EQ(children.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(children[i].get(), expected[i].node) << "child " << i;
+        EXPECT_EQ(children[i]->getZOrder(), expected[i].z) << "child " << i;
+        if (*expected[i].picture) {
+            const auto* sprite = dynamic_cast<const gk::Sprite*>(expected[i].node);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->getTextureName(), expected[i].picture);
+        }
     }
 }
 
