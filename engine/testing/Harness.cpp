@@ -466,16 +466,16 @@ void Harness::canvasToView(float x, float y, float& viewX, float& viewY) const
     viewY = (kCanvasHeight - y) * static_cast<float>(m_options.frameHeight) / kCanvasHeight;
 }
 
-void Harness::touch(int action, float x, float y)
+void Harness::touch(int action, int id, float x, float y)
 {
     float vx = 0, vy = 0;
     canvasToView(x, y, vx, vy);
-    m_app.touch(action, 0, vx, vy);
+    m_app.touch(action, id, vx, vy);
 }
 
-void Harness::down(float x, float y) { touch(0, x, y); }
-void Harness::move(float x, float y) { touch(1, x, y); }
-void Harness::up(float x, float y) { touch(2, x, y); }
+void Harness::down(float x, float y, int id) { touch(0, id, x, y); }
+void Harness::move(float x, float y, int id) { touch(1, id, x, y); }
+void Harness::up(float x, float y, int id) { touch(2, id, x, y); }
 
 void Harness::tap(float x, float y)
 {

@@ -1,6 +1,7 @@
 #include "Options.h"
 
-#include <charconv>
+#include "ParseWhole.h"
+
 #include <span>
 #include <string_view>
 
@@ -15,13 +16,6 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kMinWindowSide = 64;  // window points
 constexpr int kMaxWindowSide = 8192;  // window points
-
-template <class T>
-bool parseWhole(std::string_view text, T& out)
-{
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
 
 std::string quotedPair(std::string_view a, std::string_view b)
 {
@@ -50,14 +44,14 @@ std::string writable(Values v, Options& o)
 
 std::string seed(Values v, Options& o)
 {
-    if (!parseWhole(std::string_view(v[0]), o.seed)) return "bad seed '" + std::string(v[0]) + "'";
+    if (!hosts::parseWhole(std::string_view(v[0]), o.seed)) return "bad seed '" + std::string(v[0]) + "'";
     o.haveSeed = true;
     return {};
 }
 
 std::string quitAfter(Values v, Options& o)
 {
-    if (!parseWhole(std::string_view(v[0]), o.quitAfter) || o.quitAfter < 0) {
+    if (!hosts::parseWhole(std::string_view(v[0]), o.quitAfter) || o.quitAfter < 0) {
         return "bad frame count '" + std::string(v[0]) + "'";
     }
     return {};
@@ -65,16 +59,16 @@ std::string quitAfter(Values v, Options& o)
 
 std::string size(Values v, Options& o)
 {
-    const bool good = parseWhole(std::string_view(v[0]), o.width) && parseWhole(std::string_view(v[1]), o.height) &&
-        o.width >= kMinWindowSide && o.height >= kMinWindowSide && o.width <= kMaxWindowSide &&
-        o.height <= kMaxWindowSide;
+    const bool good = hosts::parseWhole(std::string_view(v[0]), o.width) &&
+        hosts::parseWhole(std::string_view(v[1]), o.height) && o.width >= kMinWindowSide &&
+        o.height >= kMinWindowSide && o.width <= kMaxWindowSide && o.height <= kMaxWindowSide;
     return good ? std::string() : "bad window size " + quotedPair(v[0], v[1]);
 }
 
 std::string screenshotAt(Values v, Options& o)
 {
     Shot shot;
-    if (!parseWhole(std::string_view(v[0]), shot.frame) || shot.frame < 1)
+    if (!hosts::parseWhole(std::string_view(v[0]), shot.frame) || shot.frame < 1)
         return "bad frame '" + std::string(v[0]) + "'";
     shot.path = v[1];
     o.shots.push_back(std::move(shot));
@@ -84,10 +78,10 @@ std::string screenshotAt(Values v, Options& o)
 std::string clickAt(Values v, Options& o)
 {
     Click click;
-    if (!parseWhole(std::string_view(v[0]), click.frame) || click.frame < 1) {
+    if (!hosts::parseWhole(std::string_view(v[0]), click.frame) || click.frame < 1) {
         return "bad frame '" + std::string(v[0]) + "'";
     }
-    if (!parseWhole(std::string_view(v[1]), click.x) || !parseWhole(std::string_view(v[2]), click.y)) {
+    if (!hosts::parseWhole(std::string_view(v[1]), click.x) || !hosts::parseWhole(std::string_view(v[2]), click.y)) {
         return "bad point " + quotedPair(v[1], v[2]);
     }
     o.clicks.push_back(click);

@@ -12,7 +12,6 @@
 // start (no assets, or its first scene could not be created: the run stops there, the error lines
 // say why) or the trace could not be written.
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include <string_view>
 
 #include "AppEntry.h"
+#include "ParseWhole.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Script.h"
@@ -41,13 +41,6 @@ int usageError(const std::string& message)
 {
     std::fprintf(stderr, "glimmerkin-headless: %s\n%s", message.c_str(), kUsage);
     return kExitMalformed;
-}
-
-template <class T>
-bool parseWhole(std::string_view text, T& out)
-{
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 }  // namespace
@@ -75,15 +68,16 @@ int main(int argc, char** argv)
             if (arg == "--trace") tracePath = v;
             if (arg == "--assets") options.assetDir = v;
             if (arg == "--writable") options.writableDir = v;
-            if (arg == "--seed" && !parseWhole(v, options.seed)) {
+            if (arg == "--seed" && !hosts::parseWhole(v, options.seed)) {
                 return usageError(std::string("bad seed '") + v + "' (a whole number from 0)");
             }
         } else if (arg == "--frame") {
             if (i + 2 >= argc) return usageError("--frame needs a width and a height");
             const std::string_view w = argv[++i];
             const std::string_view h = argv[++i];
-            if (!parseWhole(w, options.frameWidth) || !parseWhole(h, options.frameHeight) || options.frameWidth < 1 ||
-                options.frameHeight < 1 || options.frameWidth > kMaxFrameSide || options.frameHeight > kMaxFrameSide) {
+            if (!hosts::parseWhole(w, options.frameWidth) || !hosts::parseWhole(h, options.frameHeight) ||
+                options.frameWidth < 1 || options.frameHeight < 1 || options.frameWidth > kMaxFrameSide ||
+                options.frameHeight > kMaxFrameSide) {
                 return usageError("bad frame size '" + std::string(w) + " " + std::string(h) + "' (1 to 8192 pixels each)");
             }
         } else if (arg == "--no-java") {

@@ -2,33 +2,13 @@
 // ever holds. (The full soak, 20,000 frames on every screen, is the hosts benchmark HeadlessMemory.)
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "GameTestSupport.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer's allocator: the bytes of the blocks allocated and not yet freed.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "engine/testing/HeldMemory.h"
 
 namespace {
 
-/// Memory this process holds, in bytes: what is resident; under AddressSanitizer, whose quarantine
-/// keeps up to 256 MiB of freed blocks resident, the heap blocks still allocated.
-long long heldBytes()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-#else
-    std::ifstream statm("/proc/self/statm");
-    long long totalPages = 0;
-    long long residentPages = 0;
-    statm >> totalPages >> residentPages;
-    return residentPages * ::sysconf(_SC_PAGESIZE);
-#endif
-}
+using gk::heldBytes;
 
 constexpr long long kMiB = 1024 * 1024;
 

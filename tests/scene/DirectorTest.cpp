@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SceneTestSupport.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/NotificationCenter.h"
@@ -81,6 +84,34 @@ TEST_F(Directing, TheLastReplacementOfAFrameWinsAndTheOtherIsDropped)
     frames(1);
     // B was never shown; it goes when the frame's autorelease pool drains.
     EXPECT_EQ(trail, (std::vector<std::string>{"A exit", "A destroyed", "C enter", "C shown", "B destroyed"}));
+}
+
+// Two scene changes asked for between frames (two fingers on one button): the first scene never
+// runs, and its nodes, which started their actions as it was built, must still go with it.
+TEST_F(Directing, AnOvertakenSceneGoesWithItsNodesThoughTheyRunActions)
+{
+    const struct {
+        const char* how;
+        bool slideIn;
+    } cases[] = {{"at once", false}, {"slid in", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        director()->runWithScene(LoggedScene::create("A", &trail));
+        frames(1);
+        Scene* b = LoggedScene::create("B", &trail);
+        Scene* spinner = LoggedScene::create("spinner", &trail);  // any node with an action will do
+        b->addChild(spinner);
+        spinner->runAction(RepeatForever::create(RotateBy::create(1.f, 90.f)));
+        director()->replaceScene(c.slideIn ? TransitionSlideInR::create(1.f, b) : b);
+        director()->replaceScene(LoggedScene::create("C", &trail));
+        trail.clear();
+        frames(1);
+        EXPECT_NE(std::find(trail.begin(), trail.end(), "spinner destroyed"), trail.end());
+        EXPECT_NE(std::find(trail.begin(), trail.end(), "B destroyed"), trail.end());
+        TearDown();
+        SetUp();
+        trail.clear();
+    }
 }
 
 TEST_F(Directing, ReplacingWithNoSceneKeepsTheCurrentOneAndReportsOneError)

@@ -60,7 +60,20 @@ void Director::replaceScene(Scene* scene)
 {
     // A screen whose creation failed must not take the game down: the current scene stays.
     if (!scene) GK_ERROR_RETURN(void(), "no scene; keeping the current one");
+    if (m_next && m_next.get() != scene) dropUnshown(*m_next);
     m_next = scene;
+}
+
+void Director::dropUnshown(Scene& scene)
+{
+    // A scene asked for and overtaken before it ran never exits, so nothing would stop its nodes'
+    // actions, and the action manager keeps every node with actions (and its pictures) for ever.
+    // A running scene (a transition's incoming one, handed over) is the transition's to end.
+    if (scene.isRunning()) return;
+    scene.cleanup();
+    auto* transition = dynamic_cast<TransitionScene*>(&scene);
+    Scene* incoming = transition != nullptr ? transition->getInScene() : nullptr;
+    if (incoming != nullptr && !incoming->isRunning()) incoming->cleanup();
 }
 
 void Director::pause() { m_paused = true; }

@@ -42,7 +42,8 @@ public:
     /// Runs the first scene (retained); it enters at the start of the next frame. Null reports an error.
     void runWithScene(Scene* scene);
     /// Replaces the running scene (retained) at the start of the next frame; a later call in the same
-    /// frame wins. Null keeps the current scene and reports one error line.
+    /// frame wins, and the scene it overtakes is cleaned up (its nodes' actions and timers stop) so it
+    /// goes with all its nodes. Null keeps the current scene and reports one error line.
     void replaceScene(Scene* scene);
     /// The scene being shown (a transition while one runs); null before the first frame. Not owned.
     [[nodiscard]] Scene* getRunningScene() const { return m_running.get(); }
@@ -102,6 +103,7 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    void dropUnshown(Scene& scene);
 
     GLView* m_view = nullptr;          // not owned
     Renderer* m_renderer = nullptr;    // not owned

@@ -72,10 +72,11 @@ public:
     void wait(double seconds);
     /// Runs `n` frames of 1/60 s.
     void frames(int n);
-    /// Touch 0 at canvas point (x, y) in design units, y up; no frame runs.
-    void down(float x, float y);
-    void move(float x, float y);
-    void up(float x, float y);
+    /// Touch `id` (0 unless several fingers are down) at canvas point (x, y) in design units, y up; no
+    /// frame runs.
+    void down(float x, float y, int id = 0);
+    void move(float x, float y, int id = 0);
+    void up(float x, float y, int id = 0);
     /// Down, one frame, up, one frame.
     void tap(float x, float y);
     /// Down at the first point, `steps` moves along the line each followed by a frame, up at the second
@@ -165,7 +166,7 @@ public:
 
 private:
     void frameStep();
-    void touch(int action, float x, float y);
+    void touch(int action, int id, float x, float y);
     void noteSceneChange();
     void installJavaMethods();
 
