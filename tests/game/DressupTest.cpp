@@ -195,6 +195,25 @@ TEST_F(Dressup, TheOutfitComesFromTheLookButShoesAndHandbagStartAfreshOnEveryVis
     EXPECT_EQ(room->chosen_shoes, 1);
 }
 
+TEST_F(Dressup, TheMakeupTablesNextButtonBringsItsLookIntoTheRoom)
+{
+    toActivity(3);
+    ASSERT_EQ(h->getRunningLayerName(), "makeup");
+    // What the table's picks and strokes leave in the look.
+    var_cap_pass = 3, var_hair_pass = 4, var_gogles_pass = 2;
+    nolipstick = 2, var_lipstick_r = 135, var_lipstick_g = 38, var_lipstick_b = 37;
+    var_eye_r = 80, var_eye_g = 40, var_eye_b = 200;
+    h->tap(680, squashedY(1000));
+    h->frames(1);
+    dressup* room = screen<dressup>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->worn[kListHat]->getTextureName(), familyPicture(kLists[kListHat].wornFamily, 3));
+    EXPECT_EQ(room->worn[kListHair]->getTextureName(), familyPicture(kLists[kListHair].wornFamily, 4));
+    EXPECT_EQ(room->worn[kListGoggles]->getTextureName(), familyPicture(kLists[kListGoggles].wornFamily, 2));
+    EXPECT_EQ(colourText(room->lips->getColor()), "135,38,37");
+    EXPECT_EQ(colourText(room->iris->getColor()), "80,40,200");
+}
+
 TEST_F(Dressup, TheRoomOpensOnTheDressListWithItsButtonsArrowsAndSliders)
 {
     dressup* room = enter();
