@@ -83,7 +83,7 @@ void GlesDrawer::setProjection(float sx, float sy, float tx, float ty)
     m_projection[1] = sy;
     m_projection[2] = tx;
     m_projection[3] = ty;
-    glUniform4f(m_program.projectionLocation(), sx, sy, tx, ty);
+    glUniform4f(m_program.getProjectionLocation(), sx, sy, tx, ty);
     m_projectionSent = true;
 }
 

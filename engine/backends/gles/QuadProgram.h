@@ -20,9 +20,9 @@ public:
     /// Deletes the program on the current context.
     void destroy();
 
-    [[nodiscard]] GLuint program() const { return m_program; }
+    [[nodiscard]] GLuint getProgram() const { return m_program; }
     /// vec4(scale.x, scale.y, offset.x, offset.y): ndc = canvas * scale + offset.
-    [[nodiscard]] GLint projectionLocation() const { return m_projection; }
+    [[nodiscard]] GLint getProjectionLocation() const { return m_projection; }
 
 private:
     GLuint m_program = 0;

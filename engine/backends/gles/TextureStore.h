@@ -69,8 +69,6 @@ public:
     /// Forgets which texture is bound (after someone else bound one).
     void invalidateBinding() { m_bound = ~0u; }
 
-    [[nodiscard]] size_t atlasPageCount() const { return m_pages.size(); }
-
 private:
     struct Page {
         GLuint name = 0;

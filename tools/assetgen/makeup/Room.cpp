@@ -11,6 +11,7 @@
 #include "art/Figure.h"
 #include "art/Layout.h"
 #include "makeup/Layout.h"
+#include "wardrobe/Kit.h"
 
 #include <cmath>
 #include <numbers>
@@ -170,7 +171,11 @@ void drawIcon(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.6);
     cairo_scale(cr, w / 300, w / 300);
+    // With her everyday honey-blonde waves, as the wardrobe draws them.
+    const Rgb honey{236 / 255.0, 188 / 255.0, 147 / 255.0};
+    paintTinted(cr, honey, [cr] { wardrobe::hairBehind(cr, 1); });
     drawPortrait(cr);
+    paintTinted(cr, honey, [cr] { wardrobe::hairInFront(cr, 1); });
     cairo_restore(cr);
     cairo_restore(cr);
     twinkle(cr, w * 0.2, h * 0.22, w * 0.26);
@@ -225,7 +230,7 @@ void addMakeupRoomAssets(Registry& registry) {
     registry.add(dependingOnFolder(imageRecipe("makeover-&-mmakeup_theme_background_ipad.png", 768, kBackgroundHeight,
                                                drawBackground, __FILE__),
                                    "makeup/"));
-    registry.add(imageRecipe("Icon.png", 176, 176, drawIcon, __FILE__));
+    registry.add(dependingOnFolder(imageRecipe("Icon.png", 176, 176, drawIcon, __FILE__), "wardrobe/"));
     registry.add(imageRecipe("hair_star.png", 48, 48, drawStarParticle, __FILE__));
     registry.add(particleRecipe("hair_star.plist", starBurst(), __FILE__));
 }

@@ -425,6 +425,22 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
         write("dressup-outfit-" + std::to_string(o + 1) + ".png",
               [&outfits, o](Stage& s) { dressupRoom(s, outfits[o], 0, 1); });
     }
+    // Her face in the dress-up room three times as large, to judge the small face layers.
+    {
+        std::string why;
+        SceneCompositor c(assetDir, why);
+        Stage stage(c);
+        dressupRoom(stage, outfits[2], 0, 1);
+        Canvas canvas(768, 1024);
+        cairo_scale(canvas.cr(), 3, 3);
+        cairo_translate(canvas.cr(), -(dressup::kEyes.x - 128), -(1024 - 512 - (dressup::kEyes.y - 512) * kSquash - 150));
+        const bool drawn = c.render(canvas, kSquash);
+        std::string saveError;
+        if ((!save(canvas, previewDir / "dressup-face.png", saveError) || !drawn) && ok) {
+            error = "dressup-face.png: " + (drawn ? saveError : why);
+            ok = false;
+        }
+    }
     for (int list = 0; list < 9; ++list) {
         write("dressup-list-" + std::to_string(list + 1) + ".png",
               [&outfits, list](Stage& s) { dressupRoom(s, outfits[1], list, list < 5 ? 1 : 2); });

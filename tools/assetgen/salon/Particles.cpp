@@ -31,13 +31,14 @@ void drawWaterParticle(cairo_t* cr, double w, double h) {
 void drawAirParticle(cairo_t* cr, double w, double h) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, 1, 1 / kLayerSquash);
-    softGlow(cr, 0, 0, w * 0.48, kSnow, 0.8);
-    // A faint curl of wind inside the puff.
-    setColor(cr, kSnow, 0.8);
-    cairo_set_line_width(cr, w * 0.05);
+    softGlow(cr, 0, 0, w * 0.48, kSnow, 0.6);
+    // A curl of wind inside the puff, drawn grey so that the sky-blue tint shows it darker than the puff:
+    // white air alone was lost against the pale mirror and the light hair.
+    setColor(cr, {0.55, 0.55, 0.55}, 0.95);
+    cairo_set_line_width(cr, w * 0.07);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, w * 0.2, 0.3, 4.2);
+    cairo_arc(cr, 0, 0, w * 0.22, 0.3, 4.4);
     cairo_stroke(cr);
 }
 
@@ -82,8 +83,8 @@ ParticleDesc dryerAir() {
     d.startParticleSizeVariance = 8;
     d.finishParticleSize = 80;
     d.finishParticleSizeVariance = 16;
-    d.startColor = {0.92, 0.97, 1.0, 0.75};
-    d.finishColor = {1.0, 1.0, 1.0, 0.0};
+    d.startColor = {0.62, 0.82, 1.0, 0.95};
+    d.finishColor = {0.85, 0.93, 1.0, 0.0};
     d.rotationStartVariance = 180;
     d.rotationEndVariance = 180;
     d.sourcePositionVariancex = 8;
