@@ -3,6 +3,7 @@
 int music = 1;
 gk::Size My_ScreenSize{0.f, 0.f};
 float ScalePixels = 100.0f;
+int G_Level_Maintain = 0;
 
 int var_lipstick_r = 0, var_lipstick_g = 0, var_lipstick_b = 0;
 int nolipstick = 0;
@@ -27,6 +28,7 @@ int var_gogles_pass = 0;
 int var_nackless_pass = 0;
 int var_earring_pass = 0;
 int var_dress_pass = 1;
+int var_handbag_pass = 0;
 
 int var_color_pass_dress_r = 0, var_color_pass_dress_g = 0, var_color_pass_dress_b = 0;
 int var_color_pass_hair_r = 0, var_color_pass_hair_g = 0, var_color_pass_hair_b = 0;
@@ -70,8 +72,11 @@ void ResetAppGlobals()
     music = 1;
     My_ScreenSize = gk::Size{0.f, 0.f};
     ScalePixels = 100.0f;
+    G_Level_Maintain = 0;
     ResetCharacterLook();
-    // The reset above already gives every look variable its process-start value except the flags.
+    // The reset above already gives every look variable its process-start value except the flags
+    // and the handbag.
+    var_handbag_pass = 0;
     nolipstick = 0;
     noblush = 0;
     noeyeliner = 0;

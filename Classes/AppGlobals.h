@@ -15,6 +15,8 @@ extern int music;
 extern gk::Size My_ScreenSize;
 /// The last banner squeeze amount from the Java side, in percent. Starts at 100.
 extern float ScalePixels;
+/// 0 at start; the dress-up room sets it to 1 when it opens.
+extern int G_Level_Maintain;
 
 // --- character look ------------------------------------------------------------------------------------
 // Colour triples hold one 0..255 channel each and count as chosen only when all three are above 0.
@@ -44,6 +46,8 @@ extern int var_gogles_pass;    ///< goggles 0..5
 extern int var_nackless_pass;  ///< necklace 0..5
 extern int var_earring_pass;   ///< earrings 0..5
 extern int var_dress_pass;     ///< dress, starts at 1
+/// Handbag 0..5, the dress-up room's alone; the fresh look leaves it (each visit starts with handbag 0).
+extern int var_handbag_pass;
 
 extern int var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b;
 extern int var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b;

@@ -14,14 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "AppEntry.h"
+#include "CountingAllocator.h"
 #include "HairSalon.h"
 #include "HairSalonHairdo.h"
 #include "SceneChange.h"
@@ -31,23 +29,7 @@
 #include "engine/testing/Harness.h"
 #include "gles/GlesRenderer.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-}  // namespace
-
-// Allocations are counted only inside the measured move.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// Allocations are counted only inside the measured move (CountingAllocator).
 
 namespace {
 
@@ -154,13 +136,11 @@ void HairSalon_ToolMove(benchmark::State& state)
         const size_t before = addedSprites(s);
         const gk::Vec2 to = there ? q : p;
         there = !there;
-        g_allocations = 0;
-        g_counting = true;
+        benchcount::start();
         state.ResumeTiming();
         h->move(to.x, canvasY(to.y));
         state.PauseTiming();
-        g_counting = false;
-        allocations += g_allocations;
+        allocations += benchcount::stop();
         sprites += static_cast<long>(addedSprites(s) - before);
         ++moves;
         state.ResumeTiming();

@@ -451,7 +451,7 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
         {"01-splash", "SplashActivity"}, {"02-home", "HelloWorld"}, {"03-select-spa", "viewselect"},
         {"06-select-dressup", "viewselect"}, {"07-spa", "SpaView"}, {"08-hairsalon", "HairSalon"},
         {"09-makeup", "makeup"}, {"09-makeup-face", "makeup"}, {"09-makeup-dressed", "makeup"},
-        {"10-dressup", "dressup"}, {"12-home-again", "HelloWorld"},
+        {"10-dressup", "dressup"}, {"10c-dressup-outfit", "dressup"}, {"12-home-again", "HelloWorld"},
     };
     for (const auto& [name, screen] : shots) {
         const fs::path base = m_dir / "out" / "tour" / name;

@@ -10,6 +10,7 @@
 #include "SceneTestSupport.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/scene/ControlSlider.h"
 #include "engine/scene/Menu.h"
 
 namespace {
@@ -55,11 +56,21 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     }
     int presses = 0;
     for (int m = 0; m < 30; ++m) {
-        MenuItemImage* item = MenuItemImage::create("strand.png", "strand.png", [&presses](MenuItem*) { ++presses; });
+        // As big as a bound member function (object and member pointer), too big to be copied for free.
+        MenuItemImage* item = MenuItemImage::create("strand.png", "strand.png", [&presses, layer, m](MenuItem*) {
+            presses += layer && m >= 0 ? 1 : 0;
+        });
         Menu* menu = Menu::create(item, nullptr);
         menu->setPosition(20.f + static_cast<float>(m) * 25.f, 980.f);
         layer->addChild(menu);
     }
+    makeTexture("track.png", 200, 20);
+    makeTexture("thumb.png", 20, 20);
+    ControlSlider* slider = ControlSlider::create("track.png", "track.png", "thumb.png");
+    slider->setPosition(600, 100);
+    int slides = 0;
+    slider->setValueChangedCallback([&slides, layer, texture](ControlSlider*) { slides += layer && texture ? 1 : 0; });
+    layer->addChild(slider);
     runScene(layer);
 
     auto oneRound = [&] {
@@ -69,6 +80,9 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
         touch("down", {400, 400});     // misses every menu: the layer gets it
         touch("move", {410, 410});
         touch("up", {410, 410});
+        touch("down", {520, 100});     // on the slider: its thumb follows the finger
+        touch("move", {600, 100});
+        touch("up", {600, 100});
         frames(10);
     };
     // Warm up: every list reaches its working size.
@@ -77,6 +91,7 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     layer->events.reserve(64);
     const int pressesBefore = presses;
     const int ticksBefore = ticks;
+    const int slidesBefore = slides;
 
     // The counter itself works: a direct call of the allocator cannot be optimised away.
     g_allocations = 0;
@@ -93,6 +108,7 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     EXPECT_EQ(g_allocations.load(), 0);
     // The work really happened while counting.
     EXPECT_EQ(presses - pressesBefore, 5);
+    EXPECT_EQ(slides - slidesBefore, 10);
     EXPECT_GT(ticks, ticksBefore);
     EXPECT_GT(renderer.getCounts().quads, 300u);
     EXPECT_EQ(layer->events.size(), 15u);

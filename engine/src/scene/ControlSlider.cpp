@@ -80,9 +80,14 @@ void ControlSlider::setValue(float value)
     layout();
     if (m_onValueChanged) {
         RefPtr<ControlSlider> keep(this);
-        ValueChangedCallback callback = m_onValueChanged;  // the callback may replace itself
-        callback(this);
+        const std::shared_ptr<const ValueChangedCallback> callback = m_onValueChanged;  // it may replace itself
+        (*callback)(this);
     }
+}
+
+void ControlSlider::setValueChangedCallback(ValueChangedCallback callback)
+{
+    m_onValueChanged = callback ? std::make_shared<const ValueChangedCallback>(std::move(callback)) : nullptr;
 }
 
 void ControlSlider::layout()

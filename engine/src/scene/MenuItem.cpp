@@ -17,7 +17,7 @@ bool MenuItem::initWithCallback(MenuCallback callback)
 {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
-    m_callback = std::move(callback);
+    setCallback(std::move(callback));
     return true;
 }
 
@@ -25,9 +25,14 @@ void MenuItem::activate()
 {
     if (!m_enabled || !m_callback) return;
     RefPtr<MenuItem> keep(this);
-    // A copy: the action may replace this item's callback or the item itself.
-    MenuCallback callback = m_callback;
-    callback(this);
+    // Held: the action may replace this item's callback or the item itself.
+    const std::shared_ptr<const MenuCallback> callback = m_callback;
+    (*callback)(this);
+}
+
+void MenuItem::setCallback(MenuCallback callback)
+{
+    m_callback = callback ? std::make_shared<const MenuCallback>(std::move(callback)) : nullptr;
 }
 
 void MenuItem::selected() { m_selected = true; }

@@ -20,7 +20,8 @@
 
 namespace {
 
-enum Status : std::uint8_t { kSpoken, kNoEngine, kNoVoice, kNotSpoken };
+// The order of core/Voice.cpp's SpeechStatus: the first byte of the output.
+enum class Status : std::uint8_t { Spoken, NoEngine, NoVoice, NotSpoken };
 
 int collectSamples(short* wav, int count, espeak_EVENT* events) {
     if (wav == nullptr || count <= 0 || events == nullptr) {
@@ -55,10 +56,10 @@ Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const 
     espeak_ng_ERROR_CONTEXT context = nullptr;
     if (espeak_ng_Initialize(&context) != ENS_OK ||
         espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        return kNoEngine;
+        return Status::NoEngine;
     }
     if (espeak_ng_SetVoiceByName(voice) != ENS_OK) {
-        return kNoVoice;
+        return Status::NoVoice;
     }
     espeak_SetSynthCallback(collectSamples);
     espeak_ng_SetParameter(espeakRATE, wordsPerMinute, 0);
@@ -66,11 +67,11 @@ Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const 
     espeak_ng_SetParameter(espeakRANGE, range, 0);
     if (espeak_ng_Synthesize(text, std::strlen(text) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples) !=
         ENS_OK) {
-        return kNotSpoken;
+        return Status::NotSpoken;
     }
     espeak_ng_Synchronize();
     rate = espeak_ng_GetSampleRate();
-    return kSpoken;
+    return Status::Spoken;
 }
 
 }  // namespace

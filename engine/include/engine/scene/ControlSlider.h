@@ -16,6 +16,7 @@
 // kControlTouchPriority while it is in the running scene.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/input/TouchDispatcher.h"
@@ -51,7 +52,7 @@ public:
     void setValue(float value);
     [[nodiscard]] float getValue() const { return m_value; }
 
-    void setValueChangedCallback(ValueChangedCallback callback) { m_onValueChanged = std::move(callback); }
+    void setValueChangedCallback(ValueChangedCallback callback);
 
     /// A disabled slider takes no touches (values may still be set).
     void setEnabled(bool enabled);
@@ -94,7 +95,9 @@ private:
     bool m_enabled = true;
     bool m_registered = false;
     int m_trackedSlot = -1;
-    ValueChangedCallback m_onValueChanged;
+    // Shared, so that a drag keeps the callback alive while it runs without copying it (a copy of a
+    // bound member function would allocate on every move).
+    std::shared_ptr<const ValueChangedCallback> m_onValueChanged;
 };
 
 }  // namespace gk

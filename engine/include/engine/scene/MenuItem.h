@@ -3,6 +3,7 @@
 // once, when the touch begins (see Menu.h). Items are anchored at their centre.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -47,7 +48,7 @@ public:
     /// A disabled item takes no touches and runs no action.
     virtual void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
-    void setCallback(MenuCallback callback) { m_callback = std::move(callback); }
+    void setCallback(MenuCallback callback);
 
     /// Hit area: the item's bounding box in its menu's space.
     [[nodiscard]] Rect getRect() const { return getBoundingBox(); }
@@ -59,7 +60,9 @@ protected:
     bool initWithCallback(MenuCallback callback);
 
 private:
-    MenuCallback m_callback;
+    // Shared, so that a touch keeps the action alive while it runs without copying it (a copy of a
+    // bound member function would allocate on every touch).
+    std::shared_ptr<const MenuCallback> m_callback;
     bool m_enabled = true;
     bool m_selected = false;
 };
