@@ -150,4 +150,30 @@ TEST(AssetgenRegistry, ASecondRecipeWithTheSameNameIsRefused) {
     EXPECT_EQ(r.recipes().size(), 1u);
 }
 
+// Two folders drawing one file: the first drawing stays, and the run names both and makes nothing, so
+// the build stops instead of shipping one of them unnoticed.
+TEST(AssetgenRegistry, ANameDrawnTwiceIsAnErrorNamingBothDrawingsAndTheRunMakesNothing) {
+    const DrawFn blank = [](cairo_t*, double, double) {};
+    Registry r;
+    EXPECT_TRUE(r.add(imageRecipe("shelf.png", 8, 8, blank, "/src/tools/assetgen/salon/Room.cpp")));
+    EXPECT_TRUE(r.add(imageRecipe("mirror.png", 8, 8, blank, "/src/tools/assetgen/salon/Room.cpp")));
+    EXPECT_FALSE(r.add(imageRecipe("shelf.png", 8, 8, blank, "/src/tools/assetgen/makeup/Room.cpp")));
+    ASSERT_EQ(r.recipes().size(), 2u);
+    EXPECT_EQ(r.find("shelf.png")->source, "salon/Room.cpp");
+    ASSERT_EQ(r.errors().size(), 1u);
+    EXPECT_EQ(r.errors()[0], "shelf.png: registered twice, by salon/Room.cpp and by makeup/Room.cpp");
+
+    TempDir dir;
+    const RunReport report = run(r, dir.path() / "assets");
+    EXPECT_EQ(report.errors, r.errors());
+    EXPECT_EQ(report.regenerated, 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "assets"));
+}
+
+TEST(AssetgenRegistry, TheGameCatalogueDrawsEveryFileOnce) {
+    for (const std::string& e : assetgentest::catalog().errors()) {
+        ADD_FAILURE() << e;
+    }
+}
+
 }  // namespace

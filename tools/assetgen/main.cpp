@@ -3,7 +3,7 @@
 //   glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--preview DIR]
 //
 // Exit status: 0 when every asset is in place, 1 when any failed (each failure is one line naming the
-// asset; its previous good file is kept), 2 on a bad command line.
+// asset; its previous good file is kept) or the catalogue names one file twice, 2 on a bad command line.
 
 #include "Catalog.h"
 #include "core/Runner.h"
@@ -51,6 +51,12 @@ int main(int argc, char** argv) {
     }
     Registry registry;
     buildCatalog(registry);
+    if (!registry.errors().empty()) {
+        for (const std::string& e : registry.errors()) {
+            std::fprintf(stderr, "assetgen: %s\n", e.c_str());
+        }
+        return 1;
+    }
     if (list) {
         for (const Recipe& r : registry.recipes()) {
             std::printf("%s\t%s\n", r.name.c_str(), kindName(r.kind));

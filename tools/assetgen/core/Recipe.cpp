@@ -53,6 +53,15 @@ std::string digestOf(std::initializer_list<std::string_view> parts) {
     return hex64(h);
 }
 
+// "salon/Room.cpp" from a __FILE__ path.
+std::string generatorPath(std::string_view file) {
+    constexpr std::string_view kRoot = "tools/assetgen/";
+    const std::size_t at = file.rfind(kRoot);
+    return std::string(at == std::string_view::npos ? file : file.substr(at + kRoot.size()));
+}
+
+std::string describeSource(const std::string& source) { return source.empty() ? "an unnamed source" : source; }
+
 bool endsWithJpg(std::string_view name) { return endsWith(name, ".jpg") || endsWith(name, ".jpeg"); }
 
 }  // namespace
@@ -67,7 +76,9 @@ const char* kindName(AssetKind kind) {
 }
 
 bool Registry::add(Recipe recipe) {
-    if (find(recipe.name) != nullptr) {
+    if (const Recipe* first = find(recipe.name)) {
+        m_errors.push_back(recipe.name + ": registered twice, by " + describeSource(first->source) + " and by " +
+                           describeSource(recipe.source));
         return false;
     }
     m_recipes.push_back(std::move(recipe));
@@ -100,6 +111,7 @@ Recipe dependingOnFolder(Recipe recipe, std::string_view folder) {
 Recipe imageRecipe(std::string name, int width, int height, DrawFn draw, std::string_view source) {
     Recipe r;
     r.kind = AssetKind::Image;
+    r.source = generatorPath(source);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     r.inputsDigest = digestOf({name, "image", size, sourceDigest(source), groupDigest("core/"), groupDigest("art/")});
     r.cost = 1 + width * height / 200000;
@@ -123,6 +135,7 @@ Recipe imageRecipe(std::string name, int width, int height, DrawFn draw, std::st
 Recipe soundRecipe(std::string name, SoundFn render, std::string_view source, SoundOptions options) {
     Recipe r;
     r.kind = AssetKind::Sound;
+    r.source = generatorPath(source);
     char params[128];
     std::snprintf(params, sizeof params, "%d %.4f %.4f %.2f %.2f %.2f", options.kbps, options.fadeInSeconds,
                   options.fadeOutSeconds, options.loudness.rmsDb, options.loudness.peakCeilingDb,
@@ -171,6 +184,7 @@ Recipe voiceRecipe(std::string name, std::string_view source, VoiceStyle style) 
 Recipe particleRecipe(std::string name, ParticleDesc desc, std::string_view source) {
     Recipe r;
     r.kind = AssetKind::Particles;
+    r.source = generatorPath(source);
     const std::string text = particlePlist(desc);
     r.inputsDigest = digestOf({name, "particles", text, sourceDigest(source), groupDigest("core/")});
     r.name = std::move(name);

@@ -39,22 +39,28 @@ using MakeFn = std::function<bool(Product& out, std::string& error)>;
 struct Recipe {
     std::string name;
     AssetKind kind = AssetKind::Image;
+    std::string source;   ///< the generator file that draws it ("salon/Room.cpp"), to name it in errors
     std::string inputsDigest;
     int cost = 1;   ///< rough relative work, so the runner starts the slow ones first
     MakeFn make;
 };
 
-/// Every recipe of the game, in registration order. Names are unique.
+/// Every recipe of the game, in registration order. Names are unique: two drawings of one file would
+/// leave one of them silently unused, so a second registration of a name is an error of the catalogue.
 class Registry {
 public:
-    /// Adds `recipe`; a second recipe with the same name is refused (returns false).
+    /// Adds `recipe`; a second recipe with the same name is refused (returns false) and recorded as an
+    /// error naming both registrations.
     bool add(Recipe recipe);
     [[nodiscard]] const std::vector<Recipe>& recipes() const { return m_recipes; }
     /// The recipe called `name`, or null.
     [[nodiscard]] const Recipe* find(std::string_view name) const;
+    /// One line per refused registration; a catalogue with any is not to be run.
+    [[nodiscard]] const std::vector<std::string>& errors() const { return m_errors; }
 
 private:
     std::vector<Recipe> m_recipes;
+    std::vector<std::string> m_errors;
 };
 
 /// Draws a picture into a cairo context whose origin is the top-left pixel, y down, in pixels.

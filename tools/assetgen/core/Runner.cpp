@@ -125,6 +125,11 @@ std::vector<ManifestRow> parseManifest(const std::string& text) {
 RunReport runRecipes(const Registry& registry, const RunOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     RunReport report;
+    if (!registry.errors().empty()) {
+        // Which of two drawings of one file is wanted is not the runner's guess: nothing is made.
+        report.errors = registry.errors();
+        return report;
+    }
     std::error_code ec;
     fs::create_directories(options.outDir / ".assetgen", ec);
     if (ec) {

@@ -45,7 +45,8 @@ struct RunReport {
 };
 
 /// Makes every out-of-date asset of `registry` into `options.outDir` (created if needed). An asset that
-/// fails keeps its previous good file and stamp. The manifest lists every asset that exists.
+/// fails keeps its previous good file and stamp. The manifest lists every asset that exists. A registry
+/// with errors (a name registered twice) makes nothing and reports them.
 RunReport runRecipes(const Registry& registry, const RunOptions& options);
 
 }  // namespace gk::assetgen
