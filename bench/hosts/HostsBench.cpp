@@ -8,6 +8,8 @@
 //   HeadlessMemory/<screen>   not a speed: the peak resident memory of a glimmerkin-headless process
 //                             that stays on the screen for 100 frames and for 20,000 frames (counters
 //                             in MiB; about 20 minutes for all seven screens, run it with a filter)
+//   WindowHostMemory          the same for the window host under xvfb-run on the home screen, 100 and
+//                             6,000 frames
 // In-process figures wait for the GPU to finish the frame (glFinish), so drawing is included.
 
 #include <benchmark/benchmark.h>
@@ -203,17 +205,24 @@ std::string walkTo(const std::string& screen)
     return salon + kNext + kNext;  // dress-up
 }
 
-// Runs the headless host on `script`; its peak resident memory in MiB, or -1 when it failed.
-double peakResidentMiB(const std::string& script)
+// Runs `argv` (null-terminated, the program first) to its end: the peak resident memory of it and of
+// what it waited for, in MiB, or -1 when it failed.
+double peakResidentMiB(const char* const* argv)
 {
-    const std::string assets = assetDir();
-    const char* argv[] = {GK_HEADLESS_BIN, "--script", script.c_str(), "--assets", assets.c_str(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, GK_HEADLESS_BIN, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+// The headless host on `script`.
+double peakResidentMiB(const std::string& script)
+{
+    const std::string assets = assetDir();
+    const char* argv[] = {GK_HEADLESS_BIN, "--script", script.c_str(), "--assets", assets.c_str(), nullptr};
+    return peakResidentMiB(argv);
 }
 
 void HeadlessMemory(benchmark::State& state, const char* screen, const char* layer)
@@ -255,6 +264,36 @@ BENCHMARK_CAPTURE(HeadlessMemory, spa, "spa", "SpaView")->Unit(benchmark::kSecon
 BENCHMARK_CAPTURE(HeadlessMemory, hairsalon, "hairsalon", "HairSalon")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(HeadlessMemory, makeup, "makeup", "makeup")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(HeadlessMemory, dressup, "dressup", "dressup")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+#if defined(GK_WINDOW_BIN) && defined(GK_XVFB_RUN)
+// The window host under a virtual display, which swaps every frame: its peak resident memory on the
+// home screen after 100 frames and after 6,000 (paced to 60 a second: about two minutes). The peak is
+// the largest of xvfb-run's processes, the host.
+void WindowHostMemory(benchmark::State& state)
+{
+    const std::string writable = (std::filesystem::temp_directory_path() / "gk-bench-window").string();
+    auto run = [&](long frames) {
+        const std::string quit = std::to_string(frames);
+        const char* argv[] = {GK_XVFB_RUN,  "-a",  GK_WINDOW_BIN, "--writable",   writable.c_str(), "--click-at",
+                              "30",         "398", "177",         "--quit-after", quit.c_str(),     nullptr};
+        return peakResidentMiB(argv);
+    };
+    for (auto _ : state) {
+        const double atHundred = run(100);
+        const double atSixThousand = run(6000);
+        if (atHundred < 0 || atSixThousand < 0) {
+            state.SkipWithError("the window host failed");
+            break;
+        }
+        state.counters["rss_100_MiB"] = atHundred;
+        state.counters["rss_6000_MiB"] = atSixThousand;
+        state.counters["growth_MiB"] = atSixThousand - atHundred;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(writable, ec);
+}
+BENCHMARK(WindowHostMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+#endif
 
 }  // namespace
 
