@@ -109,6 +109,7 @@ TEST_F(DressupWear, EachPickPutsTheItemOnKeepsItPulsesItAndSparklesOnce)
         ASSERT_EQ(bursts.size(), 1u) << name;
         EXPECT_FLOAT_EQ(bursts[0]->getPosition().x, kLists[c.list].sparkleAt.x) << name;
         EXPECT_FLOAT_EQ(bursts[0]->getPosition().y, kLists[c.list].sparkleAt.y) << name;
+        EXPECT_FLOAT_EQ(bursts[0]->getDuration(), 0.5f) << name << ": a short burst, not endless stars";
         h->frames(1);
         const float base = kLists[c.list].itemScale;
         for (int tag = kLists[c.list].firstTag; tag <= kLists[c.list].lastTag; ++tag) {
