@@ -290,6 +290,8 @@ private:
     void endTouch(gk::Vec2 point, bool allowPicks);
     bool tryShelfItem(gk::Vec2 point);
     void voiceFeedback(int voiced, int silent, const char* line);
+    /// Schedules `timer` once after `delay` seconds from now, dropping a pending one.
+    void restartVoiceTimer(void (HairSalon::*timer)(), float delay);
     void styleStrands(gk::Vec2 point, int style);
     void combPass(gk::Vec2 point, bool byAverage, float strokeAngle);
     bool cutStrand(gk::Sprite* strand, gk::Vec2 point, float length);

@@ -28,6 +28,14 @@ void play(const char* file) { gk::AudioEngine::getInstance()->playEffect(file); 
 
 }  // namespace
 
+void HairSalon::restartVoiceTimer(void (HairSalon::*timer)(), float delay)
+{
+    // The engine keeps a pending timer's start when it is scheduled again: a new line must count its
+    // rest from now, or a compliment would cut into a tool's line that started just before.
+    unschedule(timer);
+    scheduleOnce(timer, delay);
+}
+
 void HairSalon::startingVocal()
 {
     play("NEED TO TAKE UP THE HAIR TREATMENT BEFORE THE CHRISTMAS.mp3");
@@ -45,7 +53,7 @@ void HairSalon::LevelDone()
         return;
     }
     voiceBusy = true;
-    scheduleOnce(&HairSalon::RandomEnable, kVoiceRest);
+    restartVoiceTimer(&HairSalon::RandomEnable, kVoiceRest);
     play("WOW MY FACE IS GLOWING NOW .mp3");
 }
 
@@ -56,20 +64,20 @@ void HairSalon::voiceFeedback(int voiced, int silent, const char* line)
         toolVoicePlayed[voiced] = true;
         voiceBusy = true;
         play(line);
-        scheduleOnce(&HairSalon::RandomEnable, kVoiceRest);
+        restartVoiceTimer(&HairSalon::RandomEnable, kVoiceRest);
         ++toolsUsedCount;
-        scheduleOnce(&HairSalon::LevelDone, kLevelCheckDelay);
+        restartVoiceTimer(&HairSalon::LevelDone, kLevelCheckDelay);
         return;
     }
     if (silent >= 0 && !silentToolUsed[silent]) {
         silentToolUsed[silent] = true;
         ++toolsUsedCount;
-        scheduleOnce(&HairSalon::LevelDone, kLevelCheckDelay);
+        restartVoiceTimer(&HairSalon::LevelDone, kLevelCheckDelay);
     }
     if (!voiceBusy) {
         voiceBusy = true;
         RandomAppriciation();
-        scheduleOnce(&HairSalon::RandomEnable, kVoiceRest);
+        restartVoiceTimer(&HairSalon::RandomEnable, kVoiceRest);
     }
 }
 

@@ -108,8 +108,7 @@ bool dressup::init()
     gk::AudioEngine::getInstance()->stopAllEffects();
     setTouchEnabled(true);
 
-    gk::Sprite* background =
-        addSprite(this, "background1_1.jpg", {win_size.width / 2, win_size.height / 2}, 1.f);
+    gk::Sprite* background = addSprite(this, "background1_1.jpg", {win_size.width / 2, win_size.height / 2}, 1.f);
     if (!background) {
         return false;
     }
@@ -118,8 +117,8 @@ bool dressup::init()
     if (!createGirl()) {
         return false;
     }
-    const NavigationLayout navigation{kNavigationFactor * mean_scale, kNavigationFactor * mean_scale, at(727, 1000),
-                                      {}, kNavigationZ};
+    const NavigationLayout navigation{
+        kNavigationFactor * mean_scale, kNavigationFactor * mean_scale, at(727, 1000), {}, kNavigationZ};
     if (!addNavigationButtons(this, navigation, levelsMenu, nullptr)) {
         return false;
     }
@@ -156,8 +155,7 @@ bool dressup::createGirl()
         return false;
     }
 
-    iris->setColor(chosen(var_eye_r, var_eye_g, var_eye_b) ? colourOf(var_eye_r, var_eye_g, var_eye_b)
-                                                             : kDefaultIris);
+    iris->setColor(chosen(var_eye_r, var_eye_g, var_eye_b) ? colourOf(var_eye_r, var_eye_g, var_eye_b) : kDefaultIris);
     browLeft->setColor(kDarkBrow);
     browRight->setColor(kDarkBrow);
     if (noeyebrow == 1) {
@@ -271,7 +269,8 @@ bool dressup::createLists()
         std::vector<gk::MenuItem*> items;
         for (int tag = spec.firstTag; tag <= spec.lastTag; ++tag) {
             const std::string picture = familyPicture(spec.panelFamily, tag);
-            gk::MenuItemImage* item = gk::MenuItemImage::create(picture, picture, gk::menuCallback(this, spec.wearMethod));
+            gk::MenuItemImage* item =
+                gk::MenuItemImage::create(picture, picture, gk::menuCallback(this, spec.wearMethod));
             if (!item) {
                 return false;
             }
@@ -297,7 +296,8 @@ bool dressup::createLists()
 bool dressup::createSliders()
 {
     for (const ColourSpec& spec : kColours) {
-        gk::ControlSlider* control = gk::ControlSlider::create("sliderTrack.png", "sliderProgress.png", "sliderThumb.png");
+        gk::ControlSlider* control =
+            gk::ControlSlider::create("sliderTrack.png", "sliderProgress.png", "sliderThumb.png");
         if (!control) {
             return false;
         }

@@ -127,12 +127,12 @@ public:
 
     // --- the room's state ----------------------------------------------------------------------------
     gk::Size win_size;
-    float scale_x = 1.f;     ///< window width / 768
-    float scale_y = 1.f;     ///< window height / 1024
+    float scale_x = 1.f;  ///< window width / 768
+    float scale_y = 1.f;  ///< window height / 1024
     float mean_scale = 1.f;  ///< (scale_x + scale_y) / 2
     gk::Vec2 touchLocation;  ///< last touch, canvas coordinates
     int colour_category = kColourDress;  ///< the kind the sliders act on
-    int open_list = kListDress;          ///< the list the scroll arrows move
+    int open_list = kListDress;  ///< the list the scroll arrows move
     int list_scroll[kDressupListCount] = {};  ///< scroll steps of each list (index open_list - 1)
     int category_page = 1;
     int chosen_shoes = 1;  ///< the shoes picked in this visit

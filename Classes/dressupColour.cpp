@@ -61,12 +61,18 @@ const Band* bandOf(int value)
 gk::Color3B lastItemBand(ColourCategory kind)
 {
     switch (kind) {
-    case kColourHair: return {50, 100, 10};
-    case kColourHat: return {50, 117, 150};
-    case kColourScarf: return {139, 255, 20};
-    case kColourHandbag: return {60, 80, 255};
-    case kColourShoes: return {200, 255, 150};
-    case kColourDress: break;
+    case kColourHair:
+        return {50, 100, 10};
+    case kColourHat:
+        return {50, 117, 150};
+    case kColourScarf:
+        return {139, 255, 20};
+    case kColourHandbag:
+        return {60, 80, 255};
+    case kColourShoes:
+        return {200, 255, 150};
+    case kColourDress:
+        break;
     }
     return kBands[47].dress;
 }

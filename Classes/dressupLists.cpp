@@ -20,13 +20,20 @@ constexpr int kLastScroll = 2;  // a list scrolls at most two steps
 int colourCategoryOf(int list)
 {
     switch (list) {
-    case kListDress: return kColourDress;
-    case kListHair: return kColourHair;
-    case kListHat: return kColourHat;
-    case kListHandbag: return kColourHandbag;
-    case kListScarf: return kColourScarf;
-    case kListShoes: return kColourShoes;
-    default: return 0;
+    case kListDress:
+        return kColourDress;
+    case kListHair:
+        return kColourHair;
+    case kListHat:
+        return kColourHat;
+    case kListHandbag:
+        return kColourHandbag;
+    case kListScarf:
+        return kColourScarf;
+    case kListShoes:
+        return kColourShoes;
+    default:
+        return 0;
     }
 }
 

@@ -10,21 +10,22 @@ namespace dressupTables {
 /// One kind of item: its category button, its list and the picture the girl wears.
 struct ListSpec {
     const char* button;  ///< category button picture
-    int page;            ///< category page of the button
-    float buttonY;       ///< design units, at x 715
+    int page;  ///< category page of the button
+    float buttonY;  ///< design units, at x 715
     void (dressup::*open)();
     const char* panelFamily;  ///< list item pictures, "%d" the tag
     int firstTag, lastTag;
     float itemScale;  ///< factor of mean_scale
-    gk::Vec2 start;   ///< design units
-    float step;       ///< scroll step, design units
-    float a, b;       ///< content size: (a * item width, b * item height)
+    gk::Vec2 start;  ///< design units
+    float step;  ///< scroll step, design units
+    float a, b;  ///< content size: (a * item width, b * item height)
     void (dressup::*wearMethod)(gk::MenuItem*);
     const char* wornFamily;  ///< pictures the girl wears, "%d" the tag
-    gk::Vec2 sparkleAt;      ///< design units
+    gk::Vec2 sparkleAt;  ///< design units
 };
 
-/// By list number ([0] unused).
+/// By list number ([0] unused); one kind of item to each group of rows.
+// clang-format off
 inline const ListSpec kLists[kDressupListCount + 1] = {
     {},
     {"dress_btn.png", 1, 750, &dressup::display_dress, "chirstmas_dressup_theme_panel_dress_ipad (%d).png", 1, 5,
@@ -54,6 +55,7 @@ inline const ListSpec kLists[kDressupListCount + 1] = {
      1.f, {100, 150}, 350, 1, 26, &dressup::change_shoues, "chirstmas_dressup_theme_character_shoes_ipad (%d).png",
      {425, 147}},
 };
+// clang-format on
 
 /// One colour slider: the kind it tints, the list of that kind, its global and its look-state triple.
 struct ColourSpec {

@@ -120,16 +120,35 @@ void dressup::change_shoues(gk::MenuItem* item)
 void dressup::wear(int list, int tag)
 {
     switch (list) {
-    case kListDress: var_dress_pass = tag; break;
-    case kListHair: var_hair_pass = tag; break;
-    case kListEarring: var_earring_pass = tag; break;
-    case kListNecklace: var_nackless_pass = tag; break;
-    case kListHat: var_cap_pass = tag; break;
-    case kListScarf: var_scaf_pass = tag; break;
-    case kListHandbag: var_handbag_pass = tag; break;
-    case kListGoggles: var_gogles_pass = tag; break;
-    case kListShoes: chosen_shoes = tag; break;
-    default: return;
+    case kListDress:
+        var_dress_pass = tag;
+        break;
+    case kListHair:
+        var_hair_pass = tag;
+        break;
+    case kListEarring:
+        var_earring_pass = tag;
+        break;
+    case kListNecklace:
+        var_nackless_pass = tag;
+        break;
+    case kListHat:
+        var_cap_pass = tag;
+        break;
+    case kListScarf:
+        var_scaf_pass = tag;
+        break;
+    case kListHandbag:
+        var_handbag_pass = tag;
+        break;
+    case kListGoggles:
+        var_gogles_pass = tag;
+        break;
+    case kListShoes:
+        chosen_shoes = tag;
+        break;
+    default:
+        return;
     }
     worn[list]->setTexture(familyPicture(kLists[list].wornFamily, tag));
     highlight(list, tag);

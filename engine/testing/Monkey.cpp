@@ -169,6 +169,7 @@ private:
     void openNextScreen()
     {
         m_nextScreenAt = m_harness.getFrame() + std::max(1, m_options.framesPerScreen);
+        m_turnLengthened = 0;
         if (m_screens.empty()) return;
         if (m_current != nullptr) m_roundMost = std::max(m_roundMost, settledHeldBytes());
         if (m_turn == m_order.size()) startRound();
@@ -263,7 +264,13 @@ private:
             m_report.slowestFrameScreen = running;
         }
         ++m_framesOn[running];
-        m_awayFrames = (m_current != nullptr && running != m_current->name) ? m_awayFrames + 1 : 0;
+        const bool away = m_current != nullptr && running != m_current->name;
+        m_awayFrames = away ? m_awayFrames + 1 : 0;
+        // A turn's frames are its screen's: frames elsewhere lengthen it, up to twice its length.
+        if (away && m_turnLengthened < m_options.framesPerScreen) {
+            ++m_turnLengthened;
+            ++m_nextScreenAt;
+        }
         noteEvents();
     }
 
@@ -456,6 +463,7 @@ private:
     const MonkeyScreen* m_current = nullptr;
     int64_t m_nextScreenAt = 0;
     int m_awayFrames = 0;  // frames in a row on another screen than this turn's
+    int m_turnLengthened = 0;  // frames added to this turn for frames spent elsewhere
     long long m_roundMost = 0;  // the most held at the end of a turn of this round
     bool m_inBackground = false;
     std::map<std::string, int64_t> m_framesOn;

@@ -225,6 +225,7 @@ WindowHost::WindowHost(const desktop::Options& options, std::unique_ptr<gk::sdl2
     gk::Director::getInstance()->setRenderer(m_renderer.get());
     gk::setMessageBoxSink(&m_dialogs);
     for (const gk::JavaMethodSpec& call : m_app.java->calls) m_java.addMethod(call);
+    m_java.setKeepsEvents(false);  // a record of every call would grow for as long as the game is played
     if (m_options.verbose) m_java.setObserver(&m_javaPrinter);
     gk::JavaBridge::setBackend(&m_java);
     gk::AudioEngine::getInstance()->setBackend(m_audio.isOk() ? &m_audio : nullptr);

@@ -16,10 +16,9 @@ class ProbeNode : public Node {
 public:
     static ProbeNode* create(bool* destroyed)
     {
-        auto* n = new ProbeNode;
+        auto n = RefPtr<ProbeNode>::adopt(new ProbeNode);
         n->m_destroyed = destroyed;
-        n->autorelease();
-        return n;
+        return autoreleased(std::move(n));
     }
 
 protected:

@@ -43,7 +43,8 @@ bool parked(const gk::Node* node) { return node->getPosition().x > 5000 || node-
 
 gk::ControlSlider* const* sliderGlobals()
 {
-    static gk::ControlSlider** all[] = {&slider, &slider_hair, &slider_cap, &slider_scaff, &slider_handbag, &slider_shoues};
+    static gk::ControlSlider** all[] = {&slider,       &slider_hair,    &slider_cap,
+                                        &slider_scaff, &slider_handbag, &slider_shoues};
     static gk::ControlSlider* values[6];
     for (int i = 0; i < 6; ++i) values[i] = *all[i];
     return values;
@@ -96,8 +97,8 @@ struct FaceCase {
 
 const FaceCase kFaces[] = {
     {"fresh look", [] {}, "50,240,255", "2,2,2", "2,2,2", "255,160,160", 0, "1,1,1"},
-    {"iris chosen", [] { var_eye_r = 10, var_eye_g = 20, var_eye_b = 30; }, "10,20,30", "2,2,2", "2,2,2",
-     "255,160,160", 0, "1,1,1"},
+    {"iris chosen", [] { var_eye_r = 10, var_eye_g = 20, var_eye_b = 30; }, "10,20,30", "2,2,2", "2,2,2", "255,160,160",
+     0, "1,1,1"},
     {"iris with a channel of 0 is not chosen", [] { var_eye_r = 10, var_eye_g = 0, var_eye_b = 30; }, "50,240,255",
      "2,2,2", "2,2,2", "255,160,160", 0, "1,1,1"},
     {"none eyebrow: brown left, dark right",
@@ -177,10 +178,10 @@ TEST_F(Dressup, TheOutfitComesFromTheLookButShoesAndHandbagStartAfreshOnEveryVis
         float x, y;
     };
     const Expect worn[] = {
-        {kListShoes, 1, "255,255,255", 0, 437, 215},    {kListDress, 3, "220,20,60", 0, 469, 546},
-        {kListHair, 4, "50,100,10", 13, 442, 778},      {kListEarring, 2, "255,255,255", 14, 447, 852},
-        {kListHandbag, 0, "255,255,255", 0, 638, 490},  {kListHat, 1, "255,255,255", 15, 455, 915},
-        {kListScarf, 5, "139,255,20", 0, 454, 730},     {kListNecklace, 4, "255,255,255", 0, 449, 767},
+        {kListShoes, 1, "255,255,255", 0, 437, 215},   {kListDress, 3, "220,20,60", 0, 469, 546},
+        {kListHair, 4, "50,100,10", 13, 442, 778},     {kListEarring, 2, "255,255,255", 14, 447, 852},
+        {kListHandbag, 0, "255,255,255", 0, 638, 490}, {kListHat, 1, "255,255,255", 15, 455, 915},
+        {kListScarf, 5, "139,255,20", 0, 454, 730},    {kListNecklace, 4, "255,255,255", 0, 449, 767},
         {kListGoggles, 3, "255,255,255", 0, 446, 874},
     };
     for (const Expect& e : worn) {
@@ -276,10 +277,14 @@ struct CategoryCase {
 };
 
 const CategoryCase kCategories[] = {
-    {kListDress, kColourDress, true, &slider},          {kListHair, kColourHair, true, &slider_hair},
-    {kListEarring, kColourDress, false, nullptr},       {kListNecklace, kColourDress, false, nullptr},
-    {kListHat, kColourHat, false, &slider_cap},         {kListScarf, kColourScarf, true, &slider_scaff},
-    {kListHandbag, kColourHandbag, true, &slider_handbag}, {kListGoggles, kColourDress, true, nullptr},
+    {kListDress, kColourDress, true, &slider},
+    {kListHair, kColourHair, true, &slider_hair},
+    {kListEarring, kColourDress, false, nullptr},
+    {kListNecklace, kColourDress, false, nullptr},
+    {kListHat, kColourHat, false, &slider_cap},
+    {kListScarf, kColourScarf, true, &slider_scaff},
+    {kListHandbag, kColourHandbag, true, &slider_handbag},
+    {kListGoggles, kColourDress, true, nullptr},
     {kListShoes, kColourShoes, true, &slider_shoues},
 };
 
@@ -373,14 +378,14 @@ TEST_F(Dressup, ThePageArrowsSwapTheTwoPagesOfCategoryButtons)
 struct ScrollCase {
     int list;
     const char* taps;  // 'd' down arrow, 'u' up arrow, in order, one second apart
-    int steps;         // the counter afterwards
-    bool down, up;     // arrows shown afterwards
+    int steps;  // the counter afterwards
+    bool down, up;  // arrows shown afterwards
 };
 
 const ScrollCase kScrolls[] = {
-    {kListDress, "d", 1, true, true},    {kListDress, "dd", 2, false, true},  {kListDress, "ddd", 2, false, true},
-    {kListDress, "ddu", 1, true, true},  {kListDress, "ddud", 2, false, true}, {kListDress, "du", 0, true, false},
-    {kListDress, "u", 0, true, false},   {kListHair, "dd", 2, false, true},    {kListScarf, "d", 1, true, true},
+    {kListDress, "d", 1, true, true},     {kListDress, "dd", 2, false, true},   {kListDress, "ddd", 2, false, true},
+    {kListDress, "ddu", 1, true, true},   {kListDress, "ddud", 2, false, true}, {kListDress, "du", 0, true, false},
+    {kListDress, "u", 0, true, false},    {kListHair, "dd", 2, false, true},    {kListScarf, "d", 1, true, true},
     {kListHandbag, "ddu", 1, true, true}, {kListGoggles, "dd", 2, false, true}, {kListShoes, "dud", 1, true, true},
 };
 
@@ -396,8 +401,10 @@ TEST_F(Dressup, TheListArrowsScrollTheOpenListStepByStepWithinTwoSteps)
         for (const char* tap = c.taps; *tap; ++tap) {
             // A tap on a hidden arrow would reach nothing, so the scroll methods are called as the
             // arrows' actions are.
-            if (*tap == 'd') room->next_metohd();
-            else room->prev_metohd();
+            if (*tap == 'd')
+                room->next_metohd();
+            else
+                room->prev_metohd();
             h->wait(1.0);
         }
         const std::string what = std::string(kLists[c.list].button) + " " + c.taps;

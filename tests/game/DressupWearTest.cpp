@@ -89,8 +89,8 @@ struct WearCase {
 };
 
 const WearCase kWears[] = {
-    {kListDress, 4, &var_dress_pass},       {kListHair, 5, &var_hair_pass},     {kListEarring, 3, &var_earring_pass},
-    {kListNecklace, 2, &var_nackless_pass}, {kListHat, 4, &var_cap_pass},       {kListScarf, 1, &var_scaf_pass},
+    {kListDress, 4, &var_dress_pass},       {kListHair, 5, &var_hair_pass},      {kListEarring, 3, &var_earring_pass},
+    {kListNecklace, 2, &var_nackless_pass}, {kListHat, 4, &var_cap_pass},        {kListScarf, 1, &var_scaf_pass},
     {kListHandbag, 5, &var_handbag_pass},   {kListGoggles, 0, &var_gogles_pass}, {kListShoes, 3, nullptr},
 };
 
@@ -109,12 +109,15 @@ TEST_F(DressupWear, EachPickPutsTheItemOnKeepsItPulsesItAndSparklesOnce)
         ASSERT_EQ(bursts.size(), 1u) << name;
         EXPECT_FLOAT_EQ(bursts[0]->getPosition().x, kLists[c.list].sparkleAt.x) << name;
         EXPECT_FLOAT_EQ(bursts[0]->getPosition().y, kLists[c.list].sparkleAt.y) << name;
+        EXPECT_FLOAT_EQ(bursts[0]->getDuration(), 0.5f) << name << ": a short burst, not endless stars";
         h->frames(1);
         const float base = kLists[c.list].itemScale;
         for (int tag = kLists[c.list].firstTag; tag <= kLists[c.list].lastTag; ++tag) {
             const float scale = room->listItems[c.list][tag]->getScaleX();
-            if (tag == c.tag) EXPECT_GT(scale, 1.0f) << name << " picked item pulses";
-            else EXPECT_FLOAT_EQ(scale, 1.0f) << name << " item " << tag << " (created at " << base << ")";
+            if (tag == c.tag)
+                EXPECT_GT(scale, 1.0f) << name << " picked item pulses";
+            else
+                EXPECT_FLOAT_EQ(scale, 1.0f) << name << " item " << tag << " (created at " << base << ")";
         }
         h->wait(0.1);
         EXPECT_FLOAT_EQ(room->listItems[c.list][c.tag]->getScaleX(), 1.0f) << name;
@@ -151,8 +154,7 @@ TEST_F(DressupWear, APickWhitensItsKindAndStoresWhite)
         {kListScarf, &var_color_pass_scaff_r, &var_color_pass_scaff_g, &var_color_pass_scaff_b, "255,255,255"},
         {kListShoes, &var_color_pass_shoues_r, &var_color_pass_shoues_g, &var_color_pass_shoues_b, "255,255,255"},
         // The handbag's triple is written by its slider, which the pick puts back to 0 (white).
-        {kListHandbag, &var_color_pass_handbag_r, &var_color_pass_handbag_g, &var_color_pass_handbag_b,
-         "255,255,255"},
+        {kListHandbag, &var_color_pass_handbag_r, &var_color_pass_handbag_g, &var_color_pass_handbag_b, "255,255,255"},
     };
     for (const Case& c : cases) {
         room->worn[c.list]->setColor({7, 8, 9});
@@ -241,14 +243,14 @@ struct BandCase {
 };
 
 const BandCase kBandCases[] = {
-    {kListDress, 0, "255,255,255"},    {kListDress, 5.9f, "255,255,255"}, {kListDress, 6.0f, "220,20,60"},
-    {kListDress, 20, "220,20,60"},     {kListDress, 21, "139,95,101"},    {kListDress, 70, "255,255,0"},
-    {kListDress, 245, "139,117,10"},   {kListDress, 246, "139,150,50"},   {kListDress, 255, "139,150,50"},
-    {kListHair, 5.9f, "255,255,255"},  {kListHair, 6.0f, "220,20,60"},    {kListHair, 70, "255,255,10"},
-    {kListHair, 111, "139,90,200"},    {kListHair, 245, "139,117,10"},    {kListHair, 246, "50,100,10"},
-    {kListHat, 246, "50,117,150"},     {kListHat, 255, "50,117,150"},     {kListScarf, 246, "139,255,20"},
-    {kListHandbag, 246, "60,80,255"},  {kListHandbag, 186, "5,191,255"},  {kListShoes, 255, "200,255,150"},
-    {kListShoes, 225, "200,255,10"},   {kListDress, 225, "200,255,200"},  {kListDress, 300, "139,150,50"},
+    {kListDress, 0, "255,255,255"},   {kListDress, 5.9f, "255,255,255"}, {kListDress, 6.0f, "220,20,60"},
+    {kListDress, 20, "220,20,60"},    {kListDress, 21, "139,95,101"},    {kListDress, 70, "255,255,0"},
+    {kListDress, 245, "139,117,10"},  {kListDress, 246, "139,150,50"},   {kListDress, 255, "139,150,50"},
+    {kListHair, 5.9f, "255,255,255"}, {kListHair, 6.0f, "220,20,60"},    {kListHair, 70, "255,255,10"},
+    {kListHair, 111, "139,90,200"},   {kListHair, 245, "139,117,10"},    {kListHair, 246, "50,100,10"},
+    {kListHat, 246, "50,117,150"},    {kListHat, 255, "50,117,150"},     {kListScarf, 246, "139,255,20"},
+    {kListHandbag, 246, "60,80,255"}, {kListHandbag, 186, "5,191,255"},  {kListShoes, 255, "200,255,150"},
+    {kListShoes, 225, "200,255,10"},  {kListDress, 225, "200,255,200"},  {kListDress, 300, "139,150,50"},
 };
 
 struct Kind {
@@ -293,8 +295,8 @@ TEST_F(DressupWear, SlidingFromMinimumToMaximumPassesThroughFortyEightColours)
     const struct {
         int list;
         const char* last;
-    } kinds[] = {{kListDress, "139,150,50"},   {kListHair, "50,100,10"},     {kListHat, "50,117,150"},
-                 {kListScarf, "139,255,20"},   {kListHandbag, "60,80,255"}, {kListShoes, "200,255,150"}};
+    } kinds[] = {{kListDress, "139,150,50"}, {kListHair, "50,100,10"},    {kListHat, "50,117,150"},
+                 {kListScarf, "139,255,20"}, {kListHandbag, "60,80,255"}, {kListShoes, "200,255,150"}};
     for (const auto& kind : kinds) {
         const Kind& k = kindOf(kind.list);
         openList(room, kind.list);
@@ -316,7 +318,7 @@ TEST_F(DressupWear, OnlyTheLastTintableCategorysSliderActsButTheHandbagsAlwaysDo
     struct Case {
         const char* what;
         int opened;  // the list opened last
-        int moved;   // the kind whose slider moves
+        int moved;  // the kind whose slider moves
         bool tints;
     };
     const Case cases[] = {

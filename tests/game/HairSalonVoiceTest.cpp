@@ -104,6 +104,43 @@ TEST_F(SalonVoice, TheClosingLineComesThreeSecondsAfterTheThirteenthToolAndNever
     EXPECT_EQ(played(kClosing), 1u);
 }
 
+TEST_F(SalonVoice, AToolsLineRestsTheVoiceForFiveSecondsFromItsOwnStart)
+{
+    tryTool(kToolComb);
+    h->wait(5.1);
+    tryTool(kToolComb);
+    ASSERT_EQ(compliments().size(), 1u);
+    // The compliment's rest ends 5 s after it; a first line 4.5 s into it starts a rest of its own.
+    h->wait(4.5);
+    tryTool(kToolShampoo);
+    ASSERT_EQ(played("NICE SHAMPOO .mp3"), 1u);
+    h->wait(0.6);
+    tryTool(kToolShampoo);
+    EXPECT_EQ(compliments().size(), 1u) << "no compliment over the shampoo's line";
+    h->wait(4.5);
+    tryTool(kToolShampoo);
+    EXPECT_EQ(compliments().size(), 2u);
+}
+
+TEST_F(SalonVoice, TheClosingLineWaitsThreeSecondsAfterTheThirteenthEvenRightAfterTheTwelfth)
+{
+    const SalonTool all[] = {kToolShampoo, kToolTowel,        kToolShower, kToolHairGrow,   kToolScissor,
+                             kToolDryer,   kToolComb,         kToolCurler, kToolSoftCurler, kToolTrimmer,
+                             kToolColour,  kToolStraightener, kToolRazor};
+    for (int i = 0; i < 11; ++i) {
+        tryTool(all[i]);
+        h->wait(3.5);
+    }
+    tryTool(all[11]);
+    h->wait(2.0);
+    tryTool(all[12]);
+    ASSERT_EQ(salon()->toolsUsedCount, 13);
+    h->wait(2.9);
+    EXPECT_EQ(played(kClosing), 0u) << "not on the twelfth tool's check";
+    h->wait(0.2);
+    EXPECT_EQ(played(kClosing), 1u);
+}
+
 TEST_F(SalonVoice, ABlinkEndsWithTheEyesOpen)
 {
     HairSalon* s = salon();

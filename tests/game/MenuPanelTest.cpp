@@ -19,13 +19,9 @@ class PanelLayer : public gk::Layer {
 public:
     static PanelLayer* create()
     {
-        auto* layer = new PanelLayer();
-        if (!layer->init()) {
-            layer->release();
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
+        auto layer = gk::RefPtr<PanelLayer>::adopt(new PanelLayer());
+        if (!layer->init()) return nullptr;
+        return gk::autoreleased(std::move(layer));
     }
     bool init() override
     {

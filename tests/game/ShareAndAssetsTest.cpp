@@ -175,13 +175,13 @@ TEST_F(MissingPicture, AScreenThatCannotBeBuiltLeavesThePlayerWhereTheyWere)
 TEST_F(MissingPicture, AFailedCreationStopsWhatItStartedAndFreesItsNodes)
 {
     startWithout("snow_particle.plist");  // the home screen fails after its start button began pulsing
-    ProbedHome* probe = new ProbedHome();
-    probe->retain();  // createLayer drops its own reference on failure; the test keeps this one
-    EXPECT_EQ(createLayer(probe), nullptr);
+    auto* fresh = new ProbedHome();  // the reference `new` made goes to createLayer, dropped on failure
+    gk::RefPtr<ProbedHome> probe = fresh;
+    EXPECT_EQ(createLayer(fresh), nullptr);
     ASSERT_TRUE(probe->kept);
     const gk::RefPtr<gk::Sprite> button = probe->kept;
     probe->kept.reset();
-    probe->release();
+    probe.reset();
     h->frames(1);  // the frame's end lets the autoreleased nodes go
     EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(button->getReferenceCount(), 1u) << "only the test still holds the start button";

@@ -1,11 +1,16 @@
-// The window host under a virtual X display (Debian's xvfb-run): it opens, draws the splash screen,
-// takes a click on the play button through SDL's event queue and opens the home screen; a game that
-// cannot make its first screen stops it.
+// The window host under a virtual X display (Debian's Xvfb): it opens, draws the splash screen, takes
+// a click on the play button through SDL's event queue and opens the home screen; a game that cannot
+// make its first screen stops it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,23 +41,91 @@ double litShare(const gk::Image& image)
     return p.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(p.size() / 4);
 }
 
-// Runs the window host under xvfb-run in `dir` with `args`; its output lands in `dir`/out.txt. System
-// libraries behind the display keep a little memory to the end, which is not ours to free.
+// An X server of the test's own. Xvfb picks a free display number itself (-displayfd) by binding the
+// display's socket, which only one server can hold; `xvfb-run -a` guesses a number from the lock files
+// in /tmp, and runs started together (both builds' suites, other checkouts) could pick the same one, so
+// a game talked to another run's server and was refused, or a run's clean-up failed.
+class VirtualDisplay {
+public:
+    // Xvfb's own output goes to `log`.
+    explicit VirtualDisplay(const fs::path& log)
+    {
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) return;
+        const std::string logPath = log.string();
+        const std::string fd = std::to_string(ready[1]);
+        const pid_t parent = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // A test killed by its timeout takes its server with it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+            ::fcntl(ready[1], F_SETFD, 0);
+            const int out = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out >= 0) {
+                ::dup2(out, STDOUT_FILENO);
+                ::dup2(out, STDERR_FILENO);
+            }
+            ::execl(GK_XVFB, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        if (m_pid > 0) m_name = readDisplayNumber(ready[0]);
+        ::close(ready[0]);
+    }
+    ~VirtualDisplay()
+    {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N" once the server takes connections; empty when it did not start.
+    [[nodiscard]] const std::string& name() const { return m_name; }
+
+private:
+    // The server writes its number and a newline when it is ready; it closes the pipe when it fails.
+    // The wait is bounded, so a server that never comes up fails the test instead of hanging it.
+    static std::string readDisplayNumber(int fd)
+    {
+        std::string digits;
+        char c = 0;
+        pollfd p{fd, POLLIN, 0};
+        while (::poll(&p, 1, 60000) > 0 && ::read(fd, &c, 1) == 1 && c != '\n') digits += c;
+        return c == '\n' && !digits.empty() ? ":" + digits : std::string();
+    }
+
+    pid_t m_pid = -1;
+    std::string m_name;
+};
+
+// Runs the window host on a display of its own in `dir` with `args`; its output lands in `dir`/out.txt,
+// the server's in `dir`/xvfb.txt. System libraries behind the display keep a little memory to the end,
+// which is not ours to free.
 int runWindowHost(const fs::path& dir, const std::string& args)
 {
-    const std::string cmd = "cd '" + dir.string() + "' && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                            "timeout 60 " GK_XVFB_RUN " -a '" GK_WINDOW_BIN "' --size 384 512 --writable data " + args +
-                            " > out.txt 2>&1";
+    const VirtualDisplay display(dir / "xvfb.txt");
+    if (display.name().empty()) {
+        ADD_FAILURE() << "Xvfb did not start:\n" << readText(dir / "xvfb.txt");
+        return -1;
+    }
+    const std::string cmd = "cd '" + dir.string() + "' && DISPLAY=" + display.name() +
+                            " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 '" GK_WINDOW_BIN
+                            "' --size 384 512 --writable data " +
+                            args + " > out.txt 2>&1";
     const int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+// A new empty folder of this run's own (a pid-named one may be left from an earlier run).
 fs::path freshFolder(const std::string& name)
 {
-    const fs::path dir = fs::temp_directory_path() / ("gk-window-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    std::string pattern = (fs::temp_directory_path() / ("gk-window-" + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
 }
 
 TEST(WindowHost, UnderXvfbItDrawsTheSplashTakesAClickOnPlayAndOpensTheHomeScreen)
@@ -60,6 +133,7 @@ TEST(WindowHost, UnderXvfbItDrawsTheSplashTakesAClickOnPlayAndOpensTheHomeScreen
     // Started from a folder of its own without --assets: the host finds those beside its bin/ folder.
     // The play button is at canvas (398, 177); the click comes after frame 30, shots after 20 and 90.
     const fs::path dir = freshFolder("play");
+    ASSERT_FALSE(dir.empty());
     const int status = runWindowHost(dir, "--verbose --screenshot-at 20 splash.png --click-at 30 398 177 "
                                           "--screenshot-at 90 home.png --quit-after 91");
     const std::string output = readText(dir / "out.txt");
@@ -83,6 +157,7 @@ TEST(WindowHost, AGameWhoseFirstSceneCannotBeMadeClosesTheWindowAndExitsOneNamin
     const char* assets = std::getenv("GK_ASSET_DIR");
     ASSERT_NE(assets, nullptr);
     const fs::path dir = freshFolder("no-splash");
+    ASSERT_FALSE(dir.empty());
     fs::create_directories(dir / "assets");
     for (const auto& entry : fs::directory_iterator(assets)) {
         if (entry.path().filename() != "splash_nimbletoe_portarit.png") {

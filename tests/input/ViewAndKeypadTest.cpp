@@ -15,11 +15,10 @@ class PointLayer : public Layer {
 public:
     static PointLayer* create()
     {
-        auto* l = new PointLayer();
+        auto l = RefPtr<PointLayer>::adopt(new PointLayer());
         l->init();
         l->setTouchEnabled(true);
-        l->autorelease();
-        return l;
+        return autoreleased(std::move(l));
     }
     void onTouchesBegan(const std::vector<Touch*>& ts) override { keep("began", ts); }
     void onTouchesMoved(const std::vector<Touch*>& ts) override { keep("moved", ts); }
@@ -140,14 +139,12 @@ TEST_F(ViewInput, ALayerThatRemovesItselfInItsHandlerGetsNoMoreOfTheTouch)
         }
         bool stillHere = false;
     };
-    auto* quitter = new Quitter();
+    const auto quitter = RefPtr<Quitter>::adopt(new Quitter());  // held to look at after it left
     quitter->init();
     quitter->setTouchEnabled(true);
-    RefPtr<Quitter> watch = quitter;
-    quitter->release();
     PointLayer* other = PointLayer::create();
     Node* root = Node::create();
-    root->addChild(quitter);
+    root->addChild(quitter.get());
     root->addChild(other);
     runScene(root);
     touch("down", {50, 50});
@@ -166,16 +163,14 @@ TEST_F(ViewInput, AOneByOneLayerClaimsTouchesAheadOfTheAllAtOnceLayers)
         void onTouchMoved(Touch*) override { ++moved; }
         int moved = 0;
     };
-    auto* grabber = new Grabber();
+    const auto grabber = RefPtr<Grabber>::adopt(new Grabber());
     grabber->init();
     grabber->setTouchMode(TouchMode::OneByOne);  // swallows by default
     grabber->setTouchEnabled(true);
-    RefPtr<Grabber> keep = grabber;
-    grabber->release();
     PointLayer* behind = PointLayer::create();
     Node* root = Node::create();
     root->addChild(behind);
-    root->addChild(grabber);
+    root->addChild(grabber.get());
     runScene(root);
     touch("down", {50, 50}, 0);
     touch("down", {500, 50}, 1);

@@ -20,12 +20,11 @@ class LoggedScene : public Scene {
 public:
     static LoggedScene* create(std::string name, std::vector<std::string>* log)
     {
-        auto* s = new LoggedScene();
+        auto s = RefPtr<LoggedScene>::adopt(new LoggedScene());
         s->init();
         s->m_name = std::move(name);
         s->m_log = log;
-        s->autorelease();
-        return s;
+        return autoreleased(std::move(s));
     }
     void onEnter() override
     {
@@ -161,16 +160,14 @@ TEST_F(Directing, AFrameRunsQueuedTasksThenTheSceneChangeThenTimersThenDrawsThen
     scene->schedule([&](float) { trail.push_back("timer"); }, 0.f, "t");
     director()->runWithScene(scene);
     runOnMainThread([&] { trail.push_back("task"); });
-    Node* loose = Node::create();
-    loose->retain();
-    EXPECT_EQ(loose->getReferenceCount(), 2u);
+    const RefPtr<Node> loose = Node::create();
+    EXPECT_EQ(loose->getReferenceCount(), 2u) << "the pool's and the test's";
     frames(1);
     EXPECT_EQ(trail, (std::vector<std::string>{"task", "S enter", "S shown", "timer"}));
     EXPECT_EQ(renderer.frames, 1);
     EXPECT_EQ(renderer.lastCanvas, (Size{768, 1024}));
     EXPECT_EQ(renderer.calls.size(), 1u);
     EXPECT_EQ(loose->getReferenceCount(), 1u) << "the autorelease pool was drained";
-    loose->release();
 }
 
 TEST_F(Directing, PausingStopsActionsAndTimersButKeepsDrawing)

@@ -15,13 +15,9 @@ class Panel : public Menu {
 public:
     static Panel* createWithArray(const std::vector<MenuItem*>& items)
     {
-        auto* panel = new Panel();
-        if (!panel->initWithArray(items)) {
-            panel->release();
-            return nullptr;
-        }
-        panel->autorelease();
-        return panel;
+        auto panel = RefPtr<Panel>::adopt(new Panel());
+        if (!panel->initWithArray(items)) return nullptr;
+        return autoreleased(std::move(panel));
     }
     void registerWithTouchDispatcher() override
     {

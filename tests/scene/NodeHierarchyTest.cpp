@@ -27,11 +27,10 @@ class Probe : public Node {
 public:
     static Probe* create(int* destroyed = nullptr)
     {
-        auto* p = new Probe();
+        auto p = RefPtr<Probe>::adopt(new Probe());
         p->m_destroyed = destroyed;
         p->init();
-        p->autorelease();
-        return p;
+        return autoreleased(std::move(p));
     }
     void onEnter() override
     {
@@ -99,16 +98,15 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
     runScene(layer);
 
     for (bool cleanup : {true, false}) {
-        Node* child = Node::create();
-        layer->addChild(child);
+        const RefPtr<Node> child = Node::create();  // held while it is out of the tree
+        layer->addChild(child.get());
         int fired = 0;
         child->schedule([&fired](float) { ++fired; }, 0.f, "tick");
         child->runAction(MoveBy::create(10.f, {100, 0}));
         frames(2);
         EXPECT_EQ(fired, 2);
 
-        child->retain();
-        layer->removeChild(child, cleanup);
+        layer->removeChild(child.get(), cleanup);
         EXPECT_FALSE(child->isRunning());
         EXPECT_EQ(child->isScheduled("tick"), !cleanup);
         EXPECT_EQ(child->getNumberOfRunningActions(), cleanup ? 0u : 1u);
@@ -118,8 +116,7 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
         EXPECT_EQ(child->getPosition(), parkedAt) << "nor actions";
 
         // Put back, a node removed without cleanup picks up where it stopped.
-        layer->addChild(child);
-        child->release();
+        layer->addChild(child.get());
         frames(1);
         EXPECT_EQ(fired, cleanup ? 2 : 3);
         EXPECT_EQ(child->getPosition() != parkedAt, !cleanup);
@@ -130,10 +127,10 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
 TEST_F(NodeHierarchy, EnterAndExitReachTheWholeSubtreeOnce)
 {
     Node* root = Node::create();
-    Probe* a = Probe::create();
+    const RefPtr<Probe> a = Probe::create();  // held after it leaves the tree
     Probe* b = Probe::create();
     a->addChild(b);
-    root->addChild(a);
+    root->addChild(a.get());
     EXPECT_FALSE(a->isRunning());
     runScene(root);
     EXPECT_TRUE(b->isRunning());
@@ -146,12 +143,10 @@ TEST_F(NodeHierarchy, EnterAndExitReachTheWholeSubtreeOnce)
     EXPECT_TRUE(late->isRunning());
     EXPECT_EQ(late->enters, 1);
 
-    a->retain();
     a->removeFromParent();
     EXPECT_EQ(b->exits, 1);
     EXPECT_EQ(late->exits, 1);
     EXPECT_FALSE(late->isRunning());
-    a->release();
 }
 
 TEST_F(NodeHierarchy, ATimerCallbackMayRemoveItsOwnNodeAndSiblings)
@@ -197,11 +192,10 @@ TEST_F(NodeHierarchy, AChildThatRemovesASiblingWhileEnteringDoesNotDerailTheWalk
             if (victim) victim->removeFromParent();
         }
     };
-    auto* first = new Remover();
+    const auto first = RefPtr<Remover>::adopt(new Remover());
     first->init();
     first->victim = second.get();
-    root->addChild(first);
-    first->release();
+    root->addChild(first.get());
     root->addChild(second.get());
     Probe* third = Probe::create();
     root->addChild(third);

@@ -120,15 +120,13 @@ TEST_F(NodeTransform, ReparentingChangesTheWorldMatrix)
 {
     Node* a = Node::create();
     Node* b = Node::create();
-    Node* child = Node::create();
+    const RefPtr<Node> child = Node::create();  // held across the move between parents
     a->setPosition(100, 0);
     b->setPosition(0, 300);
-    a->addChild(child);
+    a->addChild(child.get());
     expectNear(child->convertToWorldSpace({0, 0}), {100, 0});
-    child->retain();
     child->removeFromParent(false);
-    b->addChild(child);
-    child->release();
+    b->addChild(child.get());
     expectNear(child->convertToWorldSpace({0, 0}), {0, 300});
 }
 

@@ -156,11 +156,10 @@ class RecordingLayer : public Layer {
 public:
     static RecordingLayer* create()
     {
-        auto* layer = new RecordingLayer();
+        auto layer = RefPtr<RecordingLayer>::adopt(new RecordingLayer());
         layer->init();
         layer->setTouchEnabled(true);
-        layer->autorelease();
-        return layer;
+        return autoreleased(std::move(layer));
     }
     void onTouchesBegan(const std::vector<Touch*>& touches) override { record("began", touches); }
     void onTouchesMoved(const std::vector<Touch*>& touches) override { record("moved", touches); }

@@ -17,10 +17,9 @@ class Screen : public Layer {
 public:
     static Screen* create()
     {
-        auto* s = new Screen();
+        auto s = RefPtr<Screen>::adopt(new Screen());
         s->init();
-        s->autorelease();
-        return s;
+        return autoreleased(std::move(s));
     }
     void TouchEnable() { ++touchEnabled; }
     void tick(float dt) { lastDt = dt, ++ticks; }
@@ -80,18 +79,16 @@ TEST_F(Timers, TimersWaitUntilTheirNodeIsInTheRunningScene)
 {
     Node* root = Node::create();
     runScene(root);
-    Node* node = Node::create();
-    node->retain();
+    const RefPtr<Node> node = Node::create();  // held until it joins the scene
     int fired = 0;
     node->scheduleOnce([&](float) { ++fired; }, 0.5f, "once");
     frames(60);
     EXPECT_EQ(fired, 0) << "not in the scene yet";
-    root->addChild(node);
+    root->addChild(node.get());
     frames(29);
     EXPECT_EQ(fired, 0);
     frames(1);
     EXPECT_EQ(fired, 1);
-    node->release();
 }
 
 TEST_F(Timers, SchedulingAKeyAgainOnlyChangesTheInterval)

@@ -28,10 +28,9 @@ template <class T>
 gk::Scene* sceneWith()
 {
     gk::Scene* scene = gk::Scene::create();
-    auto* layer = new T();
+    const auto layer = gk::RefPtr<T>::adopt(new T());
     layer->init();
-    layer->autorelease();
-    scene->addChild(layer);
+    scene->addChild(layer.get());
     return scene;
 }
 

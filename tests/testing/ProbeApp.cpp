@@ -23,13 +23,9 @@ template <class T>
 gk::Scene* sceneWith()
 {
     gk::Scene* scene = gk::Scene::create();
-    T* layer = new T();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    scene->addChild(layer);
+    const auto layer = gk::RefPtr<T>::adopt(new T());
+    if (!layer->init()) return nullptr;
+    scene->addChild(layer.get());
     return scene;
 }
 

@@ -58,8 +58,8 @@ JavaObject StandInJava::newObject(std::string text)
 
 void StandInJava::record(JavaEvent event)
 {
-    m_events.push_back(std::move(event));
-    if (m_observer) m_observer->onJavaEvent(m_events.back());
+    if (m_observer) m_observer->onJavaEvent(event);
+    if (m_keepsEvents) m_events.push_back(std::move(event));
 }
 
 JavaMethod StandInJava::getStaticMethod(const char* className, const char* methodName, const char* signature)

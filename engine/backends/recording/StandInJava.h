@@ -60,6 +60,8 @@ public:
     [[nodiscard]] const std::vector<JavaEvent>& getEvents() const { return m_events; }
     /// Forgets the recorded events.
     void clearEvents() { m_events.clear(); }
+    /// False: events go to the observer only and none is kept (a host that runs for hours).
+    void setKeepsEvents(bool keeps) { m_keepsEvents = keeps; }
 
     /// Local references handed out and not yet released (class references, strings, results).
     [[nodiscard]] int getLiveLocalRefs() const { return static_cast<int>(m_objects.size()); }
@@ -89,6 +91,7 @@ private:
     uintptr_t m_nextObject = 1;
     std::vector<JavaEvent> m_events;
     JavaEventObserver* m_observer = nullptr;
+    bool m_keepsEvents = true;
 };
 
 }  // namespace gk

@@ -60,6 +60,25 @@ TEST_F(StandInJavaTest, ACallWithAStringReachesTheHandlerAndIsRecordedWithItsArg
     EXPECT_EQ(java.getLiveLocalRefs(), 0);
 }
 
+TEST_F(StandInJavaTest, ASideThatKeepsNoEventsStillTellsItsObserverOfEach)
+{
+    java.addMethod(kMainActivity, "call_multilang", kStringVoid);
+    java.setKeepsEvents(false);
+    Observer observer;
+    java.setObserver(&observer);
+    for (int i = 0; i < 3; ++i) {
+        gk::JavaMethod method = JavaBridge::getStaticMethod(kMainActivity, "call_multilang", kStringVoid);
+        gk::JavaObject text = JavaBridge::newString("13");
+        JavaBridge::callStaticVoid(method, text);
+        JavaBridge::deleteLocalRef(text);
+        JavaBridge::deleteLocalRef(method.classRef);
+    }
+    EXPECT_EQ(observer.seen.size(), 6u);
+    EXPECT_EQ(observer.seen[5].args, (std::vector<std::string>{"13"}));
+    EXPECT_TRUE(java.getEvents().empty());
+    EXPECT_EQ(java.getLiveLocalRefs(), 0);
+}
+
 TEST_F(StandInJavaTest, AnUnregisteredMethodIsNotFoundAndTheLookupIsRecorded)
 {
     java.addMethod(kBridge, "SaveImageAndroidJNI", kStringVoid);
