@@ -1,5 +1,6 @@
 #include "engine/testing/HeldMemory.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -24,6 +25,17 @@ long long heldBytes()
     const int read = std::fscanf(statm, "%lld %lld", &totalPages, &residentPages);
     std::fclose(statm);
     return read == 2 ? residentPages * ::sysconf(_SC_PAGESIZE) : 0;
+#endif
+}
+
+long long heapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    // In use from the arenas plus the blocks large enough to have their own mapping.
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 #endif
 }
 
