@@ -1,13 +1,11 @@
 // How long one frame of actions and particles takes, and how many heap allocations it makes.
 //
-// Every operator new in this program goes through the counter below; each benchmark reports the
+// Every operator new in this program goes through the counter (gk_counting_allocator); each benchmark reports the
 // allocations per frame measured over its timed loop as "allocs/frame" (0 in steady state).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -15,23 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-// Out of line, so the compiler does not pair the inlined malloc and free and warn about a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "engine/testing/CountingAllocator.h"
 
 namespace gk {
 namespace {
@@ -43,13 +25,13 @@ template <class Frame>
 void timeFrames(benchmark::State& state, Frame&& frame)
 {
     for (int i = 0; i < 120; ++i) frame();  // reach steady state (pools and buffers at size)
-    const uint64_t before = g_allocations.load();
+    gk::allocations::start();
     int64_t frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
-    const uint64_t allocations = g_allocations.load() - before;
+    const long allocations = gk::allocations::stop();
     state.counters["allocs/frame"] =
         benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
 }

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "AppEntry.h"
-#include "CountingAllocator.h"
+#include "engine/testing/CountingAllocator.h"
 #include "SceneChange.h"
 #include "dressup.h"
 #include "engine/scene/ControlSlider.h"
@@ -46,9 +46,9 @@ void Dressup_SliderMove(benchmark::State& state)
     size_t next = 0;
     long allocations = 0;
     for (auto _ : state) {
-        benchcount::start();
+        gk::allocations::start();
         slider_hair->setValue(values[next]);
-        allocations += benchcount::stop();
+        allocations += gk::allocations::stop();
         next = (next + 1) % std::size(values);
     }
     state.counters["allocs_per_iter"] =

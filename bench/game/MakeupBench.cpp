@@ -1,14 +1,11 @@
 // The makeup table's cost: a touch landing on a strip item with all nineteen strips and the category
 // row taking touches, one drag move painting the lips, and building the table warm. The touch and the
-// move report allocations per iteration (the global allocator below counts them): 0 in steady state.
+// move report allocations per iteration (gk_counting_allocator counts them): 0 in steady state.
 // Sound and log lines go nowhere while they are measured, so the Harness's recorders are not timed.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "AppEntry.h"
 #include "SceneChange.h"
@@ -16,25 +13,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/testing/CountingAllocator.h"
 #include "engine/testing/Harness.h"
 #include "makeup.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Out of line, so the compiler does not pair an inlined malloc and free and warn about a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,10 +66,10 @@ std::unique_ptr<gk::Harness> atTheTable()
 
 makeup* tableOf(const gk::Harness& h) { return dynamic_cast<makeup*>(h.getRunningLayer()); }
 
-void reportAllocations(benchmark::State& state, long before)
+void reportAllocations(benchmark::State& state, long allocations)
 {
     state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // The finger lands on the first lipstick of the open strip (the item fires, the layer records the
@@ -108,12 +89,12 @@ void BM_Makeup_TouchDown(benchmark::State& state)
     h->down(x, y);
     h->up(x, y);
     const Quiet quiet;
-    const long before = g_allocations.load();
+    gk::allocations::start();
     for (auto _ : state) {
         h->down(x, y);
         h->up(x, y);
     }
-    reportAllocations(state, before);
+    reportAllocations(state, gk::allocations::stop());
     if (table->move_product_flag != kDragNone || !table->strip_items[kCategoryLipstick][1][1]->isVisible()) {
         state.SkipWithError("the lipstick was not put back");
     }
@@ -133,11 +114,11 @@ void BM_Makeup_PaintMove(benchmark::State& state)
     h->down(720, 700);
     h->move(lips.x, lips.y);
     const Quiet quiet;
-    const long before = g_allocations.load();
+    gk::allocations::start();
     for (auto _ : state) {
         h->move(lips.x, lips.y);
     }
-    reportAllocations(state, before);
+    reportAllocations(state, gk::allocations::stop());
     if (table->lips_paint->getOpacity() < 80) {
         state.SkipWithError("the lips were not painted");
     }

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "AppEntry.h"
-#include "CountingAllocator.h"
+#include "engine/testing/CountingAllocator.h"
 #include "HairSalon.h"
 #include "HairSalonHairdo.h"
 #include "SceneChange.h"
@@ -136,11 +136,11 @@ void HairSalon_ToolMove(benchmark::State& state)
         const size_t before = addedSprites(s);
         const gk::Vec2 to = there ? q : p;
         there = !there;
-        benchcount::start();
+        gk::allocations::start();
         state.ResumeTiming();
         h->move(to.x, canvasY(to.y));
         state.PauseTiming();
-        allocations += benchcount::stop();
+        allocations += gk::allocations::stop();
         sprites += static_cast<long>(addedSprites(s) - before);
         ++moves;
         state.ResumeTiming();

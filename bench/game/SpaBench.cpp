@@ -11,10 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "AppEntry.h"
 #include "SceneChange.h"
@@ -22,25 +19,8 @@
 #include "gles/GlesRenderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/testing/CountingAllocator.h"
 #include "engine/testing/Harness.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-}  // namespace
-
-// Allocations are counted only inside the measured step.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,12 +67,11 @@ void Spa_StrokeMove(benchmark::State& state)
         const gk::Vec2 to = toB ? b : a;
         toB = !toB;
         const uint32_t callsBefore = renderer.getStats().drawCalls;
-        g_allocations = 0;
-        g_counting = true;
+        gk::allocations::start();
         h->move(to.x, to.y);
-        g_counting = false;
+        const long moveAllocations = gk::allocations::stop();
         state.PauseTiming();
-        allocations += g_allocations;
+        allocations += moveAllocations;
         traced += static_cast<long>(h->getTrace().size());
         drawCalls += renderer.getStats().drawCalls - callsBefore;
         ++moves;

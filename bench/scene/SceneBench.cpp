@@ -1,13 +1,10 @@
 // Scene-graph benchmarks. Targets: a frame's update of 500 nodes with 300 running actions and 20
 // timers <= 100 us; one touch-move through 30 menus and a layer <= 10 us; one point converted into
 // the space of 246 rotated, scaled strands <= 20 us. Each reports allocations per iteration, counted
-// by the replaced global allocator below; steady state must show 0.
+// by the replaced global allocator (gk_counting_allocator); steady state must show 0.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/actions/CompositeActions.h"
@@ -22,23 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Out of line, so the compiler does not pair an inlined malloc and free and warn about a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "engine/testing/CountingAllocator.h"
 
 namespace {
 
@@ -83,10 +64,10 @@ void runScene(Node* content)
     Director::getInstance()->mainLoop(kFrame);
 }
 
-void reportAllocations(benchmark::State& state, long before)
+void reportAllocations(benchmark::State& state, long allocations)
 {
     state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // 500 nodes (two levels under a squashed layer), 300 of them running move/rotate actions forever,
@@ -122,9 +103,9 @@ void BM_FrameUpdate(benchmark::State& state)
     runScene(layer);
     for (int i = 0; i < 120; ++i) Director::getInstance()->mainLoop(kFrame);
 
-    const long before = g_allocations.load();
+    gk::allocations::start();
     for (auto _ : state) Director::getInstance()->mainLoop(kFrame);
-    reportAllocations(state, before);
+    reportAllocations(state, gk::allocations::stop());
     state.counters["timers_fired"] = static_cast<double>(ticks);
     Director::getInstance()->reset();
 }
@@ -151,12 +132,12 @@ void BM_TouchMove(benchmark::State& state)
     const int id = 0;
     float x = 20.f, y = 900.f;
     view->handleTouchesBegin(1, &id, &x, &y);
-    const long before = g_allocations.load();
+    gk::allocations::start();
     for (auto _ : state) {
         x = x > 1000.f ? 20.f : x + 1.f;
         view->handleTouchesMove(1, &id, &x, &y);
     }
-    reportAllocations(state, before);
+    reportAllocations(state, gk::allocations::stop());
     benchmark::DoNotOptimize(layer->last);
     view->handleTouchesEnd(1, &id, &x, &y);
     Director::getInstance()->reset();
@@ -182,13 +163,13 @@ void BM_TouchTapOnMenu(benchmark::State& state)
     GLView* view = GLView::getInstance();
     const Vec2 p = view->canvasToView({384.f, 40.f + 29.f * 32.f});
     const int id = 0;
-    const long before = g_allocations.load();
+    gk::allocations::start();
     for (auto _ : state) {
         view->handleTouchesBegin(1, &id, &p.x, &p.y);
         view->handleTouchesMove(1, &id, &p.x, &p.y);
         view->handleTouchesEnd(1, &id, &p.x, &p.y);
     }
-    reportAllocations(state, before);
+    reportAllocations(state, gk::allocations::stop());
     state.counters["presses"] = static_cast<double>(presses);
     Director::getInstance()->reset();
 }
@@ -217,7 +198,7 @@ void BM_ConvertToStrandSpace(benchmark::State& state)
     runScene(layer);
     const Vec2 point{300.f, 600.f};
     float flip = 0.f;
-    const long before = g_allocations.load();
+    gk::allocations::start();
     int inside = 0;
     for (auto _ : state) {
         if (cold) layer->setPositionX(flip = flip == 0.f ? 0.5f : 0.f);
@@ -226,7 +207,7 @@ void BM_ConvertToStrandSpace(benchmark::State& state)
             inside += Rect{0, 0, 12, 120}.containsPoint(local) ? 1 : 0;
         }
     }
-    reportAllocations(state, before);
+    reportAllocations(state, gk::allocations::stop());
     benchmark::DoNotOptimize(inside);
     Director::getInstance()->reset();
 }

@@ -3,40 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/base/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Random.h"
+#include "engine/testing/CountingAllocator.h"
 
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into callers, GCC would pair the malloc and free inside them and warn.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-struct CountingScope {
-    CountingScope()
-    {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~CountingScope() { g_counting = false; }
-    long count() const { return g_allocations.load(); }
-};
 
 struct QuietSink final : gk::LogSink {
     int lines = 0;
@@ -49,13 +21,13 @@ TEST(Allocation, LoggingOrdinaryLinesAllocatesNothing)
     gk::setLogSink(&sink);
     long allocations = 0;
     {
-        CountingScope scope;
+        gk::allocations::start();
         for (int i = 0; i < 100; ++i) {
             gk::log("--->  X : %2.0f  Y : %2.0f", 10.0 * i, 20.0);
             gk::logTagged("GoogleAnalyticsJni", "called");
             gk::logError("file \"%s\": cannot open", "mainbg.jpg");
         }
-        allocations = scope.count();
+        allocations = gk::allocations::stop();
     }
     gk::setLogSink(nullptr);
     EXPECT_EQ(sink.lines, 300);
@@ -72,14 +44,14 @@ TEST(Allocation, DrainingTheMainThreadQueueEachFrameAllocatesNothingOnceWarm)
     }
     long allocations = 0;
     {
-        CountingScope scope;
+        gk::allocations::start();
         for (int frame = 0; frame < 600; ++frame) {
             if (frame % 60 == 0) gk::runOnMainThread([&ran] { ++ran; });  // small task: no allocation
             gk::drainMainThreadQueue();
             gk::random32();
             gk::randomLrand48();
         }
-        allocations = scope.count();
+        allocations = gk::allocations::stop();
     }
     EXPECT_EQ(ran, 14);
     EXPECT_EQ(allocations, 0);

@@ -3,33 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "SceneTestSupport.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Menu.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-}  // namespace
-
-// Out of line, so the compiler does not pair an inlined malloc and free and warn about a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "engine/testing/CountingAllocator.h"
 
 namespace gk::test {
 namespace {
@@ -94,18 +73,13 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     const int slidesBefore = slides;
 
     // The counter itself works: a direct call of the allocator cannot be optimised away.
-    g_allocations = 0;
-    g_counting = true;
+    allocations::start();
     ::operator delete(::operator new(8));
-    g_counting = false;
-    ASSERT_EQ(g_allocations.load(), 1);
+    ASSERT_EQ(allocations::stop(), 1);
 
-    g_allocations = 0;
-    g_counting = true;
+    allocations::start();
     for (int i = 0; i < 5; ++i) oneRound();
-    g_counting = false;
-
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations::stop(), 0);
     // The work really happened while counting.
     EXPECT_EQ(presses - pressesBefore, 5);
     EXPECT_EQ(slides - slidesBefore, 10);

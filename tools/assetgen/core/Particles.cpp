@@ -1,6 +1,7 @@
 #include "core/Particles.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace gk::assetgen {
 
@@ -104,6 +105,77 @@ std::string particlePlist(const ParticleDesc& d) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<plist version=\"1.0\">\n<dict>\n" +
            w.body() + "</dict>\n</plist>\n";
+}
+
+ParticleBuilder::ParticleBuilder(std::string texture, int maxParticles, double duration, double emissionRate) {
+    desc_.textureFileName = std::move(texture);
+    desc_.maxParticles = maxParticles;
+    desc_.duration = duration;
+    desc_.emissionRate = emissionRate;
+}
+
+ParticleBuilder& ParticleBuilder::heading(double angle, double variance) {
+    desc_.angle = angle;
+    desc_.angleVariance = variance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::speed(double speed, double variance) {
+    desc_.speed = speed;
+    desc_.speedVariance = variance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::gravity(double x, double y) {
+    desc_.gravityx = x;
+    desc_.gravityy = y;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::lifespan(double seconds, double variance) {
+    desc_.particleLifespan = seconds;
+    desc_.particleLifespanVariance = variance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::size(double start, double startVariance, double finish, double finishVariance) {
+    desc_.startParticleSize = start;
+    desc_.startParticleSizeVariance = startVariance;
+    desc_.finishParticleSize = finish;
+    desc_.finishParticleSizeVariance = finishVariance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::startColor(ColorF color, ColorF variance) {
+    desc_.startColor = color;
+    desc_.startColorVariance = variance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::finishColor(ColorF color, ColorF variance) {
+    desc_.finishColor = color;
+    desc_.finishColorVariance = variance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::rotation(double start, double startVariance, double end, double endVariance) {
+    desc_.rotationStart = start;
+    desc_.rotationStartVariance = startVariance;
+    desc_.rotationEnd = end;
+    desc_.rotationEndVariance = endVariance;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::sourceSpread(double x, double y) {
+    desc_.sourcePositionVariancex = x;
+    desc_.sourcePositionVariancey = y;
+    return *this;
+}
+
+ParticleBuilder& ParticleBuilder::blend(GlBlend source, GlBlend destination) {
+    desc_.blendFuncSource = source;
+    desc_.blendFuncDestination = destination;
+    return *this;
 }
 
 }  // namespace gk::assetgen

@@ -39,6 +39,28 @@ struct ParticleDesc {
     double emissionRate = 10;       ///< particles per second
 };
 
+/// Builds a description one group of related fields at a time, so an effect reads as a few lines.
+/// Fields no step names keep ParticleDesc's defaults.
+class ParticleBuilder {
+public:
+    /// `duration` in seconds (-1 emits forever), `emissionRate` in particles per second.
+    ParticleBuilder(std::string texture, int maxParticles, double duration, double emissionRate);
+    ParticleBuilder& heading(double angle, double variance);
+    ParticleBuilder& speed(double speed, double variance);
+    ParticleBuilder& gravity(double x, double y);
+    ParticleBuilder& lifespan(double seconds, double variance);
+    ParticleBuilder& size(double start, double startVariance, double finish, double finishVariance = 0);
+    ParticleBuilder& startColor(ColorF color, ColorF variance = {0, 0, 0, 0});
+    ParticleBuilder& finishColor(ColorF color, ColorF variance = {0, 0, 0, 0});
+    ParticleBuilder& rotation(double start, double startVariance, double end, double endVariance);
+    ParticleBuilder& sourceSpread(double x, double y);
+    ParticleBuilder& blend(GlBlend source, GlBlend destination);
+    [[nodiscard]] const ParticleDesc& desc() const { return desc_; }
+
+private:
+    ParticleDesc desc_;
+};
+
 /// The description as an XML property list (a single dictionary, keys in a fixed order).
 std::string particlePlist(const ParticleDesc& desc);
 

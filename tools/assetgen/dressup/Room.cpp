@@ -287,31 +287,17 @@ void drawThumb(cairo_t* cr, double w, double h) {
 }
 
 ParticleDesc roomSnow() {
-    ParticleDesc d;
-    d.textureFileName = "snow_flake.png";
-    d.maxParticles = 150;
-    d.duration = -1;
-    d.angle = 270;
-    d.angleVariance = 12;
-    d.speed = 85;
-    d.speedVariance = 25;
-    d.gravityx = 4;
-    d.gravityy = -8;
-    d.particleLifespan = 13;
-    d.particleLifespanVariance = 2;
-    d.startParticleSize = 18;
-    d.startParticleSizeVariance = 10;
-    d.finishParticleSize = 12;
-    d.finishParticleSizeVariance = 6;
-    d.startColor = {1, 1, 1, 0.9};
-    d.startColorVariance = {0, 0, 0, 0.05};
-    d.finishColor = {1, 1, 1, 0.6};
-    d.rotationStartVariance = 180;
-    d.rotationEndVariance = 180;
-    d.sourcePositionVariancex = 400;
-    d.sourcePositionVariancey = 10;
-    d.emissionRate = 11;   // just under maxParticles / lifespan, so the snow never runs out
-    return d;
+    return ParticleBuilder("snow_flake.png", 150, -1, 11)   // rate just under maxParticles / lifespan, so the snow never runs out
+        .heading(270, 12)
+        .speed(85, 25)
+        .gravity(4, -8)
+        .lifespan(13, 2)
+        .size(18, 10, 12, 6)
+        .startColor({1, 1, 1, 0.9}, {0, 0, 0, 0.05})
+        .finishColor({1, 1, 1, 0.6})
+        .rotation(0, 180, 0, 180)
+        .sourceSpread(400, 10)
+        .desc();
 }
 
 }  // namespace

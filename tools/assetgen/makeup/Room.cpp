@@ -192,36 +192,18 @@ void drawStarParticle(cairo_t* cr, double w, double h) {
 
 // A quick burst of golden stars over what was just put on; the game stops it after 0.5 s.
 ParticleDesc starBurst() {
-    ParticleDesc d;
-    d.textureFileName = "hair_star.png";
-    d.maxParticles = 40;
-    d.duration = 0.5;
-    d.emitterType = 0;
-    d.angle = 90;
-    d.angleVariance = 180;
-    d.speed = 130;
-    d.speedVariance = 50;
-    d.gravityx = 0;
-    d.gravityy = -90;
-    d.particleLifespan = 0.7;
-    d.particleLifespanVariance = 0.2;
-    d.startParticleSize = 34;
-    d.startParticleSizeVariance = 12;
-    d.finishParticleSize = 6;
-    d.finishParticleSizeVariance = 4;
-    d.startColor = {1.0, 0.92, 0.6, 1.0};
-    d.startColorVariance = {0.0, 0.08, 0.3, 0.0};
-    d.finishColor = {1.0, 0.7, 0.85, 0.0};
-    d.rotationStart = 0;
-    d.rotationStartVariance = 90;
-    d.rotationEnd = 180;
-    d.rotationEndVariance = 90;
-    d.sourcePositionVariancex = 30;
-    d.sourcePositionVariancey = 30;
-    d.blendFuncSource = GlBlend::SrcAlpha;
-    d.blendFuncDestination = GlBlend::One;
-    d.emissionRate = 80;
-    return d;
+    return ParticleBuilder("hair_star.png", 40, 0.5, 80)
+        .heading(90, 180)
+        .speed(130, 50)
+        .gravity(0, -90)
+        .lifespan(0.7, 0.2)
+        .size(34, 12, 6, 4)
+        .startColor({1.0, 0.92, 0.6, 1.0}, {0.0, 0.08, 0.3, 0.0})
+        .finishColor({1.0, 0.7, 0.85, 0.0})
+        .rotation(0, 90, 180, 90)
+        .sourceSpread(30, 30)
+        .blend(GlBlend::SrcAlpha, GlBlend::One)
+        .desc();
 }
 
 }  // namespace

@@ -45,105 +45,57 @@ void drawAirParticle(cairo_t* cr, double w, double h) {
 void drawSparkleParticle(cairo_t* cr, double w, double h) { twinkle(cr, w / 2, h / 2, w * 0.95); }
 
 ParticleDesc showerWater() {
-    ParticleDesc d;
-    d.textureFileName = "salon_water_particle.png";
-    d.maxParticles = 110;
-    d.duration = -1;
-    d.angle = 210;
-    d.angleVariance = 11;
-    d.speed = 330;
-    d.speedVariance = 40;
-    d.gravityy = -260;
-    d.particleLifespan = 0.55;
-    d.particleLifespanVariance = 0.12;
-    d.startParticleSize = 14;
-    d.startParticleSizeVariance = 4;
-    d.finishParticleSize = 24;
-    d.finishParticleSizeVariance = 6;
-    d.startColor = {0.8, 0.93, 1.0, 0.95};
-    d.finishColor = {0.7, 0.88, 1.0, 0.25};
-    d.sourcePositionVariancex = 10;
-    d.sourcePositionVariancey = 10;
-    d.emissionRate = 170;
-    return d;
+    return ParticleBuilder("salon_water_particle.png", 110, -1, 170)
+        .heading(210, 11)
+        .speed(330, 40)
+        .gravity(0, -260)
+        .lifespan(0.55, 0.12)
+        .size(14, 4, 24, 6)
+        .startColor({0.8, 0.93, 1.0, 0.95})
+        .finishColor({0.7, 0.88, 1.0, 0.25})
+        .sourceSpread(10, 10)
+        .desc();
 }
 
 ParticleDesc dryerAir() {
-    ParticleDesc d;
-    d.textureFileName = "salon_air_particle.png";
-    d.maxParticles = 60;
-    d.duration = -1;
-    d.angle = 90;
-    d.angleVariance = 14;
-    d.speed = 300;
-    d.speedVariance = 60;
-    d.particleLifespan = 0.6;
-    d.particleLifespanVariance = 0.15;
-    d.startParticleSize = 26;
-    d.startParticleSizeVariance = 8;
-    d.finishParticleSize = 80;
-    d.finishParticleSizeVariance = 16;
-    d.startColor = {0.62, 0.82, 1.0, 0.95};
-    d.finishColor = {0.85, 0.93, 1.0, 0.0};
-    d.rotationStartVariance = 180;
-    d.rotationEndVariance = 180;
-    d.sourcePositionVariancex = 8;
-    d.sourcePositionVariancey = 4;
-    d.emissionRate = 80;
-    return d;
+    return ParticleBuilder("salon_air_particle.png", 60, -1, 80)
+        .heading(90, 14)
+        .speed(300, 60)
+        .lifespan(0.6, 0.15)
+        .size(26, 8, 80, 16)
+        .startColor({0.62, 0.82, 1.0, 0.95})
+        .finishColor({0.85, 0.93, 1.0, 0.0})
+        .rotation(0, 180, 0, 180)
+        .sourceSpread(8, 4)
+        .desc();
 }
 
 ParticleDesc growSparkle() {
-    ParticleDesc d;
-    d.textureFileName = "salon_sparkle_particle.png";
-    d.maxParticles = 50;
-    d.duration = -1;
-    d.angle = 90;
-    d.angleVariance = 180;
-    d.speed = 70;
-    d.speedVariance = 35;
-    d.gravityy = -50;
-    d.particleLifespan = 0.9;
-    d.particleLifespanVariance = 0.3;
-    d.startParticleSize = 30;
-    d.startParticleSizeVariance = 10;
-    d.finishParticleSize = 6;
-    d.finishParticleSizeVariance = 3;
-    d.startColor = {1.0, 0.9, 0.55, 1.0};
-    d.startColorVariance = {0.0, 0.1, 0.3, 0.0};
-    d.finishColor = {1.0, 0.6, 0.85, 0.0};
-    d.rotationStartVariance = 45;
-    d.rotationEnd = 90;
-    d.rotationEndVariance = 45;
-    d.sourcePositionVariancex = 16;
-    d.sourcePositionVariancey = 16;
-    d.emissionRate = 45;
-    return d;
+    return ParticleBuilder("salon_sparkle_particle.png", 50, -1, 45)
+        .heading(90, 180)
+        .speed(70, 35)
+        .gravity(0, -50)
+        .lifespan(0.9, 0.3)
+        .size(30, 10, 6, 3)
+        .startColor({1.0, 0.9, 0.55, 1.0}, {0.0, 0.1, 0.3, 0.0})
+        .finishColor({1.0, 0.6, 0.85, 0.0})
+        .rotation(0, 45, 90, 45)
+        .sourceSpread(16, 16)
+        .desc();
 }
 
 // One short burst of sparkles: 0.25 s of emission, every particle gone within a second.
 ParticleDesc tapSparkle() {
-    ParticleDesc d;
-    d.textureFileName = "salon_sparkle_particle.png";
-    d.maxParticles = 24;
-    d.duration = 0.25;
-    d.angle = 90;
-    d.angleVariance = 180;
-    d.speed = 130;
-    d.speedVariance = 40;
-    d.particleLifespan = 0.6;
-    d.particleLifespanVariance = 0.2;
-    d.startParticleSize = 30;
-    d.startParticleSizeVariance = 8;
-    d.finishParticleSize = 6;
-    d.startColor = {1.0, 0.95, 0.7, 1.0};
-    d.finishColor = {1.0, 0.75, 0.9, 0.0};
-    d.rotationEnd = 120;
-    d.rotationEndVariance = 60;
-    d.sourcePositionVariancex = 4;
-    d.sourcePositionVariancey = 4;
-    d.emissionRate = 88;
-    return d;
+    return ParticleBuilder("salon_sparkle_particle.png", 24, 0.25, 88)
+        .heading(90, 180)
+        .speed(130, 40)
+        .lifespan(0.6, 0.2)
+        .size(30, 8, 6)
+        .startColor({1.0, 0.95, 0.7, 1.0})
+        .finishColor({1.0, 0.75, 0.9, 0.0})
+        .rotation(0, 0, 120, 60)
+        .sourceSpread(4, 4)
+        .desc();
 }
 
 }  // namespace

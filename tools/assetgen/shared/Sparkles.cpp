@@ -22,39 +22,17 @@ void drawSnowFlake(cairo_t* cr, double w, double h) {
 // plus gravity 8) still covers 1254 units in its shortest life of 11 s, and the first flakes reach the
 // middle of the screen within about five seconds of the screen opening.
 ParticleDesc snowfall() {
-    ParticleDesc d;
-    d.textureFileName = "snow_flake.png";
-    d.maxParticles = 180;
-    d.duration = -1;
-    d.emitterType = 0;
-    d.angle = 270;
-    d.angleVariance = 12;
-    d.speed = 95;
-    d.speedVariance = 25;
-    d.gravityx = 3;
-    d.gravityy = -8;
-    d.particleLifespan = 13;
-    d.particleLifespanVariance = 2;
-    d.startParticleSize = 22;
-    d.startParticleSizeVariance = 12;
-    d.finishParticleSize = 16;
-    d.finishParticleSizeVariance = 8;
-    d.startColor = {1, 1, 1, 0.95};
-    d.startColorVariance = {0, 0, 0, 0.05};
-    d.finishColor = {1, 1, 1, 0.7};
-    d.finishColorVariance = {0, 0, 0, 0.1};
-    d.rotationStart = 0;
-    d.rotationStartVariance = 180;
-    d.rotationEnd = 0;
-    d.rotationEndVariance = 180;
-    d.sourcePositionx = 0;
-    d.sourcePositiony = 0;
-    d.sourcePositionVariancex = 400;
-    d.sourcePositionVariancey = 10;
-    d.blendFuncSource = GlBlend::SrcAlpha;
-    d.blendFuncDestination = GlBlend::OneMinusSrcAlpha;
-    d.emissionRate = 13.5;   // just under maxParticles / lifespan, so the snow never runs out
-    return d;
+    return ParticleBuilder("snow_flake.png", 180, -1, 13.5)   // rate just under maxParticles / lifespan, so the snow never runs out
+        .heading(270, 12)
+        .speed(95, 25)
+        .gravity(3, -8)
+        .lifespan(13, 2)
+        .size(22, 12, 16, 8)
+        .startColor({1, 1, 1, 0.95}, {0, 0, 0, 0.05})
+        .finishColor({1, 1, 1, 0.7}, {0, 0, 0, 0.1})
+        .rotation(0, 180, 0, 180)
+        .sourceSpread(400, 10)
+        .desc();
 }
 
 }  // namespace

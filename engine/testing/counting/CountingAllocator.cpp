@@ -1,4 +1,4 @@
-#include "CountingAllocator.h"
+#include "engine/testing/CountingAllocator.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -9,6 +9,7 @@ std::atomic<long> g_allocations{0};
 std::atomic<bool> g_counting{false};
 }  // namespace
 
+// Out of line, so the compiler does not pair an inlined malloc and free and warn about a mismatch.
 [[gnu::noinline]] void* operator new(std::size_t size)
 {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -21,13 +22,13 @@ std::atomic<bool> g_counting{false};
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-void benchcount::start()
+void gk::allocations::start()
 {
     g_allocations.store(0, std::memory_order_relaxed);
     g_counting.store(true, std::memory_order_relaxed);
 }
 
-long benchcount::stop()
+long gk::allocations::stop()
 {
     g_counting.store(false, std::memory_order_relaxed);
     return g_allocations.load(std::memory_order_relaxed);
