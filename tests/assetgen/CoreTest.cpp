@@ -154,6 +154,28 @@ TEST(AssetgenParticles, ADescriptionEscapesItsTextureName) {
     EXPECT_NE(text.find("<string>a&amp;b&lt;c&gt;.png</string>"), std::string::npos);
 }
 
+TEST(AssetgenParticles, TheReadersFindWhatADescriptionWroteAndNothingForAMissingKey) {
+    ParticleDesc d;
+    d.textureFileName = "flake.png";
+    d.angle = 210;
+    d.gravityy = -260;
+    d.particleLifespan = 0.55;
+    d.finishColor = {0.7, 0.88, 1.0, 0.25};
+    d.emissionRate = 13.5;
+    const std::string text = particlePlist(d);
+    const struct {
+        const char* key;
+        double value;
+    } numbers[] = {{"angle", 210}, {"gravityy", -260}, {"particleLifespan", 0.55}, {"finishColorAlpha", 0.25},
+                   {"emissionRate", 13.5}, {"noSuchKey", 0}};
+    for (const auto& n : numbers) {
+        EXPECT_DOUBLE_EQ(plistNumber(text, n.key), n.value) << n.key;
+    }
+    EXPECT_EQ(plistString(text, "textureFileName"), "flake.png");
+    EXPECT_EQ(plistString(text, "noSuchKey"), "");
+    EXPECT_EQ(plistString("", "textureFileName"), "");
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/Particles.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace gk::assetgen {
@@ -176,6 +177,26 @@ ParticleBuilder& ParticleBuilder::blend(GlBlend source, GlBlend destination) {
     desc_.blendFuncSource = source;
     desc_.blendFuncDestination = destination;
     return *this;
+}
+
+double plistNumber(const std::string& plist, const std::string& key) {
+    const std::string tag = "<key>" + key + "</key>";
+    const std::size_t at = plist.find(tag);
+    if (at == std::string::npos) {
+        return 0;
+    }
+    const std::size_t open = plist.find('>', plist.find('<', at + tag.size()));
+    return open == std::string::npos ? 0 : std::strtod(plist.c_str() + open + 1, nullptr);
+}
+
+std::string plistString(const std::string& plist, const std::string& key) {
+    const std::size_t at = plist.find("<key>" + key + "</key>");
+    const std::size_t s0 = plist.find("<string>", at);
+    const std::size_t s1 = plist.find("</string>", s0);
+    if (at == std::string::npos || s0 == std::string::npos || s1 == std::string::npos) {
+        return {};
+    }
+    return plist.substr(s0 + 8, s1 - s0 - 8);
 }
 
 }  // namespace gk::assetgen

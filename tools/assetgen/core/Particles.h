@@ -64,4 +64,9 @@ private:
 /// The description as an XML property list (a single dictionary, keys in a fixed order).
 std::string particlePlist(const ParticleDesc& desc);
 
+/// The number after <key>KEY</key> in a description's text; 0 when the key is absent.
+double plistNumber(const std::string& plist, const std::string& key);
+/// The string after <key>KEY</key> in a description's text, as written; empty when the key is absent.
+std::string plistString(const std::string& plist, const std::string& key);
+
 }  // namespace gk::assetgen

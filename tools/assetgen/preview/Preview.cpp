@@ -1,6 +1,7 @@
 #include "preview/Preview.h"
 
 #include "core/FileIo.h"
+#include "core/Particles.h"
 #include "core/Raster.h"
 
 #include <cairo.h>
@@ -19,17 +20,6 @@ namespace {
 
 constexpr double kW = 768;
 constexpr double kH = 1024;
-
-// Reads a number that follows <key>KEY</key> in a particle description; 0 when absent.
-double plistNumber(const std::string& text, const std::string& key) {
-    const std::string tag = "<key>" + key + "</key>";
-    const std::size_t at = text.find(tag);
-    if (at == std::string::npos) {
-        return 0;
-    }
-    const std::size_t open = text.find('>', text.find('<', at + tag.size()));
-    return open == std::string::npos ? 0 : std::strtod(text.c_str() + open + 1, nullptr);
-}
 
 class Compositor {
 public:
@@ -91,14 +81,11 @@ public:
             m_error = (m_dir / plist).string() + ": cannot read";
             return false;
         }
-        const std::size_t t0 = text->find("<key>textureFileName</key>");
-        const std::size_t s0 = text->find("<string>", t0);
-        const std::size_t s1 = text->find("</string>", s0);
-        if (t0 == std::string::npos || s0 == std::string::npos || s1 == std::string::npos) {
+        const std::string texture = plistString(*text, "textureFileName");
+        if (texture.empty()) {
             m_error = plist + ": no texture named";
             return false;
         }
-        const std::string texture = text->substr(s0 + 8, s1 - s0 - 8);
         const auto num = [&](const char* key) { return plistNumber(*text, key); };
         std::uint32_t seed = 42u;
         const auto rnd = [&seed]() {

@@ -1,6 +1,7 @@
 #include "preview/SceneCompositor.h"
 
 #include "core/FileIo.h"
+#include "core/Particles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,27 +14,6 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kHalfHeight = 512;
-
-// The number after <key>KEY</key> in a particle description; 0 when absent.
-double plistNumber(const std::string& text, const std::string& key) {
-    const std::string tag = "<key>" + key + "</key>";
-    const std::size_t at = text.find(tag);
-    if (at == std::string::npos) {
-        return 0;
-    }
-    const std::size_t open = text.find('>', text.find('<', at + tag.size()));
-    return open == std::string::npos ? 0 : std::strtod(text.c_str() + open + 1, nullptr);
-}
-
-std::string plistString(const std::string& text, const std::string& key) {
-    const std::size_t at = text.find("<key>" + key + "</key>");
-    const std::size_t s0 = text.find("<string>", at);
-    const std::size_t s1 = text.find("</string>", s0);
-    if (at == std::string::npos || s0 == std::string::npos || s1 == std::string::npos) {
-        return {};
-    }
-    return text.substr(s0 + 8, s1 - s0 - 8);
-}
 
 // Multiplies a premultiplied ARGB32 surface's colour channels by the tint.
 void tintSurface(cairo_surface_t* s, Tint tint) {
