@@ -193,15 +193,7 @@ struct CategoryIcon {
 Recipe categoryButton(const CategoryIcon& b) {
     return dependingOnFolder(imageRecipe(b.name, kButtonSize, stretched(kButtonSize),
                                          [b](cairo_t* cr, double w, double h) {
-                                             wardrobe::roomButton(cr, w, h, b.base,
-                                                                  [&](cairo_t* c, double x, double y, double r) {
-                                                                      const double a = r * 0.74;
-                                                                      paintTinted(c, b.tint, [&] {
-                                                                          wardrobe::drawItemIcon(c, b.kind, b.item,
-                                                                                                 x - a, y - a, x + a,
-                                                                                                 y + a);
-                                                                      });
-                                                                  });
+                                             wardrobe::itemButton(cr, w, h, b.base, b.tint, b.kind, b.item, 0.74);
                                          },
                                          __FILE__),
                              "wardrobe/");

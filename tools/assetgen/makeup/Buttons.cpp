@@ -67,15 +67,7 @@ Recipe cosmeticButton(const CosmeticButton& b) {
 Recipe accessoryButton(const AccessoryButton& b) {
     return dependingOnFolder(imageRecipe(b.name, kCategorySize, squashed(kCategorySize),
                                          [b](cairo_t* cr, double w, double h) {
-                                             wardrobe::roomButton(cr, w, h, b.base,
-                                                                  [&](cairo_t* c, double x, double y, double r) {
-                                                                      const double a = r * 0.72;
-                                                                      paintTinted(c, b.tint, [&] {
-                                                                          wardrobe::drawItemIcon(c, b.kind, b.item,
-                                                                                                 x - a, y - a, x + a,
-                                                                                                 y + a);
-                                                                      });
-                                                                  });
+                                             wardrobe::itemButton(cr, w, h, b.base, b.tint, b.kind, b.item, 0.72);
                                          },
                                          __FILE__),
                              "wardrobe/");

@@ -77,6 +77,13 @@ void roomButton(cairo_t* cr, double w, double h, Rgb base,
     cairo_restore(cr);
 }
 
+void itemButton(cairo_t* cr, double w, double h, Rgb base, Rgb tint, Kind kind, int n, double reach) {
+    roomButton(cr, w, h, base, [&](cairo_t* c, double x, double y, double r) {
+        const double a = r * reach;
+        paintTinted(c, tint, [&] { drawItemIcon(c, kind, n, x - a, y - a, x + a, y + a); });
+    });
+}
+
 void noSign(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int pass = 0; pass < 2; ++pass) {

@@ -4,6 +4,7 @@
 #include "art/Draw.h"
 #include "art/Figure.h"
 #include "art/Palette.h"
+#include "wardrobe/Wardrobe.h"
 
 #include <cairo.h>
 
@@ -29,6 +30,9 @@ void noSign(cairo_t* cr, double cx, double cy, double r);
 /// glossy disc of `base` with `icon` drawn over it (seen units: centre and radius of the disc's face).
 void roomButton(cairo_t* cr, double w, double h, Rgb base,
                 const std::function<void(cairo_t* cr, double cx, double cy, double r)>& icon);
+/// A room button showing item `n` of `kind` tinted `tint`, its box `reach` of the face's radius either
+/// side of the centre.
+void itemButton(cairo_t* cr, double w, double h, Rgb base, Rgb tint, Kind kind, int n, double reach);
 /// A small glossy bead or gem of colour `c`.
 void gem(cairo_t* cr, double cx, double cy, double r, Rgb c);
 
