@@ -20,6 +20,9 @@ void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 /// Adds a rounded rectangle path (corner radius clamped to half the shorter side).
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 
+/// Adds an ellipse centred on (cx, cy) with radii rx, ry to the path as a sub-path of its own.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 /// A vertical linear gradient from y0 to y1 through (offset 0..1, colour) stops; the caller destroys it.
 cairo_pattern_t* verticalGradient(double y0, double y1, std::initializer_list<std::pair<double, Rgb>> stops);
 

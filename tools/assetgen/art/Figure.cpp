@@ -19,15 +19,6 @@ using namespace figure;
 constexpr double kPi = std::numbers::pi;
 const Rgb kSkinInk = mix(kSkin, kPlumInk, 0.5);
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void fillInk(cairo_t* cr, Rgb fill, double inkWidth = 3.0) {
     setColor(cr, fill);
     cairo_fill_preserve(cr);
@@ -176,7 +167,7 @@ void iris(cairo_t* cr) {
     insideEyes(cr, [cr] {
         for (double s : {-1.0, 1.0}) {
             const double ex = s * kPortraitEyeX;
-            ellipse(cr, ex, 2, 36, 37);
+            ellipsePath(cr, ex, 2, 36, 37);
             cairo_pattern_t* p = cairo_pattern_create_radial(ex, 14, 4, ex, 2, 37);
             cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
             cairo_pattern_add_color_stop_rgb(p, 0.7, 0.93, 0.93, 0.93);
@@ -192,7 +183,7 @@ void iris(cairo_t* cr) {
             cairo_pattern_add_color_stop_rgba(lid, 0, 0.4, 0.4, 0.4, 0.6);
             cairo_pattern_add_color_stop_rgba(lid, 1, 0.4, 0.4, 0.4, 0);
             cairo_set_source(cr, lid);
-            ellipse(cr, ex, 2, 36, 37);
+            ellipsePath(cr, ex, 2, 36, 37);
             cairo_fill(cr);
             cairo_pattern_destroy(lid);
         }
@@ -203,14 +194,14 @@ void pupils(cairo_t* cr) {
     insideEyes(cr, [cr] {
         for (double s : {-1.0, 1.0}) {
             const double ex = s * kPortraitEyeX;
-            ellipse(cr, ex, 5, 16, 18);
+            ellipsePath(cr, ex, 5, 16, 18);
             setColor(cr, {0.14, 0.07, 0.16});
             cairo_fill(cr);
             // The portrait's highlights: a big one toward the nose above, a little one below.
-            ellipse(cr, ex - s * 12, -11, 11, 13);
+            ellipsePath(cr, ex - s * 12, -11, 11, 13);
             setColor(cr, kSnow);
             cairo_fill(cr);
-            ellipse(cr, ex + s * 13, 18, 5, 5);
+            ellipsePath(cr, ex + s * 13, 18, 5, 5);
             cairo_fill(cr);
             softGlow(cr, ex - s * 12, -11, 20, kSnow, 0.35);
         }
@@ -231,10 +222,10 @@ void lips(cairo_t* cr) {
 
 // The gloss on her lips: the portrait's shine, brighter, and a glint on the upper lip.
 void gloss(cairo_t* cr) {
-    ellipse(cr, -8, kPortraitMouthY + 9, 8, 3.2);
+    ellipsePath(cr, -8, kPortraitMouthY + 9, 8, 3.2);
     setColor(cr, kSnow, 0.75);
     cairo_fill(cr);
-    ellipse(cr, 14, kPortraitMouthY - 9, 4, 1.8);
+    ellipsePath(cr, 14, kPortraitMouthY - 9, 4, 1.8);
     setColor(cr, kSnow, 0.6);
     cairo_fill(cr);
 }
@@ -343,7 +334,7 @@ void drawArm(cairo_t* cr, double s) {
     setColor(cr, kSkin);
     cairo_set_line_width(cr, 21);
     cairo_stroke(cr);
-    ellipse(cr, s * kHandX, kHandY, 14, 16);
+    ellipsePath(cr, s * kHandX, kHandY, 14, 16);
     setColor(cr, kSkin);
     cairo_fill_preserve(cr);
     setColor(cr, kSkinInk);
@@ -512,7 +503,7 @@ void clearFigure(cairo_t* cr, double headGrow, double grow) {
     cairo_set_line_width(cr, 2 * headGrow);
     cairo_stroke(cr);
     for (double s : {-1.0, 1.0}) {
-        ellipse(cr, s * kEarX, kEarY, 11 + headGrow, 16 + headGrow);
+        ellipsePath(cr, s * kEarX, kEarY, 11 + headGrow, 16 + headGrow);
         cairo_fill(cr);
         armPath(cr, s);
         cairo_set_line_width(cr, 27 + 2 * grow);

@@ -11,15 +11,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void fillInk(cairo_t* cr, Rgb fill, double inkWidth = 3.0) {
     setColor(cr, fill);
     cairo_fill_preserve(cr);
@@ -52,7 +43,7 @@ void backHair(cairo_t* cr, const GirlLook& look) {
         cairo_curve_to(cr, -135, -20, -112, -120, 0, -118);
         break;
     case HairStyle::Bun:
-        ellipse(cr, 0, -128, 52, 46);
+        ellipsePath(cr, 0, -128, 52, 46);
         fillInk(cr, look.hairColor);
         cairo_new_path(cr);
         cairo_move_to(cr, 0, -112);
@@ -122,10 +113,10 @@ void bodyAndScarf(cairo_t* cr, const GirlLook& look) {
 void face(cairo_t* cr, const GirlLook& look) {
     // Ears.
     for (double side : {-1.0, 1.0}) {
-        ellipse(cr, side * 90, 18, 16, 22);
+        ellipsePath(cr, side * 90, 18, 16, 22);
         fillInk(cr, kSkin, 2.5);
     }
-    ellipse(cr, 0, 0, 92, 102);
+    ellipsePath(cr, 0, 0, 92, 102);
     cairo_pattern_t* skin = cairo_pattern_create_radial(-20, -30, 10, 0, 10, 120);
     cairo_pattern_add_color_stop_rgb(skin, 0, 1.0, 0.92, 0.86);
     cairo_pattern_add_color_stop_rgb(skin, 1, kSkin.r, kSkin.g, kSkin.b);
@@ -139,33 +130,33 @@ void face(cairo_t* cr, const GirlLook& look) {
     if (look.faceMask) {
         // Mint mask over the face, with the eyes and mouth left free.
         cairo_save(cr);
-        ellipse(cr, 0, 4, 84, 94);
+        ellipsePath(cr, 0, 4, 84, 94);
         cairo_clip(cr);
         setColor(cr, kMint, 0.92);
         cairo_paint(cr);
         snowDots(cr, -80, -90, 160, 190, 14, 99u, 2, 5, 0.5);
         cairo_restore(cr);
         for (double side : {-1.0, 1.0}) {
-            ellipse(cr, side * 36, 14, 27, 24);
+            ellipsePath(cr, side * 36, 14, 27, 24);
             setColor(cr, kSkin);
             cairo_fill(cr);
         }
-        ellipse(cr, 0, 58, 26, 16);
+        ellipsePath(cr, 0, 58, 26, 16);
         setColor(cr, kSkin);
         cairo_fill(cr);
     }
 
     if (look.cucumbers) {
         for (double side : {-1.0, 1.0}) {
-            ellipse(cr, side * 36, 14, 30, 28);
+            ellipsePath(cr, side * 36, 14, 30, 28);
             fillInk(cr, {0.36, 0.68, 0.32}, 2);
-            ellipse(cr, side * 36, 14, 24, 22);
+            ellipsePath(cr, side * 36, 14, 24, 22);
             setColor(cr, {0.80, 0.93, 0.62});
             cairo_fill(cr);
             setColor(cr, {0.95, 1.0, 0.85});
             for (int k = 0; k < 6; ++k) {
                 const double a = k * kPi / 3;
-                ellipse(cr, side * 36 + 11 * std::cos(a), 14 + 10 * std::sin(a), 3, 4);
+                ellipsePath(cr, side * 36 + 11 * std::cos(a), 14 + 10 * std::sin(a), 3, 4);
                 cairo_fill(cr);
             }
         }
@@ -173,20 +164,20 @@ void face(cairo_t* cr, const GirlLook& look) {
         for (double side : {-1.0, 1.0}) {
             const double ex = side * 36, ey = 14;
             if (look.eyeshadow) {
-                ellipse(cr, ex, ey - 12, 26, 16);
+                ellipsePath(cr, ex, ey - 12, 26, 16);
                 setColor(cr, look.eyeshadowColor, 0.75);
                 cairo_fill(cr);
             }
-            ellipse(cr, ex, ey, 17, 23);
+            ellipsePath(cr, ex, ey, 17, 23);
             setColor(cr, kEye);
             cairo_fill(cr);
-            ellipse(cr, ex, ey + 6, 11, 12);
+            ellipsePath(cr, ex, ey + 6, 11, 12);
             setColor(cr, mix(kEye, kSkyBlue, 0.55));
             cairo_fill(cr);
-            ellipse(cr, ex + side * -5 + 1, ey - 9, 6, 7);
+            ellipsePath(cr, ex + side * -5 + 1, ey - 9, 6, 7);
             setColor(cr, kSnow);
             cairo_fill(cr);
-            ellipse(cr, ex + side * 6, ey + 9, 3, 3);
+            ellipsePath(cr, ex + side * 6, ey + 9, 3, 3);
             cairo_fill(cr);
             // Lashes: two small flicks at the outer corner.
             setColor(cr, kPlumInk);
@@ -266,7 +257,7 @@ void fringe(cairo_t* cr, const GirlLook& look) {
         fillInk(cr, mix(towel, kSnow, 0.4));
         // The twist on top.
         for (int i = 0; i < 3; ++i) {
-            ellipse(cr, 22 - i * 18, -170 - i * 8, 30 - i * 5, 18 - i * 2);
+            ellipsePath(cr, 22 - i * 18, -170 - i * 8, 30 - i * 5, 18 - i * 2);
             fillInk(cr, i % 2 == 0 ? towel : mix(towel, kSnow, 0.4));
         }
         return;
@@ -310,7 +301,7 @@ void fringe(cairo_t* cr, const GirlLook& look) {
         snowflake(cr, 0, -104, 20, 3.5, kCandyPink, 0.9);
         // Pompom.
         softGlow(cr, 0, -150, 40, kSnow, 0.8);
-        ellipse(cr, 0, -150, 27, 25);
+        ellipsePath(cr, 0, -150, 27, 25);
         fillInk(cr, kSnow, 2.5);
     }
     if (look.hair == HairStyle::Long) {

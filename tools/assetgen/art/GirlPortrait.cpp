@@ -23,15 +23,6 @@ struct Pt {
     double x, y;
 };
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 Rgb ink(Rgb fill, double amount = 0.55) { return mix(fill, kPlumInk, amount); }
 
 constexpr Pt bezier(Pt a, Pt b, Pt c, Pt d, double t) {
@@ -106,7 +97,7 @@ void paintSkin(cairo_t* cr) {
 
 void drawHead(cairo_t* cr) {
     for (double side : {-1.0, 1.0}) {
-        ellipse(cr, side * 160, 24, 22, 32);
+        ellipsePath(cr, side * 160, 24, 22, 32);
         setColor(cr, kSkin);
         cairo_fill_preserve(cr);
         setColor(cr, ink(kSkin, 0.5));
@@ -145,7 +136,7 @@ void drawNose(cairo_t* cr) {
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    ellipse(cr, -4, kPortraitNoseY - 10, 3.5, 3);
+    ellipsePath(cr, -4, kPortraitNoseY - 10, 3.5, 3);
     setColor(cr, kSnow, 0.7);
     cairo_fill(cr);
 }
@@ -186,7 +177,7 @@ void drawIris(cairo_t* cr, double side) {
     cairo_new_path(cr);
     almondPath(cr, almond(side));
     cairo_clip(cr);
-    ellipse(cr, ex, 2, 36, 37);
+    ellipsePath(cr, ex, 2, 36, 37);
     cairo_pattern_t* iris = verticalGradient(-35, 39, {{0, kEye}, {0.55, mix(kEye, kSkyBlue, 0.4)},
                                                         {1, mix(kEye, kSkyBlue, 0.75)}});
     cairo_set_source(cr, iris);
@@ -195,21 +186,21 @@ void drawIris(cairo_t* cr, double side) {
     setColor(cr, kPlumInk, 0.75);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    ellipse(cr, ex, 5, 16, 18);
+    ellipsePath(cr, ex, 5, 16, 18);
     setColor(cr, kPupil);
     cairo_fill(cr);
     // Highlights toward the nose, as on the small girl: a big one above, a little one below.
-    ellipse(cr, ex - side * 12, -11, 11, 13);
+    ellipsePath(cr, ex - side * 12, -11, 11, 13);
     setColor(cr, kSnow);
     cairo_fill(cr);
-    ellipse(cr, ex + side * 13, 18, 5, 5);
+    ellipsePath(cr, ex + side * 13, 18, 5, 5);
     cairo_fill(cr);
     softGlow(cr, ex - side * 12, -11, 20, kSnow, 0.35);
     cairo_restore(cr);
 }
 
 // The skin round an eye that a lid picture covers: an oval a little larger than the opening.
-void lidOval(cairo_t* cr, double side) { ellipse(cr, side * kPortraitEyeX, -4, 72, 62); }
+void lidOval(cairo_t* cr, double side) { ellipsePath(cr, side * kPortraitEyeX, -4, 72, 62); }
 
 // Lid skin over everything of the oval but `open` (a closed path of the part still showing, or none).
 void paintLidSkin(cairo_t* cr, double side, void (*open)(cairo_t*, const Almond&)) {
@@ -403,7 +394,7 @@ void mouthLine(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b) {
 }
 
 void lipShine(cairo_t* cr, double x, double y) {
-    ellipse(cr, x, y, 7, 3);
+    ellipsePath(cr, x, y, 7, 3);
     setColor(cr, kSnow, 0.6);
     cairo_fill(cr);
 }
@@ -438,7 +429,7 @@ void drawLipsHappy(cairo_t* cr) {
     setColor(cr, kSnow);
     cairo_rectangle(cr, -44, y - 16, 88, 19);
     cairo_fill(cr);
-    ellipse(cr, 0, y + 26, 22, 12);
+    ellipsePath(cr, 0, y + 26, 22, 12);
     setColor(cr, {0.98, 0.55, 0.62});
     cairo_fill(cr);
     cairo_restore(cr);
@@ -488,9 +479,9 @@ void drawLipsSad(cairo_t* cr) {
 void drawLipsBlow(cairo_t* cr, bool in) {
     const double y = kPortraitMouthY + 2;
     const double r = in ? 1.0 : 0.85;
-    ellipse(cr, 0, y, 18 * r, 20 * r);
+    ellipsePath(cr, 0, y, 18 * r, 20 * r);
     fillLips(cr);
-    ellipse(cr, 0, y + 1, 8 * r, 10 * r);
+    ellipsePath(cr, 0, y + 1, 8 * r, 10 * r);
     setColor(cr, {0.58, 0.16, 0.28});
     cairo_fill(cr);
     lipShine(cr, -6, y + 12 * r);

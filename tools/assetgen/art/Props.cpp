@@ -21,15 +21,6 @@ void inked(cairo_t* cr, Rgb fill, double width = 3) {
     cairo_stroke(cr);
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 }  // namespace
 
 void scissors(cairo_t* cr, double cx, double cy, double size, double angle) {

@@ -33,15 +33,7 @@ inline void inkedGradient(cairo_t* cr, double y0, double y1, art::Rgb top, art::
     cairo_stroke(cr);
 }
 
-/// Adds an ellipse path.
-inline void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
+using art::ellipsePath;
 
 /// A soft white gloss stroke from (x0, y0) to (x1, y1), the shine of a plastic or glass surface.
 inline void gloss(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double alpha = 0.7) {

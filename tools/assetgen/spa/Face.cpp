@@ -272,15 +272,6 @@ void inkedPath(cairo_t* cr, Rgb fill, Rgb ink, double width) {
     cairo_stroke(cr);
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // A fluffy towel turban (portrait units): a dome over her head from ear to ear, soft folds sweeping up,
 // a rolled band across the forehead and the twisted end tucked in on top.
 void drawTurban(cairo_t* cr, double w, double h) {

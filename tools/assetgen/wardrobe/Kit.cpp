@@ -7,15 +7,6 @@ namespace gk::assetgen::wardrobe {
 
 using namespace art;
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void lightFill(cairo_t* cr, double y0, double y1, double ink) {
     cairo_pattern_t* p = verticalGradient(y0, y1, {{0, kTintWhite}, {0.6, {0.95, 0.95, 0.95}}, {1, kTintShade}});
     cairo_set_source(cr, p);

@@ -16,8 +16,7 @@ namespace gk::assetgen::wardrobe {
 using art::Rgb;
 inline constexpr double kPi = std::numbers::pi;
 
-/// Adds an ellipse path.
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+using art::ellipsePath;
 /// Fills the current path white at `y0` shading to pale grey at `y1` (tint-ready), outlined in grey.
 void lightFill(cairo_t* cr, double y0, double y1, double ink = 2.4);
 /// Fills the current path with `c` and outlines it in `c` darkened toward plum.
