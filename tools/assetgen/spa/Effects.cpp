@@ -94,161 +94,95 @@ void drawStar(cairo_t* cr, double w, double h) { twinkle(cr, w / 2, h / 2, w * 0
 
 // Fine glittering mist from the spray's nozzle, fanning down and to the left onto the face.
 ParticleDesc sprayMist() {
-    ParticleDesc d;
-    d.textureFileName = "SV_mist.png";
-    d.maxParticles = 90;
-    d.angle = 245;
-    d.angleVariance = 18;
-    d.speed = 150;
-    d.speedVariance = 40;
-    d.gravityy = -60;
-    d.particleLifespan = 0.6;
-    d.particleLifespanVariance = 0.15;
-    d.startParticleSize = 12;
-    d.startParticleSizeVariance = 5;
-    d.finishParticleSize = 34;
-    d.finishParticleSizeVariance = 10;
-    // Tinted a little blue so the fine mist reads over the pale tiles and skin.
-    d.startColor = {0.72, 0.88, 1.0, 0.9};
-    d.startColorVariance = {0.08, 0.06, 0.0, 0.1};
-    d.finishColor = {0.95, 0.85, 1.0, 0.0};
-    d.sourcePositionVariancex = 4;
-    d.sourcePositionVariancey = 4;
-    d.emissionRate = 120;
-    return d;
+    return ParticleBuilder("SV_mist.png", 90, -1, 120)
+        .heading(245, 18)
+        .speed(150, 40)
+        .gravity(0, -60)
+        .lifespan(0.6, 0.15)
+        .size(12, 5, 34, 10)
+        // Tinted a little blue so the fine mist reads over the pale tiles and skin.
+        .startColor({0.72, 0.88, 1.0, 0.9}, {0.08, 0.06, 0.0, 0.1})
+        .finishColor({0.95, 0.85, 1.0, 0.0})
+        .sourceSpread(4, 4)
+        .desc();
 }
 
 // The shower's water: drops falling in a narrow cone from the head onto the face below it.
 ParticleDesc waterJet() {
-    ParticleDesc d;
-    d.textureFileName = "SV_drop.png";
-    d.maxParticles = 80;
-    d.angle = 270;
-    d.angleVariance = 9;
-    d.speed = 300;
-    d.speedVariance = 40;
-    d.gravityy = -420;
-    d.particleLifespan = 0.42;
-    d.particleLifespanVariance = 0.06;
-    d.startParticleSize = 16;
-    d.startParticleSizeVariance = 4;
-    d.finishParticleSize = 12;
-    d.startColor = {0.85, 0.95, 1.0, 0.95};
-    d.finishColor = {0.75, 0.90, 1.0, 0.35};
-    d.sourcePositionVariancex = 16;
-    d.sourcePositionVariancey = 3;
-    d.emissionRate = 170;
-    return d;
+    return ParticleBuilder("SV_drop.png", 80, -1, 170)
+        .heading(270, 9)
+        .speed(300, 40)
+        .gravity(0, -420)
+        .lifespan(0.42, 0.06)
+        .size(16, 4, 12)
+        .startColor({0.85, 0.95, 1.0, 0.95})
+        .finishColor({0.75, 0.90, 1.0, 0.35})
+        .sourceSpread(16, 3)
+        .desc();
 }
 
 // Warm steam rising from the steamer's spout, swelling and fading as it drifts up over the face.
 ParticleDesc steam() {
-    ParticleDesc d;
-    d.textureFileName = "SV_steam.png";
-    d.maxParticles = 60;
-    d.angle = 90;
-    d.angleVariance = 22;
-    d.speed = 55;
-    d.speedVariance = 20;
-    d.gravityy = 18;
-    d.particleLifespan = 2.2;
-    d.particleLifespanVariance = 0.4;
-    d.startParticleSize = 40;
-    d.startParticleSizeVariance = 10;
-    d.finishParticleSize = 120;
-    d.finishParticleSizeVariance = 30;
-    // A touch of blue so the white steam still reads over the pale skin.
-    d.startColor = {0.74, 0.86, 1.0, 0.9};
-    d.startColorVariance = {0, 0, 0, 0.1};
-    d.finishColor = {0.92, 0.97, 1.0, 0.0};
-    d.rotationStartVariance = 180;
-    d.rotationEndVariance = 180;
-    d.sourcePositionVariancex = 10;
-    d.emissionRate = 22;
-    return d;
+    return ParticleBuilder("SV_steam.png", 60, -1, 22)
+        .heading(90, 22)
+        .speed(55, 20)
+        .gravity(0, 18)
+        .lifespan(2.2, 0.4)
+        .size(40, 10, 120, 30)
+        // A touch of blue so the white steam still reads over the pale skin.
+        .startColor({0.74, 0.86, 1.0, 0.9}, {0, 0, 0, 0.1})
+        .finishColor({0.92, 0.97, 1.0, 0.0})
+        .rotation(0, 180, 0, 180)
+        .sourceSpread(10, 0)
+        .desc();
 }
 
 // Golden-pink glow dust twinkling round the glow brush.
 ParticleDesc glowDust() {
-    ParticleDesc d;
-    d.textureFileName = "SV_glow_dust.png";
-    d.maxParticles = 50;
-    d.angle = 90;
-    d.angleVariance = 180;
-    d.speed = 35;
-    d.speedVariance = 15;
-    d.gravityy = -20;
-    d.particleLifespan = 0.9;
-    d.particleLifespanVariance = 0.3;
-    d.startParticleSize = 16;
-    d.startParticleSizeVariance = 6;
-    d.finishParticleSize = 4;
-    d.startColor = {1.0, 0.82, 0.55, 0.95};
-    d.startColorVariance = {0, 0.1, 0.2, 0.05};
-    d.finishColor = {1.0, 0.6, 0.75, 0.0};
-    d.sourcePositionVariancex = 22;
-    d.sourcePositionVariancey = 22;
-    d.blendFuncDestination = GlBlend::One;
-    d.emissionRate = 50;
-    return d;
+    return ParticleBuilder("SV_glow_dust.png", 50, -1, 50)
+        .heading(90, 180)
+        .speed(35, 15)
+        .gravity(0, -20)
+        .lifespan(0.9, 0.3)
+        .size(16, 6, 4)
+        .startColor({1.0, 0.82, 0.55, 0.95}, {0, 0.1, 0.2, 0.05})
+        .finishColor({1.0, 0.6, 0.75, 0.0})
+        .sourceSpread(22, 22)
+        .blend(GlBlend::SrcAlpha, GlBlend::One)
+        .desc();
 }
 
 // Cool white twinkles drifting down from the shiner brush.
 ParticleDesc shineDust() {
-    ParticleDesc d;
-    d.textureFileName = "SV_star.png";
-    d.maxParticles = 40;
-    d.angle = 270;
-    d.angleVariance = 55;
-    d.speed = 45;
-    d.speedVariance = 15;
-    d.gravityy = -35;
-    d.particleLifespan = 1.0;
-    d.particleLifespanVariance = 0.3;
-    d.startParticleSize = 22;
-    d.startParticleSizeVariance = 8;
-    d.finishParticleSize = 6;
-    d.startColor = {0.92, 0.97, 1.0, 1.0};
-    d.startColorVariance = {0.08, 0.03, 0, 0};
-    d.finishColor = {0.8, 0.9, 1.0, 0.0};
-    d.rotationStartVariance = 45;
-    d.rotationEnd = 180;
-    d.rotationEndVariance = 90;
-    d.sourcePositionVariancex = 14;
-    d.sourcePositionVariancey = 14;
-    d.blendFuncDestination = GlBlend::One;
-    d.emissionRate = 36;
-    return d;
+    return ParticleBuilder("SV_star.png", 40, -1, 36)
+        .heading(270, 55)
+        .speed(45, 15)
+        .gravity(0, -35)
+        .lifespan(1.0, 0.3)
+        .size(22, 8, 6)
+        .startColor({0.92, 0.97, 1.0, 1.0}, {0.08, 0.03, 0, 0})
+        .finishColor({0.8, 0.9, 1.0, 0.0})
+        .rotation(0, 45, 180, 90)
+        .sourceSpread(14, 14)
+        .blend(GlBlend::SrcAlpha, GlBlend::One)
+        .desc();
 }
 
 // The sparkle of a finished treatment: one short burst of stars from the middle of the screen, gone
 // within two seconds so the scene can take it away.
 ParticleDesc completionSparkle() {
-    ParticleDesc d;
-    d.textureFileName = "SV_star.png";
-    d.maxParticles = 80;
-    d.duration = 0.3;
-    d.angle = 90;
-    d.angleVariance = 180;
-    d.speed = 280;
-    d.speedVariance = 100;
-    d.gravityy = -160;
-    d.particleLifespan = 1.1;
-    d.particleLifespanVariance = 0.3;
-    d.startParticleSize = 40;
-    d.startParticleSizeVariance = 14;
-    d.finishParticleSize = 8;
-    d.startColor = {1.0, 0.92, 0.7, 1.0};
-    d.startColorVariance = {0, 0.08, 0.3, 0};
-    d.finishColor = {1.0, 0.7, 0.85, 0.0};
-    d.rotationStartVariance = 90;
-    d.rotationEnd = 270;
-    d.rotationEndVariance = 90;
-    d.sourcePositionVariancex = 30;
-    d.sourcePositionVariancey = 30;
-    d.blendFuncDestination = GlBlend::One;
-    d.emissionRate = 260;
-    return d;
+    return ParticleBuilder("SV_star.png", 80, 0.3, 260)
+        .heading(90, 180)
+        .speed(280, 100)
+        .gravity(0, -160)
+        .lifespan(1.1, 0.3)
+        .size(40, 14, 8)
+        .startColor({1.0, 0.92, 0.7, 1.0}, {0, 0.08, 0.3, 0})
+        .finishColor({1.0, 0.7, 0.85, 0.0})
+        .rotation(0, 90, 270, 90)
+        .sourceSpread(30, 30)
+        .blend(GlBlend::SrcAlpha, GlBlend::One)
+        .desc();
 }
 
 }  // namespace
