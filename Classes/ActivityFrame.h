@@ -26,15 +26,15 @@ struct NavigationLayout {
 template <class T>
 bool addNavigationButtons(T* layer, const NavigationLayout& at, gk::Menu*& levelsMenu, gk::Menu** nextMenu)
 {
-    levelsMenu = addSingleButton(layer, "menubtn.png", gk::menuCallback(layer, &T::method_golevelscreen), at.sx,
-                                 at.sy, at.levelsAt, at.z);
+    levelsMenu = addSingleButton(layer, "menubtn.png", gk::menuCallback(layer, &T::method_golevelscreen), at.sx, at.sy,
+                                 at.levelsAt, at.z);
     if (!levelsMenu) {
         return false;
     }
     if constexpr (requires { &T::gotonextscreen; }) {
         if (nextMenu) {
-            *nextMenu = addSingleButton(layer, "next-button.png", gk::menuCallback(layer, &T::gotonextscreen),
-                                        at.sx, at.sy, at.nextAt, at.z);
+            *nextMenu = addSingleButton(layer, "next-button.png", gk::menuCallback(layer, &T::gotonextscreen), at.sx,
+                                        at.sy, at.nextAt, at.z);
             return *nextMenu != nullptr;
         }
     }

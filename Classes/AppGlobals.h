@@ -39,13 +39,13 @@ extern int noblush;
 extern int chk_eyelash;
 extern int var_eye_r, var_eye_g, var_eye_b;
 
-extern int var_hair_pass;      ///< hair style 1..5, starts at 1
-extern int var_cap_pass;       ///< hat 0..4
-extern int var_scaf_pass;      ///< scarf 0..5
-extern int var_gogles_pass;    ///< goggles 0..5
+extern int var_hair_pass;  ///< hair style 1..5, starts at 1
+extern int var_cap_pass;  ///< hat 0..4
+extern int var_scaf_pass;  ///< scarf 0..5
+extern int var_gogles_pass;  ///< goggles 0..5
 extern int var_nackless_pass;  ///< necklace 0..5
-extern int var_earring_pass;   ///< earrings 0..5
-extern int var_dress_pass;     ///< dress, starts at 1
+extern int var_earring_pass;  ///< earrings 0..5
+extern int var_dress_pass;  ///< dress, starts at 1
 /// Handbag 0..5, the dress-up room's alone; the fresh look leaves it (each visit starts with handbag 0).
 extern int var_handbag_pass;
 

@@ -74,9 +74,8 @@ bool HelloWorld::init()
     startButton->setScaleX(POSX);
     startButton->setScaleY(POSY);
     addChild(startButton, 0);
-    startButton->runAction(gk::RepeatForever::create(
-        gk::Sequence::create(gk::ScaleTo::create(1.0f, mean),
-                             gk::ScaleTo::create(1.0f, static_cast<float>(1.1 * mean)))));
+    startButton->runAction(gk::RepeatForever::create(gk::Sequence::create(
+        gk::ScaleTo::create(1.0f, mean), gk::ScaleTo::create(1.0f, static_cast<float>(1.1 * mean)))));
 
     for (int i = 0; i < 5; ++i) {
         gk::Sprite* spark = gk::Sprite::create("spark.png");
@@ -92,7 +91,8 @@ bool HelloWorld::init()
         sparkles[i] = spark;
     }
 
-    soundItem = gk::MenuItemImage::create("soundon.png", "soundon.png", gk::menuCallback(this, &HelloWorld::play_sound));
+    soundItem =
+        gk::MenuItemImage::create("soundon.png", "soundon.png", gk::menuCallback(this, &HelloWorld::play_sound));
     if (!soundItem) {
         return false;
     }
@@ -114,7 +114,8 @@ bool HelloWorld::init()
 
     applySoundSwitch(soundItem);
 
-    shareItem = gk::MenuItemImage::create("sharebtn.png", "sharebtn.png", gk::menuCallback(this, &HelloWorld::gosharescreen));
+    shareItem =
+        gk::MenuItemImage::create("sharebtn.png", "sharebtn.png", gk::menuCallback(this, &HelloWorld::gosharescreen));
     if (!shareItem) {
         return false;
     }

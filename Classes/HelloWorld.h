@@ -11,7 +11,7 @@ class Menu;
 class MenuItemImage;
 class ParticleSystemQuad;
 class Sprite;
-}
+}  // namespace gk
 
 class HelloWorld : public gk::Layer {
 public:
@@ -24,7 +24,8 @@ public:
 
     /// The sound switch.
     void play_sound();
-    /// Saves the share picture (`kSharePictureName`, "Image_Save.png") and opens the share sheet; touches and the share button rest for 2 s.
+    /// Saves the share picture (`kSharePictureName`, "Image_Save.png") and opens the share sheet; touches and the share
+    /// button rest for 2 s.
     void gosharescreen();
     /// Touches and the share button work again (2 s after a share).
     void TouchEnable();

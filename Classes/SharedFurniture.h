@@ -9,7 +9,7 @@ namespace gk {
 class Layer;
 class Menu;
 class MenuItemImage;
-}
+}  // namespace gk
 
 /// One button: an item whose normal and selected pictures are `image`, scaled (sx, sy), alone in a
 /// menu at `position`, added to `layer` at z order `z`. The new menu, or null when the picture is

@@ -316,8 +316,8 @@ void SpaView::fillMask()
 void SpaView::Mask_Done()
 {
     const bool painting = (currentPage == 1 && (currentTool == BubbleBrushTool || currentTool == BubbleShowerTool)) ||
-                          (currentPage == 2 && (currentTool == SnowBrushTool || currentTool == SnowShowerTool)) ||
-                          (currentPage == 5 && currentTool == SprayTool);
+        (currentPage == 2 && (currentTool == SnowBrushTool || currentTool == SnowShowerTool)) ||
+        (currentPage == 5 && currentTool == SprayTool);
     if (painting) {
         fillMask();
         returnPaintingTool(currentTool);
@@ -361,7 +361,8 @@ void SpaView::putBackCucumber(int tool)
     gk::Sprite* slice = draggedCucumbers[side];
     slice->runAction(gk::Sequence::create(gk::MoveTo::create(kReturnSeconds, plateCucumbers[side]->getPosition()),
                                           gk::CallFunc::create([this, slice] { park(slice); }), nullptr));
-    plateCucumbers[side]->runAction(gk::Sequence::create(gk::DelayTime::create(kReturnSeconds), gk::Show::create(), nullptr));
+    plateCucumbers[side]->runAction(
+        gk::Sequence::create(gk::DelayTime::create(kReturnSeconds), gk::Show::create(), nullptr));
     reorderChild(slice, kCarriedZ);
     showEyesClosed(false);
 }
@@ -373,21 +374,22 @@ void SpaView::washOffCucumbers()
     for (int side = 0; side < 2; ++side) {
         gk::Sprite* slice = draggedCucumbers[side];
         const float x = slice->getPosition().x;
-        gk::Sprite* slot = x == cucumberSlots[0]->getPosition().x   ? cucumberSlots[0]
-                           : x == cucumberSlots[1]->getPosition().x ? cucumberSlots[1]
-                                                                    : nullptr;
+        gk::Sprite* slot = x == cucumberSlots[0]->getPosition().x ? cucumberSlots[0]
+            : x == cucumberSlots[1]->getPosition().x              ? cucumberSlots[1]
+                                                                  : nullptr;
         if (!slot || slice->getNumberOfRunningActions() != 0) {
             continue;
         }
         slice->runAction(gk::Sequence::create(
-            gk::Spawn::create(gk::FadeOut::create(kWashSeconds), gk::MoveBy::create(kWashSeconds, gk::Vec2{0, -kWashDrop * POSY}),
-                              nullptr),
+            gk::Spawn::create(gk::FadeOut::create(kWashSeconds),
+                              gk::MoveBy::create(kWashSeconds, gk::Vec2{0, -kWashDrop * POSY}), nullptr),
             gk::CallFunc::create([this, slice] {
                 slice->setOpacity(255);
                 park(slice);
             }),
             nullptr));
-        plateCucumbers[side]->runAction(gk::Sequence::create(gk::DelayTime::create(kWashSeconds), gk::Show::create(), nullptr));
+        plateCucumbers[side]->runAction(
+            gk::Sequence::create(gk::DelayTime::create(kWashSeconds), gk::Show::create(), nullptr));
         slot->setRotation(0);
         reorderChild(slice, kCarriedZ);
         ++washed;

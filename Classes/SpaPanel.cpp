@@ -40,7 +40,7 @@ constexpr gk::Vec2 kShowerAnchor{0.8f, 0.1f};
 bool isPaintingTool(int tool)
 {
     return tool == BubbleBrushTool || tool == BubbleShowerTool || tool == SnowBrushTool || tool == SnowShowerTool ||
-           tool == SprayTool;
+        tool == SprayTool;
 }
 
 bool isCucumber(int tool) { return tool == LeftCucumberTool || tool == RightCucumberTool; }
@@ -49,7 +49,7 @@ bool isCucumber(int tool) { return tool == LeftCucumberTool || tool == RightCucu
 bool travels(int tool)
 {
     return isPaintingTool(tool) || tool == PimpleRemoverTool || tool == PimpleSmootherTool ||
-           tool == EyebrowPluckerTool || tool == SteamerTool || tool == GlowBrushTool || tool == ShinerBrushTool;
+        tool == EyebrowPluckerTool || tool == SteamerTool || tool == GlowBrushTool || tool == ShinerBrushTool;
 }
 
 bool idleUnder(const gk::Sprite* item, gk::Vec2 point)
@@ -249,14 +249,26 @@ void SpaView::onTouchesMoved(const std::vector<gk::Touch*>& touches)
 void SpaView::moveTool(const gk::Touch* touch)
 {
     switch (currentTool) {
-    case BubbleBrushTool: moveBubbleBrush(touch); break;
+    case BubbleBrushTool:
+        moveBubbleBrush(touch);
+        break;
     case BubbleShowerTool:
-    case SnowShowerTool: moveShower(touch, currentTool); break;
-    case SnowBrushTool: moveSnowBrush(touch); break;
-    case SprayTool: moveSpray(touch); break;
+    case SnowShowerTool:
+        moveShower(touch, currentTool);
+        break;
+    case SnowBrushTool:
+        moveSnowBrush(touch);
+        break;
+    case SprayTool:
+        moveSpray(touch);
+        break;
     case LeftCucumberTool:
-    case RightCucumberTool: moveCucumber(currentTool); break;
-    default: moveSpotTool(currentTool); break;
+    case RightCucumberTool:
+        moveCucumber(currentTool);
+        break;
+    default:
+        moveSpotTool(currentTool);
+        break;
     }
 }
 

@@ -83,12 +83,22 @@ void SpaView::moveSpotTool(int tool)
 {
     switch (tool) {
     case PimpleRemoverTool:
-    case PimpleSmootherTool: movePimpleTool(tool); return;
+    case PimpleSmootherTool:
+        movePimpleTool(tool);
+        return;
     case LeftEyeMarkRemoverTool:
-    case RightEyeMarkRemoverTool: moveEyePad(tool); return;
-    case EyebrowPluckerTool: movePlucker(); return;
-    case NoseStripRemoverTool: moveNoseStrip(); return;
-    default: moveTimedTool(tool); return;
+    case RightEyeMarkRemoverTool:
+        moveEyePad(tool);
+        return;
+    case EyebrowPluckerTool:
+        movePlucker();
+        return;
+    case NoseStripRemoverTool:
+        moveNoseStrip();
+        return;
+    default:
+        moveTimedTool(tool);
+        return;
     }
 }
 
@@ -106,15 +116,21 @@ void SpaView::putBackSpotTool(int tool)
         return;
     }
     case LeftEyeMarkRemoverTool:
-    case RightEyeMarkRemoverTool: putBackEyePad(tool); return;
+    case RightEyeMarkRemoverTool:
+        putBackEyePad(tool);
+        return;
     case EyebrowPluckerTool:
         park(hitProbe);
         sendHome(eyebrowPlucker, kReturnSeconds);
         eyebrowPlucker->setTexture("SV_Panel_EyebrowRemover.png");
         eyebrowPlucker->runAction(gk::RotateTo::create(kToolTurnSeconds, 0));
         return;
-    case NoseStripRemoverTool: putBackNoseStrip(); return;
-    default: putBackTimedTool(tool); return;
+    case NoseStripRemoverTool:
+        putBackNoseStrip();
+        return;
+    default:
+        putBackTimedTool(tool);
+        return;
     }
 }
 
@@ -172,7 +188,8 @@ void SpaView::joltAndCoolDown(gk::Sprite* item, int tool)
             ParticleOnScreen(canvasCentre());
         }
     }
-    item->runAction(gk::Sequence::create(gk::DelayTime::create(kCoolDownSeconds), gk::FadeTo::create(0.001f, 255), nullptr));
+    item->runAction(
+        gk::Sequence::create(gk::DelayTime::create(kCoolDownSeconds), gk::FadeTo::create(0.001f, 255), nullptr));
 }
 
 // --- eye pads -------------------------------------------------------------------------------------
@@ -207,7 +224,8 @@ void SpaView::putBackEyePad(int tool)
     gk::Sprite* pad = draggedPads[side];
     pad->runAction(gk::Sequence::create(gk::MoveTo::create(kReturnSeconds, eyeMarkRemovers[side]->getPosition()),
                                         gk::CallFunc::create([this, pad] { park(pad); }), nullptr));
-    eyeMarkRemovers[side]->runAction(gk::Sequence::create(gk::DelayTime::create(kReturnSeconds), gk::Show::create(), nullptr));
+    eyeMarkRemovers[side]->runAction(
+        gk::Sequence::create(gk::DelayTime::create(kReturnSeconds), gk::Show::create(), nullptr));
     reorderChild(pad, kCarriedZ);
     showEyesClosed(false);
 }
@@ -242,7 +260,8 @@ void SpaView::clearPad(int side)
                                             park(pad);
                                         }),
                                         nullptr));
-    eyeMarkRemovers[side]->runAction(gk::Sequence::create(gk::DelayTime::create(kPadSeconds), gk::Show::create(), nullptr));
+    eyeMarkRemovers[side]->runAction(
+        gk::Sequence::create(gk::DelayTime::create(kPadSeconds), gk::Show::create(), nullptr));
     padSlots[side]->setRotation(0);
     reorderChild(pad, kCarriedZ);
 }
@@ -267,8 +286,9 @@ void SpaView::movePlucker()
             continue;
         }
         // The hair falls, fades and turns; a hair already falling is not hit again.
-        hair->runAction(gk::Sequence::create(gk::MoveTo::create(kHairFallSeconds, hair->getPosition() - gk::Vec2{0, kHairDrop * POSY}),
-                                             gk::CallFunc::create([this, hair] { park(hair); }), nullptr));
+        hair->runAction(gk::Sequence::create(
+            gk::MoveTo::create(kHairFallSeconds, hair->getPosition() - gk::Vec2{0, kHairDrop * POSY}),
+            gk::CallFunc::create([this, hair] { park(hair); }), nullptr));
         hair->runAction(gk::FadeOut::create(kHairFallSeconds));
         hair->runAction(gk::RotateTo::create(kHairFallSeconds, static_cast<float>(gk::random32() % 360)));
         if (hair->getOpacity() != 255) {
@@ -306,9 +326,9 @@ void SpaView::moveNoseStrip()
     noseStripOutline->setOpacity(0);
     draggedNoseStrip->setPosition(noseStripOutline->getPosition());
     gk::Sprite* strip = draggedNoseStrip;
-    strip->runAction(gk::Sequence::create(gk::DelayTime::create(kStripRestSeconds), gk::FadeOut::create(kStripFadeSeconds),
-                                          gk::CallFunc::create([this, strip] { park(strip); }),
-                                          gk::FadeIn::create(0.0001f), nullptr));
+    strip->runAction(gk::Sequence::create(
+        gk::DelayTime::create(kStripRestSeconds), gk::FadeOut::create(kStripFadeSeconds),
+        gk::CallFunc::create([this, strip] { park(strip); }), gk::FadeIn::create(0.0001f), nullptr));
     if (noseDirt->isVisible()) {
         gk::log("DirtyMask_Nose Visible");
         ParticleOnScreen(canvasCentre());

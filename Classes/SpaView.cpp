@@ -193,7 +193,7 @@ void SpaView::takeFaceSnapshot(gk::Sprite* mask)
 {
     mask->setVisible(true);
     maskTexture->beginWithClear(0, 0, 0, 0);
-    gk::Sprite* const underDirt[] = {background, characterBody, towel, eyeWhites, leftIris,
+    gk::Sprite* const underDirt[] = {background, characterBody, towel,    eyeWhites, leftIris,
                                      rightIris,  bubbleDirt,    snowDirt, dotDirt};
     for (gk::Sprite* layer : underDirt) {
         drawIntoMask(layer);
@@ -252,7 +252,8 @@ bool SpaView::addProps()
 // The panel's backdrop and its two page arrows (the previous one hidden on page 1).
 bool SpaView::addPanelFrame()
 {
-    if (!(panelBackdrop = addFaceSprite("SV_BottomPanel.png", gk::Vec2{384 * POSX, 91 * POSY - 80}, kPropZ))) return false;
+    if (!(panelBackdrop = addFaceSprite("SV_BottomPanel.png", gk::Vec2{384 * POSX, 91 * POSY - 80}, kPropZ)))
+        return false;
     if (!(nextArrow = addFaceSprite("Button_Next.png", gk::Vec2{721 * POSX, 249 * POSY - 80}, kArrowZ))) return false;
     if (!(prevArrow = addFaceSprite("Button_Prev.png", gk::Vec2{48 * POSX, 249 * POSY - 80}, kArrowZ))) return false;
     panelBackdrop->setScaleY(1.55f * POSY);

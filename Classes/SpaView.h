@@ -23,7 +23,7 @@ class ParticleSystemQuad;
 class RenderTexture;
 class Sprite;
 class Texture2D;
-}
+}  // namespace gk
 
 /// The spa's tools; the id is also the column of the coverage table and the index of the done flags
 /// and countdowns.
@@ -113,10 +113,10 @@ public:
 
     float POSX = 1.f;  ///< canvas-size form
     float POSY = 1.f;
-    int currentPage = 1;       ///< panel page, 1..6
+    int currentPage = 1;  ///< panel page, 1..6
     int currentTool = NoTool;  ///< the tool held, or NoTool
-    gk::Vec2 toolHome;         ///< where the held tool returns, in its page
-    gk::Vec2 touchPoint;       ///< the last touch, in the layer's coordinates
+    gk::Vec2 toolHome;  ///< where the held tool returns, in its page
+    gk::Vec2 touchPoint;  ///< the last touch, in the layer's coordinates
 
     // Face layers: children of the layer (not owned here).
     gk::Sprite* background = nullptr;
@@ -125,10 +125,10 @@ public:
     gk::Sprite* leftIris = nullptr;
     gk::Sprite* rightIris = nullptr;
     gk::Sprite* towel = nullptr;
-    gk::Sprite* faceArea = nullptr;    ///< never shown; its box is the face's hit area
+    gk::Sprite* faceArea = nullptr;  ///< never shown; its box is the face's hit area
     gk::Sprite* eyeOverlay = nullptr;  ///< open eyes, or closed while a treatment is applied
     // Pictures swapped on every move, held so that a move needs no look-up.
-    gk::RefPtr<gk::Texture2D> eyesOpenPicture;    ///< "Character_EyeAnimation1.png"
+    gk::RefPtr<gk::Texture2D> eyesOpenPicture;  ///< "Character_EyeAnimation1.png"
     gk::RefPtr<gk::Texture2D> eyesClosedPicture;  ///< "Character_EyeAnimation.png"
     gk::RefPtr<gk::Texture2D> steamerInUsePicture;
     gk::Sprite* bubbleDirt = nullptr;
@@ -148,9 +148,9 @@ public:
     gk::Sprite* hitProbe = nullptr;  ///< the pimple and eyebrow tools' small probe; hidden
 
     // Eye and nose props.
-    gk::Sprite* cucumberSlots[2] = {};    ///< on the eyes, never shown; rotation 1 = taken
-    gk::Sprite* draggedCucumbers[2] = {}; ///< what the player sees on the eyes
-    gk::Sprite* padSlots[2] = {};         ///< over the dark circles, never shown; rotation 1 = taken
+    gk::Sprite* cucumberSlots[2] = {};  ///< on the eyes, never shown; rotation 1 = taken
+    gk::Sprite* draggedCucumbers[2] = {};  ///< what the player sees on the eyes
+    gk::Sprite* padSlots[2] = {};  ///< over the dark circles, never shown; rotation 1 = taken
     gk::Sprite* draggedPads[2] = {};
     gk::Sprite* noseStripOutline = nullptr;  ///< opacity 0, blinks while the strip is carried
     gk::Sprite* draggedNoseStrip = nullptr;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kLayoutFile = "SpaConfig.plist";
 // The objects and groups the spa asks for.
-constexpr const char* kRequiredKeys[] = {"CharacterBody",     "Bubble_FaceMask", "Snow_FaceMask",   "Spray_FaceMask",
+constexpr const char* kRequiredKeys[] = {"CharacterBody",     "Bubble_FaceMask", "Snow_FaceMask",     "Spray_FaceMask",
                                          "DirtyMask_DotDirt", "DirtyMask_Nose",  "DirtyMask_EyeDirt", "Pimple",
                                          "EyebrowHair"};
 
@@ -55,11 +55,11 @@ void reportLayoutProblems(const std::string& file)
     const int hairs = entryCount("EyebrowHair");
     if (pimples > SpaViewConfig::kMaxPimples) {
         problems += (problems.empty() ? "" : "; ") + std::to_string(pimples) + " pimples, the spa shows the first " +
-                    std::to_string(SpaViewConfig::kMaxPimples);
+            std::to_string(SpaViewConfig::kMaxPimples);
     }
     if (hairs > SpaViewConfig::kMaxEyebrowHairs) {
         problems += (problems.empty() ? "" : "; ") + std::to_string(hairs) +
-                    " eyebrow hairs, the spa shows the first " + std::to_string(SpaViewConfig::kMaxEyebrowHairs);
+            " eyebrow hairs, the spa shows the first " + std::to_string(SpaViewConfig::kMaxEyebrowHairs);
     }
     if (!problems.empty()) {
         gk::logError("spa layout \"%s\": %s", file.c_str(), problems.c_str());

@@ -7,15 +7,9 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 
-gk::Scene* SplashActivity::scene()
-{
-    return sceneWithLayer<SplashActivity>();
-}
+gk::Scene* SplashActivity::scene() { return sceneWithLayer<SplashActivity>(); }
 
-SplashActivity* SplashActivity::create()
-{
-    return createLayer(new SplashActivity());
-}
+SplashActivity* SplashActivity::create() { return createLayer(new SplashActivity()); }
 
 bool SplashActivity::init()
 {
@@ -83,7 +77,4 @@ void SplashActivity::onTouchesEnded(const std::vector<gk::Touch*>& touches)
     }
 }
 
-void SplashActivity::keyBackClicked()
-{
-    demoClass::getInstance();
-}
+void SplashActivity::keyBackClicked() { demoClass::getInstance(); }

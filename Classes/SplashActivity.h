@@ -24,8 +24,8 @@ public:
     gk::Size winSize;
     float POSX = 1.f;
     float POSY = 1.f;
-    gk::Vec2 touchLocation;            ///< last touch, in the layer's own coordinates
-    gk::Sprite* splash = nullptr;      ///< child of the layer
+    gk::Vec2 touchLocation;  ///< last touch, in the layer's own coordinates
+    gk::Sprite* splash = nullptr;  ///< child of the layer
     gk::Sprite* playButton = nullptr;  ///< child of the layer
 
 protected:

@@ -11,7 +11,7 @@ class Menu;
 class MenuItemImage;
 class ParticleSystemQuad;
 class Sprite;
-}
+}  // namespace gk
 
 class viewselect : public gk::Layer {
 public:
@@ -47,14 +47,14 @@ public:
     gk::Size winSize;
     float POSX = 1.f;
     float POSY = 1.f;
-    int page = 1;            ///< 1 spa, 2 hair salon, 3 makeup, 4 dress-up
+    int page = 1;  ///< 1 spa, 2 hair salon, 3 makeup, 4 dress-up
     gk::Vec2 touchLocation;  ///< last touch, in the layer's coordinates
     // Children of the layer (not owned here).
     gk::Sprite* background = nullptr;
-    gk::Sprite* makeover = nullptr;       ///< page 1
-    gk::Sprite* hairsalon = nullptr;      ///< page 2
+    gk::Sprite* makeover = nullptr;  ///< page 1
+    gk::Sprite* hairsalon = nullptr;  ///< page 2
     gk::Sprite* makeupPicture = nullptr;  ///< page 3
-    gk::Sprite* dressupPicture = nullptr; ///< page 4
+    gk::Sprite* dressupPicture = nullptr;  ///< page 4
     gk::Sprite* sparkles[5] = {};
     gk::ParticleSystemQuad* snow = nullptr;
     gk::MenuItemImage* soundItem = nullptr;
@@ -72,6 +72,5 @@ protected:
 private:
     gk::Vec2 layerPoint(const std::vector<gk::Touch*>& touches) const;
     void parkPictures();
-    gk::Menu* addButton(const char* image, void (viewselect::*action)(), gk::Vec2 position,
-                        gk::MenuItemImage*& item);
+    gk::Menu* addButton(const char* image, void (viewselect::*action)(), gk::Vec2 position, gk::MenuItemImage*& item);
 };

@@ -119,13 +119,26 @@ long localReferenceCount(JNIEnv* env, jvmtiEnv* jvmti)
 void makeCall(int kind)
 {
     switch (kind) {
-    case 0: demoClass::VIDIduruvudu_ShowMoreButton(); break;
-    case 1: demoClass::My_LanguageCodeIs(13); break;
-    case 2: GoogleAnalytics::sendScreen("Glimmerkin_MainScreen"); break;
-    case 3: demoClass::ShowFullScreenAd(); break;
-    case 4: messageBox("AdColony ad Available", "AdColony ad Available"); break;
-    case 5: AudioEngine::getInstance()->playEffect("Tap Button.mp3", false); break;
-    default: break;
+    case 0:
+        demoClass::VIDIduruvudu_ShowMoreButton();
+        break;
+    case 1:
+        demoClass::My_LanguageCodeIs(13);
+        break;
+    case 2:
+        GoogleAnalytics::sendScreen("Glimmerkin_MainScreen");
+        break;
+    case 3:
+        demoClass::ShowFullScreenAd();
+        break;
+    case 4:
+        messageBox("AdColony ad Available", "AdColony ad Available");
+        break;
+    case 5:
+        AudioEngine::getInstance()->playEffect("Tap Button.mp3", false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -149,7 +162,7 @@ JNIEXPORT jstring JNICALL Java_com_glimmerkin_engine_EngineTestHooks_runningScen
 }
 
 JNIEXPORT jfloat JNICALL Java_com_glimmerkin_engine_EngineTestHooks_getFloatForKey(JNIEnv* env, jclass, jstring key,
-                                                                                  jfloat fallback)
+                                                                                   jfloat fallback)
 {
     const gk::jni::JavaText text(env, key);
     return gk::UserDefault::getInstance()->getFloatForKey(text.c_str(), fallback);
@@ -203,8 +216,7 @@ JNIEXPORT jlongArray JNICALL Java_com_glimmerkin_engine_EngineTestHooks_localRef
     long after = -1;
     JavaVM* vm = nullptr;
     jvmtiEnv* jvmti = nullptr;
-    if (env->GetJavaVM(&vm) == JNI_OK &&
-        vm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2) == JNI_OK) {
+    if (env->GetJavaVM(&vm) == JNI_OK && vm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2) == JNI_OK) {
         jvmtiCapabilities wanted{};
         wanted.can_tag_objects = 1;
         if (jvmti->AddCapabilities(&wanted) == JVMTI_ERROR_NONE) {

@@ -51,13 +51,13 @@ void BM_ActionManagerFrame300(benchmark::State& state)
                 Sequence::create(RotateTo::create(1.f, -10.f), RotateTo::create(1.f, 10.f), nullptr));
             break;
         case 1:
-            action = RepeatForever::create(
-                Sequence::create(ScaleTo::create(1.f, 1.f), ScaleTo::create(1.f, 1.1f), nullptr));
+            action =
+                RepeatForever::create(Sequence::create(ScaleTo::create(1.f, 1.f), ScaleTo::create(1.f, 1.1f), nullptr));
             break;
         case 2:
-            action = RepeatForever::create(Sequence::create(
-                Spawn::create(MoveBy::create(0.7f, {0.f, -30.f}), FadeTo::create(0.7f, 40), nullptr),
-                MoveBy::create(0.3f, {0.f, 30.f}), FadeIn::create(0.1f), nullptr));
+            action = RepeatForever::create(
+                Sequence::create(Spawn::create(MoveBy::create(0.7f, {0.f, -30.f}), FadeTo::create(0.7f, 40), nullptr),
+                                 MoveBy::create(0.3f, {0.f, 30.f}), FadeIn::create(0.1f), nullptr));
             break;
         default:
             action = RepeatForever::create(Sequence::create(Show::create(), Blink::create(0.8f, 3),

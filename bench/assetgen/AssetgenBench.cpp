@@ -14,13 +14,15 @@ namespace {
 
 using namespace gk::assetgen;
 
-std::filesystem::path scratchDir() {
+std::filesystem::path scratchDir()
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "assetgen-bench-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     return made != nullptr ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
 }
 
-const Registry& catalog() {
+const Registry& catalog()
+{
     static const Registry registry = [] {
         Registry r;
         buildCatalog(r);
@@ -29,7 +31,8 @@ const Registry& catalog() {
     return registry;
 }
 
-void BM_WholeSetFromScratchOnTwoWorkers(benchmark::State& state) {
+void BM_WholeSetFromScratchOnTwoWorkers(benchmark::State& state)
+{
     const auto dir = scratchDir();
     RunOptions options;
     options.outDir = dir;
@@ -46,7 +49,8 @@ void BM_WholeSetFromScratchOnTwoWorkers(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeSetFromScratchOnTwoWorkers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_RunWithNothingChanged(benchmark::State& state) {
+void BM_RunWithNothingChanged(benchmark::State& state)
+{
     const auto dir = scratchDir();
     RunOptions options;
     options.outDir = dir;

@@ -100,7 +100,7 @@ void SceneChange(benchmark::State& state, bool toSelect)
     harness.launch();
     harness.wait(0.5);
     harness.tap(398, 177);  // splash -> home
-    harness.wait(2.1);      // past the home screen's first pulses
+    harness.wait(2.1);  // past the home screen's first pulses
     harness.tap(554, 545);  // warm the select screen
     harness.wait(0.2);
     harness.back();
@@ -149,9 +149,9 @@ void SpaToHairSalon(benchmark::State& state)
     harness.tap(398, 177);
     harness.wait(1);
     auto backToSpa = [&] {
-        harness.tap(554, 545);        // home -> select
+        harness.tap(554, 545);  // home -> select
         harness.wait(0.3);
-        harness.tap(384, 408.3f);     // the spa picture, then its 1 s slide-in
+        harness.tap(384, 408.3f);  // the spa picture, then its 1 s slide-in
         harness.wait(1.5);
     };
     backToSpa();
@@ -172,10 +172,10 @@ void SpaToHairSalon(benchmark::State& state)
             break;
         }
         harness.up(680, 858.8f);
-        harness.wait(2.1);            // the hair salon takes the back key after 2 s
-        harness.back();               // -> select
+        harness.wait(2.1);  // the hair salon takes the back key after 2 s
+        harness.back();  // -> select
         harness.wait(0.3);
-        harness.back();               // -> home
+        harness.back();  // -> home
         harness.wait(0.3);
         backToSpa();
         finishDrawing(harness);
@@ -257,13 +257,25 @@ void HeadlessMemory(benchmark::State& state, const char* screen, const char* lay
     std::filesystem::remove(longRun);
     std::filesystem::remove(dump);
 }
-BENCHMARK_CAPTURE(HeadlessMemory, splash, "splash", "SplashActivity")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, splash, "splash", "SplashActivity")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(HeadlessMemory, home, "home", "HelloWorld")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(HeadlessMemory, select, "select", "viewselect")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, select, "select", "viewselect")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(HeadlessMemory, spa, "spa", "SpaView")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(HeadlessMemory, hairsalon, "hairsalon", "HairSalon")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, hairsalon, "hairsalon", "HairSalon")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(HeadlessMemory, makeup, "makeup", "makeup")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(HeadlessMemory, dressup, "dressup", "dressup")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(HeadlessMemory, dressup, "dressup", "dressup")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 #if defined(GK_WINDOW_BIN) && defined(GK_XVFB_RUN)
 // The window host under a virtual display, which swaps every frame: its peak resident memory on the
@@ -274,8 +286,8 @@ void WindowHostMemory(benchmark::State& state)
     const std::string writable = (std::filesystem::temp_directory_path() / "gk-bench-window").string();
     auto run = [&](long frames) {
         const std::string quit = std::to_string(frames);
-        const char* argv[] = {GK_XVFB_RUN,  "-a",  GK_WINDOW_BIN, "--writable",   writable.c_str(), "--click-at",
-                              "30",         "398", "177",         "--quit-after", quit.c_str(),     nullptr};
+        const char* argv[] = {GK_XVFB_RUN, "-a",  GK_WINDOW_BIN, "--writable",   writable.c_str(), "--click-at",
+                              "30",        "398", "177",         "--quit-after", quit.c_str(),     nullptr};
         return peakResidentMiB(argv);
     };
     for (auto _ : state) {

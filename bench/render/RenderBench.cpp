@@ -31,7 +31,8 @@ RefPtr<Texture2D> pictureTexture(int width, int height, uint32_t seed, bool opaq
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4u;
+            uint8_t* p =
+                pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4u;
             p[0] = static_cast<uint8_t>((x * 7 + seed * 40) & 255);
             p[1] = static_cast<uint8_t>((y * 3 + seed * 90) & 255);
             p[2] = static_cast<uint8_t>((x + y + seed * 20) & 255);
@@ -107,8 +108,7 @@ SalonScene buildSalon()
 
 // The renderer set-ups compared: 0 as the game runs it, 1 one draw call per sprite (no batching, no
 // atlas, every quad drawn whole), 2 batching and atlas pages only, 3 the game's without the opaque pass.
-const char* const kConfigNames[] = {"game renderer", "one call per sprite", "batching + atlas only",
-                                    "no opaque pass"};
+const char* const kConfigNames[] = {"game renderer", "one call per sprite", "batching + atlas only", "no opaque pass"};
 
 std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {

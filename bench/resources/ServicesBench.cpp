@@ -48,16 +48,39 @@ BENCHMARK(BM_Random32);
 std::string particleDescription()
 {
     // The keys of a particle description, as the actions module reads them.
-    const char* keys[] = {"maxParticles", "duration", "emitterType", "angle", "angleVariance", "speed",
-                          "speedVariance", "gravityx", "gravityy", "particleLifespan", "particleLifespanVariance",
-                          "startParticleSize", "startParticleSizeVariance", "finishParticleSize",
-                          "finishParticleSizeVariance", "startColorRed", "startColorGreen", "startColorBlue",
-                          "startColorAlpha", "finishColorRed", "finishColorGreen", "finishColorBlue",
-                          "finishColorAlpha", "rotationStart", "rotationEnd", "sourcePositionVariancex",
-                          "sourcePositionVariancey", "blendFuncSource", "blendFuncDestination"};
+    const char* keys[] = {"maxParticles",
+                          "duration",
+                          "emitterType",
+                          "angle",
+                          "angleVariance",
+                          "speed",
+                          "speedVariance",
+                          "gravityx",
+                          "gravityy",
+                          "particleLifespan",
+                          "particleLifespanVariance",
+                          "startParticleSize",
+                          "startParticleSizeVariance",
+                          "finishParticleSize",
+                          "finishParticleSizeVariance",
+                          "startColorRed",
+                          "startColorGreen",
+                          "startColorBlue",
+                          "startColorAlpha",
+                          "finishColorRed",
+                          "finishColorGreen",
+                          "finishColorBlue",
+                          "finishColorAlpha",
+                          "rotationStart",
+                          "rotationEnd",
+                          "sourcePositionVariancex",
+                          "sourcePositionVariancey",
+                          "blendFuncSource",
+                          "blendFuncDestination"};
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     int i = 0;
-    for (const char* key : keys) text += std::string("\t<key>") + key + "</key>\n\t<real>" + std::to_string(i++ * 1.5) + "</real>\n";
+    for (const char* key : keys)
+        text += std::string("\t<key>") + key + "</key>\n\t<real>" + std::to_string(i++ * 1.5) + "</real>\n";
     text += "\t<key>textureFileName</key>\n\t<string>snow flake.png</string>\n</dict>\n</plist>\n";
     return text;
 }
@@ -81,8 +104,8 @@ void BM_LayoutLookup(benchmark::State& state)
         posX[std::to_string(n)] = gk::Value(std::to_string(n * 10.5));
         posY[std::to_string(n)] = gk::Value(std::to_string(n * 3.25));
     }
-    const gk::Value root(gk::ValueMap{
-        {"EyebrowHair", gk::Value(gk::ValueMap{{"PosX", gk::Value(posX)}, {"PosY", gk::Value(posY)}})}});
+    const gk::Value root(
+        gk::ValueMap{{"EyebrowHair", gk::Value(gk::ValueMap{{"PosX", gk::Value(posX)}, {"PosY", gk::Value(posY)}})}});
     int n = 1;
     const std::vector<std::string> keys = [] {
         std::vector<std::string> k;
@@ -91,7 +114,8 @@ void BM_LayoutLookup(benchmark::State& state)
     }();
     for (auto _ : state) {
         const std::string& key = keys[static_cast<size_t>(n - 1)];
-        benchmark::DoNotOptimize(root["EyebrowHair"]["PosX"][key].asFloat() + root["EyebrowHair"]["PosY"][key].asFloat());
+        benchmark::DoNotOptimize(root["EyebrowHair"]["PosX"][key].asFloat() +
+                                 root["EyebrowHair"]["PosY"][key].asFloat());
         n = n == 29 ? 1 : n + 1;
     }
 }

@@ -119,9 +119,10 @@ void BM_TouchMove(benchmark::State& state)
     Texture2D* tex = texture(60, 40);
     TouchLayer* layer = TouchLayer::create();
     for (int m = 0; m < 30; ++m) {
-        Menu* menu = Menu::create(MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, {}),
-                                  MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, {}),
-                                  MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, {}), nullptr);
+        Menu* menu =
+            Menu::create(MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, {}),
+                         MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, {}),
+                         MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, {}), nullptr);
         menu->alignItemsHorizontallyWithPadding(5.f);
         menu->setPosition(384.f, 40.f + static_cast<float>(m) * 32.f);
         layer->addChild(menu);
@@ -153,9 +154,9 @@ void BM_TouchTapOnMenu(benchmark::State& state)
     TouchLayer* layer = TouchLayer::create();
     int presses = 0;
     for (int m = 0; m < 30; ++m) {
-        Menu* menu = Menu::create(
-            MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr, [&presses](MenuItem*) { ++presses; }),
-            nullptr);
+        Menu* menu = Menu::create(MenuItemSprite::create(Sprite::createWithTexture(tex), nullptr, nullptr,
+                                                         [&presses](MenuItem*) { ++presses; }),
+                                  nullptr);
         menu->setPosition(384.f, 40.f + static_cast<float>(m) * 32.f);
         layer->addChild(menu);
     }

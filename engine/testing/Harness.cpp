@@ -300,10 +300,18 @@ struct Harness::Observers final : LogSink,
         if (op != StoreOp::Flush) {
             e.fields.emplace_back("key", key);
             switch (value.getType()) {
-            case Value::Type::Bool: e.fields.emplace_back("value", value.asBool()); break;
-            case Value::Type::Integer: e.fields.emplace_back("value", static_cast<int64_t>(value.asInt())); break;
-            case Value::Type::Real: e.fields.emplace_back("value", json::widen(value.asFloat())); break;
-            default: e.fields.emplace_back("value", value.asString()); break;
+            case Value::Type::Bool:
+                e.fields.emplace_back("value", value.asBool());
+                break;
+            case Value::Type::Integer:
+                e.fields.emplace_back("value", static_cast<int64_t>(value.asInt()));
+                break;
+            case Value::Type::Real:
+                e.fields.emplace_back("value", json::widen(value.asFloat()));
+                break;
+            default:
+                e.fields.emplace_back("value", value.asString());
+                break;
             }
         }
         harness.record(std::move(e));
@@ -623,23 +631,25 @@ bool Harness::isGameClass(const Node& node) { return demangledName(node).rfind("
 std::vector<Node*> Harness::findByTexture(std::string_view name, Node* root) const
 {
     std::vector<Node*> out;
-    collect(root != nullptr ? root : getRunningScene(),
-            [&](const Node& n) { return n.getTextureName() == name; }, out);
+    collect(
+        root != nullptr ? root : getRunningScene(), [&](const Node& n) { return n.getTextureName() == name; }, out);
     return out;
 }
 
 std::vector<Node*> Harness::findByTag(int tag, Node* root) const
 {
     std::vector<Node*> out;
-    collect(root != nullptr ? root : getRunningScene(), [&](const Node& n) { return n.getTag() == tag; }, out);
+    collect(
+        root != nullptr ? root : getRunningScene(), [&](const Node& n) { return n.getTag() == tag; }, out);
     return out;
 }
 
 std::vector<Node*> Harness::findByClass(std::string_view name, Node* root) const
 {
     std::vector<Node*> out;
-    collect(root != nullptr ? root : getRunningScene(),
-            [&](const Node& n) { return className(n) == name || std::string_view(n.getTypeName()) == name; }, out);
+    collect(
+        root != nullptr ? root : getRunningScene(),
+        [&](const Node& n) { return className(n) == name || std::string_view(n.getTypeName()) == name; }, out);
     return out;
 }
 

@@ -324,23 +324,51 @@ bool runScript(Harness& harness, const Script& script)
         case K::Launch:
             if (!harness.launch()) return false;
             break;
-        case K::Wait: harness.wait(c.number); break;
-        case K::Frames: harness.frames(static_cast<int>(c.count)); break;
-        case K::Down: harness.down(c.points[0], c.points[1]); break;
-        case K::Move: harness.move(c.points[0], c.points[1]); break;
-        case K::Up: harness.up(c.points[0], c.points[1]); break;
-        case K::Tap: harness.tap(c.points[0], c.points[1]); break;
+        case K::Wait:
+            harness.wait(c.number);
+            break;
+        case K::Frames:
+            harness.frames(static_cast<int>(c.count));
+            break;
+        case K::Down:
+            harness.down(c.points[0], c.points[1]);
+            break;
+        case K::Move:
+            harness.move(c.points[0], c.points[1]);
+            break;
+        case K::Up:
+            harness.up(c.points[0], c.points[1]);
+            break;
+        case K::Tap:
+            harness.tap(c.points[0], c.points[1]);
+            break;
         case K::Drag:
             harness.drag(c.points[0], c.points[1], c.points[2], c.points[3], static_cast<int>(c.count));
             break;
-        case K::Back: harness.back(); break;
-        case K::Background: harness.background(); break;
-        case K::Foreground: harness.foreground(); break;
-        case K::Surface: harness.surface(); break;
-        case K::Java: harness.java(c.name, c.argument); break;
-        case K::Shot: harness.shot(c.path); break;
-        case K::Dump: harness.dump(c.path); break;
-        case K::Seed: harness.seed(c.seed); break;
+        case K::Back:
+            harness.back();
+            break;
+        case K::Background:
+            harness.background();
+            break;
+        case K::Foreground:
+            harness.foreground();
+            break;
+        case K::Surface:
+            harness.surface();
+            break;
+        case K::Java:
+            harness.java(c.name, c.argument);
+            break;
+        case K::Shot:
+            harness.shot(c.path);
+            break;
+        case K::Dump:
+            harness.dump(c.path);
+            break;
+        case K::Seed:
+            harness.seed(c.seed);
+            break;
         }
     }
     return true;

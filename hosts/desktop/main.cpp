@@ -214,10 +214,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const desktop::Options& options)
 
 WindowHost::WindowHost(const desktop::Options& options, std::unique_ptr<gk::sdl2::Window> window,
                        std::unique_ptr<gk::GlesRenderer> renderer)
-    : m_options(options),
-      m_app(glimmerkinEntryPoints()),
-      m_window(std::move(window)),
-      m_renderer(std::move(renderer)),
+    : m_options(options), m_app(glimmerkinEntryPoints()), m_window(std::move(window)), m_renderer(std::move(renderer)),
       m_dialogs(m_window->getHandle())
 {
     gk::FileUtils::getInstance()->setAssetRoot(m_options.assetDir);
@@ -279,7 +276,9 @@ bool WindowHost::pumpEvents()
 void WindowHost::onEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT: m_open = false; break;
+    case SDL_QUIT:
+        m_open = false;
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown) {
             m_fingerDown = true;
@@ -301,9 +300,14 @@ void WindowHost::onEvent(const SDL_Event& event)
             m_app.touch(2, 0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         }
         break;
-    case SDL_KEYDOWN: onKey(event.key); break;
-    case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
-    default: break;
+    case SDL_KEYDOWN:
+        onKey(event.key);
+        break;
+    case SDL_WINDOWEVENT:
+        onWindowEvent(event.window);
+        break;
+    default:
+        break;
     }
 }
 
@@ -313,8 +317,12 @@ void WindowHost::onKey(const SDL_KeyboardEvent& key)
     switch (key.keysym.sym) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: m_app.backKey(); break;
-    default: sendNotificationOfKey(*m_app.java, key.keysym.sym); break;
+    case SDLK_AC_BACK:
+        m_app.backKey();
+        break;
+    default:
+        sendNotificationOfKey(*m_app.java, key.keysym.sym);
+        break;
     }
 }
 
@@ -323,16 +331,21 @@ void WindowHost::onWindowEvent(const SDL_WindowEvent& window)
     switch (window.event) {
     // Minimised (a window manager also hides the window) or hidden: the background.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: setBackground(true); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        setBackground(true);
+        break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: setBackground(false); break;
+    case SDL_WINDOWEVENT_SHOWN:
+        setBackground(false);
+        break;
     // As on a device whose screen changed size: the canvas stretches to the new frame.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         m_window->getSize(m_windowWidth, m_windowHeight);
         gk::GLView::getInstance()->setFrameSize(static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
         resized();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -33,9 +33,8 @@ constexpr int kExitMalformed = 2;
 // Largest frame the host will make: a generous 8K portrait screen.
 constexpr int kMaxFrameSide = 8192;
 
-const char* const kUsage =
-    "usage: glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]\n"
-    "                           [--frame W H] [--seed N] [--no-java]\n";
+const char* const kUsage = "usage: glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]\n"
+                           "                           [--frame W H] [--seed N] [--no-java]\n";
 
 int usageError(const std::string& message)
 {
@@ -78,7 +77,8 @@ int main(int argc, char** argv)
             if (!hosts::parseWhole(w, options.frameWidth) || !hosts::parseWhole(h, options.frameHeight) ||
                 options.frameWidth < 1 || options.frameHeight < 1 || options.frameWidth > kMaxFrameSide ||
                 options.frameHeight > kMaxFrameSide) {
-                return usageError("bad frame size '" + std::string(w) + " " + std::string(h) + "' (1 to 8192 pixels each)");
+                return usageError("bad frame size '" + std::string(w) + " " + std::string(h) +
+                                  "' (1 to 8192 pixels each)");
             }
         } else if (arg == "--no-java") {
             options.java = false;

@@ -84,9 +84,9 @@ TEST_F(RunningScene, ACallbackThatPausesTheDirectorStopsEveryActionStillToStepTh
 {
     Node* first = addNode();
     Node* second = addNode();
-    first->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { Director::getInstance()->pause(); }),
-                                      nullptr));
-    first->runAction(MoveBy::create(1.f, {60.f, 0.f}));   // same node, started later
+    first->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { Director::getInstance()->pause(); }), nullptr));
+    first->runAction(MoveBy::create(1.f, {60.f, 0.f}));  // same node, started later
     second->runAction(MoveBy::create(1.f, {60.f, 0.f}));  // a later node
     frames(30);
     EXPECT_NEAR(first->getPosition().x, 29.f, 1e-3f);
@@ -150,8 +150,8 @@ TEST_F(RunningScene, ACallbackMayStopEveryActionOfItsNode)
     Node* node = addNode();
     node->runAction(CallFuncN::create([](Node* n) { n->stopAllActions(); }));
     node->runAction(MoveBy::create(1.f, {60.f, 0.f}));  // after the callback in the same frame
-    node->runAction(Sequence::create(DelayTime::create(0.f), CallFunc::create([] { FAIL() << "ran after the stop"; }),
-                                     nullptr));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.f), CallFunc::create([] { FAIL() << "ran after the stop"; }), nullptr));
     frames(5);
     EXPECT_EQ(node->getPosition().x, 0.f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);

@@ -64,8 +64,14 @@ TEST_F(Composites, ACallbackAfterDelaysRunsOnTheFrameTheirSumIsReached)
         int frame;
     };
     const Case cases[] = {
-        {{0.5f, 0.25f}, 45}, {{0.1f}, 6},  {{0.3f}, 18},    {{0.001f, 0.8f}, 49},
-        {{1.f / 60.f, 1.f / 60.f, 1.f / 60.f}, 3}, {{0.f, 0.f}, 1}, {{2.5f}, 150}, {{0.15f, 0.15f, 0.7f}, 60},
+        {{0.5f, 0.25f}, 45},
+        {{0.1f}, 6},
+        {{0.3f}, 18},
+        {{0.001f, 0.8f}, 49},
+        {{1.f / 60.f, 1.f / 60.f, 1.f / 60.f}, 3},
+        {{0.f, 0.f}, 1},
+        {{2.5f}, 150},
+        {{0.15f, 0.15f, 0.7f}, 60},
     };
     for (const Case& c : cases) {
         RefPtr<Node> node = Node::create();
@@ -97,10 +103,10 @@ TEST_F(Composites, SequenceListsEndAtTheFirstNull)
     EXPECT_EQ(Sequence::create(DelayTime::create(1.f), nullptr, DelayTime::create(2.f))->size(), 1u);
     EXPECT_EQ(Sequence::create(DelayTime::create(1.f), Show::create(), NULL)->size(), 2u);
     EXPECT_EQ(Spawn::create(DelayTime::create(1.f), Show::create(), nullptr)->getDuration(), 1.f);
-    EXPECT_FLOAT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{DelayTime::create(1.f), nullptr,
-                                                                      DelayTime::create(2.f)})
-                        ->getDuration(),
-                    3.f);
+    EXPECT_FLOAT_EQ(
+        Sequence::create(std::vector<FiniteTimeAction*>{DelayTime::create(1.f), nullptr, DelayTime::create(2.f)})
+            ->getDuration(),
+        3.f);
 }
 
 TEST_F(Composites, ASpawnRunsItsActionsTogetherEachEndingOnTime)
@@ -232,9 +238,8 @@ TEST_F(Composites, ClonesRunLikeTheirOriginals)
     RefPtr<Node> a = Node::create();
     RefPtr<Node> b = Node::create();
     RefPtr<Action> original =
-        Sequence::create(MoveBy::create(0.2f, {10.f, 0.f}), Spawn::create(RotateTo::create(0.2f, 90.f),
-                                                                            FadeOut::create(0.1f), nullptr),
-                         nullptr);
+        Sequence::create(MoveBy::create(0.2f, {10.f, 0.f}),
+                         Spawn::create(RotateTo::create(0.2f, 90.f), FadeOut::create(0.1f), nullptr), nullptr);
     Action* copy = original->clone();
     ASSERT_NE(copy, nullptr);
     run(original.get(), a.get());

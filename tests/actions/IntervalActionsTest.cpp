@@ -22,35 +22,78 @@ struct PropertyCase {
 std::vector<PropertyCase> propertyCases()
 {
     return {
-        {"move to", [](Node* n) { n->setPosition(10.f, 20.f); }, [] { return MoveTo::create(0.35f, {110.3f, -40.7f}); },
+        {"move to", [](Node* n) { n->setPosition(10.f, 20.f); },
+         [] {
+             return MoveTo::create(0.35f, {110.3f, -40.7f});
+         },
          [](Node* n) { return n->getPosition().x; },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{110.3f, -40.7f})); }},
-        {"move by", [](Node* n) { n->setPosition(10.f, 20.f); }, [] { return MoveBy::create(0.35f, {0.1f, 0.2f}); },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{110.3f, -40.7f}));
+         }},
+        {"move by", [](Node* n) { n->setPosition(10.f, 20.f); },
+         [] {
+             return MoveBy::create(0.35f, {0.1f, 0.2f});
+         },
          [](Node* n) { return n->getPosition().x; },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{10.f, 20.f} + Vec2{0.1f, 0.2f})); }},
-        {"rotate by more than a turn", [](Node* n) { n->setRotation(30.f); }, [] { return RotateBy::create(0.35f, 725.f); },
-         [](Node* n) { return n->getRotation(); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 755.f); }},
-        {"rotate to the short way", [](Node* n) { n->setRotation(350.f); }, [] { return RotateTo::create(0.35f, 10.f); },
-         [](Node* n) { return n->getRotation(); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 10.f); },
-         false},  // passes 360 on its way to 10
-        {"scale to x and y", [](Node* n) { n->setScaleX(2.f); n->setScaleY(3.f); },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{10.f, 20.f} + Vec2{0.1f, 0.2f}));
+         }},
+        {"rotate by more than a turn", [](Node* n) { n->setRotation(30.f); },
+         [] { return RotateBy::create(0.35f, 725.f); }, [](Node* n) { return n->getRotation(); },
+         [](Node* n) { EXPECT_EQ(n->getRotation(), 755.f); }},
+        {"rotate to the short way", [](Node* n) { n->setRotation(350.f); },
+         [] { return RotateTo::create(0.35f, 10.f); }, [](Node* n) { return n->getRotation(); },
+         [](Node* n) { EXPECT_EQ(n->getRotation(), 10.f); }, false},  // passes 360 on its way to 10
+        {"scale to x and y",
+         [](Node* n) {
+             n->setScaleX(2.f);
+             n->setScaleY(3.f);
+         },
          [] { return ScaleTo::create(0.35f, 1.f, 0.85f); }, [](Node* n) { return n->getScaleY(); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.f); EXPECT_EQ(n->getScaleY(), 0.85f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.f);
+             EXPECT_EQ(n->getScaleY(), 0.85f);
+         }},
         {"scale to uniform", [](Node* n) { n->setScale(0.5f); }, [] { return ScaleTo::create(0.35f, 1.1f); },
          [](Node* n) { return n->getScaleX(); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.1f); EXPECT_EQ(n->getScaleY(), 1.1f); }},
-        {"scale by", [](Node* n) { n->setScaleX(2.f); n->setScaleY(0.5f); }, [] { return ScaleBy::create(0.35f, 1.1f); },
-         [](Node* n) { return n->getScaleX(); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2.f * 1.1f); EXPECT_EQ(n->getScaleY(), 0.5f * 1.1f); }},
-        {"jump to", [](Node* n) { n->setPosition(5.f, 5.f); }, [] { return JumpTo::create(0.35f, {50.f, 60.f}, 40.f, 2); },
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.1f);
+             EXPECT_EQ(n->getScaleY(), 1.1f);
+         }},
+        {"scale by",
+         [](Node* n) {
+             n->setScaleX(2.f);
+             n->setScaleY(0.5f);
+         },
+         [] { return ScaleBy::create(0.35f, 1.1f); }, [](Node* n) { return n->getScaleX(); },
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 2.f * 1.1f);
+             EXPECT_EQ(n->getScaleY(), 0.5f * 1.1f);
+         }},
+        {"jump to", [](Node* n) { n->setPosition(5.f, 5.f); },
+         [] {
+             return JumpTo::create(0.35f, {50.f, 60.f}, 40.f, 2);
+         },
          [](Node* n) { return n->getPosition().x; },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{50.f, 60.f})); }},
-        {"tint to", [](Node* n) { n->setColor({255, 255, 255}); }, [] { return TintTo::create(0.35f, 2, 160, 33); },
-         [](Node* n) { return float(n->getColor().r); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{2, 160, 33})); }},
-        {"tint by holds channels to 0..255", [](Node* n) { n->setColor({100, 200, 50}); },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{50.f, 60.f}));
+         }},
+        {"tint to",
+         [](Node* n) {
+             n->setColor({255, 255, 255});
+         },
+         [] { return TintTo::create(0.35f, 2, 160, 33); }, [](Node* n) { return float(n->getColor().r); },
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{2, 160, 33}));
+         }},
+        {"tint by holds channels to 0..255",
+         [](Node* n) {
+             n->setColor({100, 200, 50});
+         },
          [] { return TintBy::create(0.35f, -50, 100, 300); }, [](Node* n) { return float(n->getColor().r); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{50, 255, 255})); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{50, 255, 255}));
+         }},
         {"fade to", [](Node* n) { n->setOpacity(255); }, [] { return FadeTo::create(0.35f, 77); },
          [](Node* n) { return float(n->getOpacity()); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
         {"fade in", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(0.35f); },
@@ -108,8 +151,8 @@ TEST_F(PropertyActions, RotateToTurnsTheShortWayRound)
         float from, to, expectedTurn;
     };
     const Turn turns[] = {
-        {350.f, 10.f, 20.f}, {10.f, 350.f, -20.f}, {-170.f, 170.f, -20.f}, {0.f, 90.f, 90.f},
-        {720.f, -90.f, -90.f}, {90.f, 450.f, 0.f}, {0.f, -10.f, -10.f}, {-350.f, 0.f, -10.f},
+        {350.f, 10.f, 20.f},   {10.f, 350.f, -20.f}, {-170.f, 170.f, -20.f}, {0.f, 90.f, 90.f},
+        {720.f, -90.f, -90.f}, {90.f, 450.f, 0.f},   {0.f, -10.f, -10.f},    {-350.f, 0.f, -10.f},
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(::testing::Message() << t.from << " -> " << t.to);

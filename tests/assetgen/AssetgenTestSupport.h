@@ -15,13 +15,15 @@ namespace assetgentest {
 /// A new empty directory under the system's temporary folder, removed when the object goes.
 class TempDir {
 public:
-    TempDir() {
+    TempDir()
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "assetgen-test-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) {
             m_path = made;
         }
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
@@ -34,7 +36,8 @@ private:
 };
 
 /// The game's registry.
-inline const gk::assetgen::Registry& catalog() {
+inline const gk::assetgen::Registry& catalog()
+{
     static const gk::assetgen::Registry registry = [] {
         gk::assetgen::Registry r;
         gk::assetgen::buildCatalog(r);
@@ -48,10 +51,11 @@ inline const gk::assetgen::Registry& catalog() {
 /// only ever replace a file whole with identical bytes.
 struct GeneratedSet {
     std::filesystem::path dir;
-    gk::assetgen::RunReport firstRun;   ///< this process's run
+    gk::assetgen::RunReport firstRun;  ///< this process's run
 };
 
-inline const GeneratedSet& generatedSet() {
+inline const GeneratedSet& generatedSet()
+{
     static const GeneratedSet set = [] {
         GeneratedSet s;
         s.dir = GK_ASSETGEN_TEST_SET;

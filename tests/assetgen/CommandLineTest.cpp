@@ -18,7 +18,8 @@ struct Outcome {
 };
 
 // Runs the generator with `args` (already quoted), capturing stdout and stderr.
-Outcome runGenerator(const std::string& args, const TempDir& scratch) {
+Outcome runGenerator(const std::string& args, const TempDir& scratch)
+{
     const auto log = scratch.path() / "output.txt";
     const std::string command = std::string("'") + GK_ASSETGEN_BINARY + "' " + args + " > '" + log.string() + "' 2>&1";
     const int raw = std::system(command.c_str());
@@ -28,7 +29,8 @@ Outcome runGenerator(const std::string& args, const TempDir& scratch) {
     return outcome;
 }
 
-TEST(AssetgenCommandLine, ABuildWithNothingChangedReportsNothingRegenerated) {
+TEST(AssetgenCommandLine, ABuildWithNothingChangedReportsNothingRegenerated)
+{
     TempDir scratch;
     const std::string out = "--out '" + (scratch.path() / "assets").string() + "'";
     const std::size_t n = assetgentest::catalog().recipes().size();
@@ -44,7 +46,8 @@ TEST(AssetgenCommandLine, ABuildWithNothingChangedReportsNothingRegenerated) {
     }
 }
 
-TEST(AssetgenCommandLine, ABadCommandLineExitsWithTwoAndSaysHowToCallIt) {
+TEST(AssetgenCommandLine, ABadCommandLineExitsWithTwoAndSaysHowToCallIt)
+{
     TempDir scratch;
     for (const char* args : {"", "--bogus", "--out"}) {
         const Outcome o = runGenerator(args, scratch);
@@ -53,14 +56,16 @@ TEST(AssetgenCommandLine, ABadCommandLineExitsWithTwoAndSaysHowToCallIt) {
     }
 }
 
-TEST(AssetgenCommandLine, AnUnknownAssetNameIsOneErrorLineAndExitStatusOne) {
+TEST(AssetgenCommandLine, AnUnknownAssetNameIsOneErrorLineAndExitStatusOne)
+{
     TempDir scratch;
     const Outcome o = runGenerator("--out '" + scratch.path().string() + "/a' --only 'nothing.png'", scratch);
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.output.find("assetgen: nothing.png: no such asset"), std::string::npos) << o.output;
 }
 
-TEST(AssetgenCommandLine, TheListNamesEveryAssetOnce) {
+TEST(AssetgenCommandLine, TheListNamesEveryAssetOnce)
+{
     TempDir scratch;
     const Outcome o = runGenerator("--list", scratch);
     EXPECT_EQ(o.status, 0);

@@ -16,24 +16,23 @@ namespace {
 using namespace gk::assetgen;
 using assetgentest::TempDir;
 
-TEST(AssetgenWords, AVoiceFileNameSaysItsOwnWords) {
+TEST(AssetgenWords, AVoiceFileNameSaysItsOwnWords)
+{
     const struct {
         const char* file;
         const char* words;
     } cases[] = {
-        {"NICE SHAMPOO .mp3", "nice shampoo"},
-        {"Tap Button.mp3", "tap button"},
-        {"so_pretty-now.mp3", "so pretty now"},
-        {"sounds/WOW.mp3", "wow"},
-        {"  Lovely   hair  .mp3", "lovely hair"},
-        {"noextension", "noextension"},
+        {"NICE SHAMPOO .mp3", "nice shampoo"},    {"Tap Button.mp3", "tap button"},
+        {"so_pretty-now.mp3", "so pretty now"},   {"sounds/WOW.mp3", "wow"},
+        {"  Lovely   hair  .mp3", "lovely hair"}, {"noextension", "noextension"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wordsFromFileName(c.file), c.words) << c.file;
     }
 }
 
-TEST(AssetgenVoice, SpeakingALineGivesAudibleSpeechOfAPlausibleLength) {
+TEST(AssetgenVoice, SpeakingALineGivesAudibleSpeechOfAPlausibleLength)
+{
     Pcm pcm;
     std::string error;
     ASSERT_TRUE(speak("nice shampoo", VoiceStyle{}, pcm, error)) << error;
@@ -42,7 +41,8 @@ TEST(AssetgenVoice, SpeakingALineGivesAudibleSpeechOfAPlausibleLength) {
     EXPECT_GT(measureLevels(pcm).rmsDb, -40.0);
 }
 
-TEST(AssetgenVoice, AnUnknownVoiceIsAnErrorNotACrash) {
+TEST(AssetgenVoice, AnUnknownVoiceIsAnErrorNotACrash)
+{
     Pcm pcm;
     std::string error;
     VoiceStyle style;
@@ -51,7 +51,8 @@ TEST(AssetgenVoice, AnUnknownVoiceIsAnErrorNotACrash) {
     EXPECT_NE(error.find("no-such-voice-xx"), std::string::npos);
 }
 
-Pcm sine(double hz, double amplitude, double seconds) {
+Pcm sine(double hz, double amplitude, double seconds)
+{
     Pcm pcm;
     pcm.ensureLength(seconds);
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
@@ -60,7 +61,8 @@ Pcm sine(double hz, double amplitude, double seconds) {
     return pcm;
 }
 
-TEST(AssetgenLoudness, QuietAndLoudSoundsEndAtTheSameLevel) {
+TEST(AssetgenLoudness, QuietAndLoudSoundsEndAtTheSameLevel)
+{
     for (double amplitude : {0.01, 0.3, 0.9}) {
         Pcm pcm = sine(440, amplitude, 0.5);
         normaliseLoudness(pcm);
@@ -70,7 +72,8 @@ TEST(AssetgenLoudness, QuietAndLoudSoundsEndAtTheSameLevel) {
     }
 }
 
-TEST(AssetgenLoudness, ASpikeIsLimitedUnderTheCeilingWithoutAStepInGain) {
+TEST(AssetgenLoudness, ASpikeIsLimitedUnderTheCeilingWithoutAStepInGain)
+{
     // A quiet tone with one loud click: raising the tone to -20 dB RMS would push the click far over.
     Pcm pcm = sine(300, 0.05, 0.4);
     for (std::size_t i = 8000; i < 8040; ++i) {
@@ -85,7 +88,7 @@ TEST(AssetgenLoudness, ASpikeIsLimitedUnderTheCeilingWithoutAStepInGain) {
     std::size_t previousIndex = 0;
     for (std::size_t i = 7000; i < 9000; ++i) {
         if (std::fabs(before.samples[i]) < 0.005) {
-            continue;   // too close to a zero crossing to read the gain from
+            continue;  // too close to a zero crossing to read the gain from
         }
         const double gain = pcm.samples[i] / before.samples[i];
         if (previous >= 0) {
@@ -97,21 +100,23 @@ TEST(AssetgenLoudness, ASpikeIsLimitedUnderTheCeilingWithoutAStepInGain) {
     EXPECT_LT(worst, 0.01);
 }
 
-TEST(AssetgenLoudness, SilenceStaysSilent) {
+TEST(AssetgenLoudness, SilenceStaysSilent)
+{
     Pcm pcm;
     pcm.ensureLength(0.1);
     normaliseLoudness(pcm);
     EXPECT_EQ(measureLevels(pcm).peakDb, -120.0);
 }
 
-TEST(AssetgenMp3, AnEncodedSoundDecodesToTheSameLengthAndLevel) {
+TEST(AssetgenMp3, AnEncodedSoundDecodesToTheSameLengthAndLevel)
+{
     Pcm pcm = sine(660, 0.1, 1.0);
     std::vector<std::uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(encodeMp3(pcm, 96, bytes, error)) << error;
     ASSERT_GT(bytes.size(), 4u);
     EXPECT_EQ(bytes[0], 0xff);
-    EXPECT_EQ(bytes[1] & 0xe0, 0xe0);   // an MPEG frame sync, the tag frame first
+    EXPECT_EQ(bytes[1] & 0xe0, 0xe0);  // an MPEG frame sync, the tag frame first
     Pcm decoded;
     ASSERT_TRUE(decodeMp3(bytes, decoded, error)) << error;
     // The decoder adds the encoder's delay and padding: at most a few frames of 1152 samples.
@@ -120,14 +125,16 @@ TEST(AssetgenMp3, AnEncodedSoundDecodesToTheSameLengthAndLevel) {
     EXPECT_NEAR(measureLevels(decoded).rmsDb, measureLevels(pcm).rmsDb, 1.0);
 }
 
-TEST(AssetgenMp3, GarbageIsNotASound) {
+TEST(AssetgenMp3, GarbageIsNotASound)
+{
     Pcm out;
     std::string error;
     EXPECT_FALSE(decodeMp3(std::vector<std::uint8_t>(4000, 0x42), out, error));
     EXPECT_FALSE(error.empty());
 }
 
-TEST(AssetgenFiles, AFailedWriteNamesTheFileAndLeavesTheOldOneWhole) {
+TEST(AssetgenFiles, AFailedWriteNamesTheFileAndLeavesTheOldOneWhole)
+{
     TempDir dir;
     const auto target = dir.path() / "kept.txt";
     std::string error;
@@ -147,14 +154,16 @@ TEST(AssetgenFiles, AFailedWriteNamesTheFileAndLeavesTheOldOneWhole) {
     EXPECT_EQ(files, 1);
 }
 
-TEST(AssetgenParticles, ADescriptionEscapesItsTextureName) {
+TEST(AssetgenParticles, ADescriptionEscapesItsTextureName)
+{
     ParticleDesc d;
     d.textureFileName = "a&b<c>.png";
     const std::string text = particlePlist(d);
     EXPECT_NE(text.find("<string>a&amp;b&lt;c&gt;.png</string>"), std::string::npos);
 }
 
-TEST(AssetgenParticles, TheReadersFindWhatADescriptionWroteAndNothingForAMissingKey) {
+TEST(AssetgenParticles, TheReadersFindWhatADescriptionWroteAndNothingForAMissingKey)
+{
     ParticleDesc d;
     d.textureFileName = "flake.png";
     d.angle = 210;
@@ -166,7 +175,7 @@ TEST(AssetgenParticles, TheReadersFindWhatADescriptionWroteAndNothingForAMissing
     const struct {
         const char* key;
         double value;
-    } numbers[] = {{"angle", 210}, {"gravityy", -260}, {"particleLifespan", 0.55}, {"finishColorAlpha", 0.25},
+    } numbers[] = {{"angle", 210},         {"gravityy", -260}, {"particleLifespan", 0.55}, {"finishColorAlpha", 0.25},
                    {"emissionRate", 13.5}, {"noSuchKey", 0}};
     for (const auto& n : numbers) {
         EXPECT_DOUBLE_EQ(plistNumber(text, n.key), n.value) << n.key;
@@ -180,7 +189,8 @@ TEST(AssetgenParticles, TheReadersFindWhatADescriptionWroteAndNothingForAMissing
 
 namespace {
 
-TEST(AssetgenVoice, AVoiceRecipeSpeaksItsFileNameIntoAnMp3AtTheSharedLoudness) {
+TEST(AssetgenVoice, AVoiceRecipeSpeaksItsFileNameIntoAnMp3AtTheSharedLoudness)
+{
     const Recipe recipe = voiceRecipe("NICE SHAMPOO .mp3", __FILE__);
     EXPECT_EQ(recipe.kind, AssetKind::Sound);
     Product product;

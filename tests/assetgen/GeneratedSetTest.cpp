@@ -19,9 +19,10 @@ namespace {
 using namespace gk::assetgen;
 using assetgentest::generatedSet;
 
-constexpr double kSquash = 0.85;   // the select and activity layers' vertical squash
+constexpr double kSquash = 0.85;  // the select and activity layers' vertical squash
 
-std::map<std::string, ManifestRow> manifest() {
+std::map<std::string, ManifestRow> manifest()
+{
     std::map<std::string, ManifestRow> rows;
     for (const ManifestRow& r : parseManifest(readFileText(generatedSet().dir / kManifestName).value_or(""))) {
         rows[r.name] = r;
@@ -29,14 +30,16 @@ std::map<std::string, ManifestRow> manifest() {
     return rows;
 }
 
-DecodedImage decode(const std::string& name) {
+DecodedImage decode(const std::string& name)
+{
     DecodedImage image;
     std::string error;
     EXPECT_TRUE(decodeImageFile(generatedSet().dir / name, image, error)) << error;
     return image;
 }
 
-std::uint8_t alphaAt(const DecodedImage& image, int x, int y) {
+std::uint8_t alphaAt(const DecodedImage& image, int x, int y)
+{
     return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
 }
 
@@ -46,9 +49,9 @@ struct ImageRange {
     int minW, maxW, minH, maxH;
 };
 constexpr ImageRange kImages[] = {
-    {"splash_nimbletoe_portarit.png", 768, 768, 1024, 1024},   // (384, 512) scale 1: the whole canvas
+    {"splash_nimbletoe_portarit.png", 768, 768, 1024, 1024},  // (384, 512) scale 1: the whole canvas
     {"mainbg.jpg", 768, 768, 1024, 1024},
-    {"levelbg.png", 768, 768, 500, 560},                        // stretched 2.3 inside the 0.85 squash
+    {"levelbg.png", 768, 768, 500, 560},  // stretched 2.3 inside the 0.85 squash
     {"play_portrait.png", 180, 360, 90, 160},
     {"startbtn.png", 150, 260, 150, 260},
     {"spark.png", 32, 120, 32, 120},
@@ -58,23 +61,24 @@ constexpr ImageRange kImages[] = {
     {"back-button.png", 88, 140, 88, 170},
     {"next-button.png", 88, 136, 88, 170},
     {"prev-button.png", 88, 136, 88, 170},
-    {"menubtn.png", 110, 200, 110, 240},                        // shown at 0.65: still ~90 on screen
+    {"menubtn.png", 110, 200, 110, 240},  // shown at 0.65: still ~90 on screen
     {"makeover.png", 300, 520, 300, 640},
     {"level_hairsalon.png", 300, 520, 300, 640},
     {"makeup.png", 300, 520, 300, 640},
     {"dressup.png", 300, 520, 300, 640},
     {"snow_flake.png", 8, 64, 8, 64},
 };
-constexpr const char* kSounds[] = {"background sound.mp3", "other Button_2.mp3", "Tap Button.mp3",
-                                   "DV_vocal_50.mp3"};
+constexpr const char* kSounds[] = {"background sound.mp3", "other Button_2.mp3", "Tap Button.mp3", "DV_vocal_50.mp3"};
 
-TEST(AssetgenSet, GeneratingTheSetCoversEveryRecipeWithoutAnError) {
+TEST(AssetgenSet, GeneratingTheSetCoversEveryRecipeWithoutAnError)
+{
     const RunReport& report = generatedSet().firstRun;
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(report.total, assetgentest::catalog().recipes().size());
 }
 
-TEST(AssetgenSet, TheManifestListsEveryFrontScreenAssetAtAPlausibleSize) {
+TEST(AssetgenSet, TheManifestListsEveryFrontScreenAssetAtAPlausibleSize)
+{
     const auto rows = manifest();
     for (const ImageRange& want : kImages) {
         ASSERT_TRUE(rows.count(want.name)) << want.name;
@@ -99,7 +103,8 @@ TEST(AssetgenSet, TheManifestListsEveryFrontScreenAssetAtAPlausibleSize) {
     EXPECT_EQ(rows.size(), assetgentest::catalog().recipes().size());
 }
 
-TEST(AssetgenSet, EveryPictureDecodesAtItsRecordedSizeWithAlphaExceptTheJpeg) {
+TEST(AssetgenSet, EveryPictureDecodesAtItsRecordedSizeWithAlphaExceptTheJpeg)
+{
     for (const auto& [name, row] : manifest()) {
         if (row.kind != "image") {
             continue;
@@ -118,7 +123,8 @@ TEST(AssetgenSet, EveryPictureDecodesAtItsRecordedSizeWithAlphaExceptTheJpeg) {
     }
 }
 
-TEST(AssetgenSet, BackgroundsCoverTheirWholePictureAndButtonsAreRoundNotSquare) {
+TEST(AssetgenSet, BackgroundsCoverTheirWholePictureAndButtonsAreRoundNotSquare)
+{
     for (const char* name : {"splash_nimbletoe_portarit.png", "levelbg.png"}) {
         const DecodedImage image = decode(name);
         bool opaque = true;
@@ -137,7 +143,8 @@ TEST(AssetgenSet, BackgroundsCoverTheirWholePictureAndButtonsAreRoundNotSquare) 
 }
 
 // Where the screens put things (canvas units, y up) and how big they then are on screen.
-TEST(AssetgenSet, TheSelectScreenComposesWithoutOverlapsOrGaps) {
+TEST(AssetgenSet, TheSelectScreenComposesWithoutOverlapsOrGaps)
+{
     const auto rows = manifest();
     // The background, stretched 2.3 and squashed 0.85 about the centre, reaches both canvas edges.
     const double bgHeight = rows.at("levelbg.png").height * 2.3 * kSquash;
@@ -163,7 +170,8 @@ TEST(AssetgenSet, TheSelectScreenComposesWithoutOverlapsOrGaps) {
     EXPECT_LE(700 + rows.at("soundon.png").width / 2.0, 768);
 }
 
-TEST(AssetgenSet, HomeButtonsAreChildSizedAndDoNotOverlap) {
+TEST(AssetgenSet, HomeButtonsAreChildSizedAndDoNotOverlap)
+{
     const auto rows = manifest();
     // The sound switch at (540, 88) and the share button at (540, 210) at scale 1.
     const double sound = rows.at("soundon.png").height / 2.0;
@@ -179,7 +187,8 @@ TEST(AssetgenSet, HomeButtonsAreChildSizedAndDoNotOverlap) {
     }
 }
 
-TEST(AssetgenSet, TheSnowFallsAcrossTheWholeCanvasWithItsOwnTexture) {
+TEST(AssetgenSet, TheSnowFallsAcrossTheWholeCanvasWithItsOwnTexture)
+{
     pugi::xml_document doc;
     const auto path = generatedSet().dir / "snow_particle.plist";
     ASSERT_TRUE(doc.load_file(path.c_str())) << path;
@@ -188,15 +197,45 @@ TEST(AssetgenSet, TheSnowFallsAcrossTheWholeCanvasWithItsOwnTexture) {
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
         values[key.text().as_string()] = key.next_sibling().text().as_string();
     }
-    for (const char* key :
-         {"maxParticles", "duration", "emitterType", "angle", "angleVariance", "speed", "speedVariance", "gravityx",
-          "gravityy", "particleLifespan", "particleLifespanVariance", "startParticleSize",
-          "startParticleSizeVariance", "finishParticleSize", "finishParticleSizeVariance", "startColorRed",
-          "startColorGreen", "startColorBlue", "startColorAlpha", "startColorVarianceAlpha", "finishColorRed",
-          "finishColorAlpha", "finishColorVarianceAlpha", "rotationStart", "rotationStartVariance", "rotationEnd",
-          "rotationEndVariance", "sourcePositionx", "sourcePositiony", "sourcePositionVariancex",
-          "sourcePositionVariancey", "blendFuncSource", "blendFuncDestination", "textureFileName", "emissionRate",
-          "radialAcceleration", "tangentialAcceleration", "radialAccelVariance", "tangentialAccelVariance"}) {
+    for (const char* key : {"maxParticles",
+                            "duration",
+                            "emitterType",
+                            "angle",
+                            "angleVariance",
+                            "speed",
+                            "speedVariance",
+                            "gravityx",
+                            "gravityy",
+                            "particleLifespan",
+                            "particleLifespanVariance",
+                            "startParticleSize",
+                            "startParticleSizeVariance",
+                            "finishParticleSize",
+                            "finishParticleSizeVariance",
+                            "startColorRed",
+                            "startColorGreen",
+                            "startColorBlue",
+                            "startColorAlpha",
+                            "startColorVarianceAlpha",
+                            "finishColorRed",
+                            "finishColorAlpha",
+                            "finishColorVarianceAlpha",
+                            "rotationStart",
+                            "rotationStartVariance",
+                            "rotationEnd",
+                            "rotationEndVariance",
+                            "sourcePositionx",
+                            "sourcePositiony",
+                            "sourcePositionVariancex",
+                            "sourcePositionVariancey",
+                            "blendFuncSource",
+                            "blendFuncDestination",
+                            "textureFileName",
+                            "emissionRate",
+                            "radialAcceleration",
+                            "tangentialAcceleration",
+                            "radialAccelVariance",
+                            "tangentialAccelVariance"}) {
         EXPECT_TRUE(values.count(key)) << key;
     }
     const auto num = [&](const char* key) { return std::stod(values.count(key) ? values[key] : "0"); };
@@ -224,7 +263,8 @@ TEST(AssetgenSet, TheSnowFallsAcrossTheWholeCanvasWithItsOwnTexture) {
     }
 }
 
-Pcm decodeSound(const std::string& name) {
+Pcm decodeSound(const std::string& name)
+{
     const auto bytes = readFileBytes(generatedSet().dir / name).value_or(std::vector<std::uint8_t>{});
     Pcm pcm;
     std::string error;
@@ -232,7 +272,8 @@ Pcm decodeSound(const std::string& name) {
     return pcm;
 }
 
-TEST(AssetgenSet, EverySoundIsAnMp3OfItsRecordedLengthAtTheSharedLoudness) {
+TEST(AssetgenSet, EverySoundIsAnMp3OfItsRecordedLengthAtTheSharedLoudness)
+{
     const auto rows = manifest();
     for (const char* name : kSounds) {
         const auto bytes = readFileBytes(generatedSet().dir / name).value_or(std::vector<std::uint8_t>{});
@@ -244,7 +285,7 @@ TEST(AssetgenSet, EverySoundIsAnMp3OfItsRecordedLengthAtTheSharedLoudness) {
         const Levels levels = measureLevels(pcm);
         EXPECT_GT(levels.rmsDb, -24.0) << name;
         EXPECT_LT(levels.rmsDb, -17.0) << name;
-        EXPECT_LT(levels.peakDb, -0.5) << name;   // the ceiling is -1.5; the codec may overshoot a little
+        EXPECT_LT(levels.peakDb, -0.5) << name;  // the ceiling is -1.5; the codec may overshoot a little
         // Starts and ends at rest, so nothing clicks.
         ASSERT_GT(pcm.samples.size(), 200u);
         for (std::size_t i = 0; i < 20; ++i) {
@@ -253,7 +294,8 @@ TEST(AssetgenSet, EverySoundIsAnMp3OfItsRecordedLengthAtTheSharedLoudness) {
     }
 }
 
-TEST(AssetgenSet, TheBackgroundMusicIsAWholeLoopOfSixteenBars) {
+TEST(AssetgenSet, TheBackgroundMusicIsAWholeLoopOfSixteenBars)
+{
     const double seconds = manifest().at("background sound.mp3").seconds;
     EXPECT_GE(seconds, 20.0);
     EXPECT_LE(seconds, 40.0);
@@ -263,12 +305,14 @@ TEST(AssetgenSet, TheBackgroundMusicIsAWholeLoopOfSixteenBars) {
     // The level is even across the loop: no half of it is much louder than the other.
     const Pcm pcm = decodeSound("background sound.mp3");
     Pcm first, second;
-    first.samples.assign(pcm.samples.begin(), pcm.samples.begin() + static_cast<std::ptrdiff_t>(pcm.samples.size() / 2));
+    first.samples.assign(pcm.samples.begin(),
+                         pcm.samples.begin() + static_cast<std::ptrdiff_t>(pcm.samples.size() / 2));
     second.samples.assign(pcm.samples.begin() + static_cast<std::ptrdiff_t>(pcm.samples.size() / 2), pcm.samples.end());
     EXPECT_NEAR(measureLevels(first).rmsDb, measureLevels(second).rmsDb, 3.0);
 }
 
-TEST(AssetgenSet, ASecondRunOverTheSetRegeneratesNothing) {
+TEST(AssetgenSet, ASecondRunOverTheSetRegeneratesNothing)
+{
     RunOptions options;
     options.outDir = generatedSet().dir;
     const RunReport again = runRecipes(assetgentest::catalog(), options);
@@ -281,7 +325,8 @@ TEST(AssetgenSet, ASecondRunOverTheSetRegeneratesNothing) {
 
 namespace {
 
-TEST(AssetgenSet, EveryAssetComesOutByteForByteTheSameOnAnyNumberOfWorkers) {
+TEST(AssetgenSet, EveryAssetComesOutByteForByteTheSameOnAnyNumberOfWorkers)
+{
     // Parallel builds and test processes may all write the same asset; that is only safe because a
     // recipe's bytes depend on nothing but its inputs.
     assetgentest::TempDir dir;

@@ -16,14 +16,15 @@ using assetgentest::TempDir;
 
 // A registry of small text recipes whose contents and digests the test controls, counting each make.
 struct ToyCatalog {
-    std::map<std::string, std::string> contents;   // name -> text; "FAIL" makes the recipe fail
+    std::map<std::string, std::string> contents;  // name -> text; "FAIL" makes the recipe fail
     std::map<std::string, std::string> digests;
     std::map<std::string, int> makes;
 
-    Registry registry() {
+    Registry registry()
+    {
         Registry r;
         for (const auto& [name, text] : contents) {
-            makes.emplace(name, 0);   // made up front: workers then only look keys up
+            makes.emplace(name, 0);  // made up front: workers then only look keys up
             Recipe recipe;
             recipe.name = name;
             recipe.kind = AssetKind::Particles;
@@ -44,14 +45,16 @@ struct ToyCatalog {
     }
 };
 
-RunReport run(const Registry& r, const std::filesystem::path& dir, unsigned jobs = 1) {
+RunReport run(const Registry& r, const std::filesystem::path& dir, unsigned jobs = 1)
+{
     RunOptions options;
     options.outDir = dir;
     options.jobs = jobs;
     return runRecipes(r, options);
 }
 
-TEST(AssetgenRunner, ASecondRunWithNothingChangedRegeneratesNothing) {
+TEST(AssetgenRunner, ASecondRunWithNothingChangedRegeneratesNothing)
+{
     TempDir dir;
     ToyCatalog toys;
     toys.contents = {{"a.plist", "A"}, {"b.plist", "BB"}, {"c.plist", "CCC"}};
@@ -64,13 +67,14 @@ TEST(AssetgenRunner, ASecondRunWithNothingChangedRegeneratesNothing) {
     EXPECT_EQ(toys.makes["a.plist"], 1);
 }
 
-TEST(AssetgenRunner, OnlyTheAssetWhoseInputsChangedOrWhoseFileWentIsMadeAgain) {
+TEST(AssetgenRunner, OnlyTheAssetWhoseInputsChangedOrWhoseFileWentIsMadeAgain)
+{
     TempDir dir;
     ToyCatalog toys;
     toys.contents = {{"a.plist", "A"}, {"b.plist", "BB"}, {"c.plist", "CCC"}};
     run(toys.registry(), dir.path());
-    toys.digests["b.plist"] = "d2";                  // its drawing code changed
-    std::filesystem::remove(dir.path() / "c.plist"); // someone deleted it
+    toys.digests["b.plist"] = "d2";  // its drawing code changed
+    std::filesystem::remove(dir.path() / "c.plist");  // someone deleted it
     const RunReport report = run(toys.registry(), dir.path());
     EXPECT_EQ(report.regenerated, 2u);
     EXPECT_EQ(toys.makes["a.plist"], 1);
@@ -82,7 +86,8 @@ TEST(AssetgenRunner, OnlyTheAssetWhoseInputsChangedOrWhoseFileWentIsMadeAgain) {
     EXPECT_EQ(readFileText(dir.path() / "a.plist").value_or(""), "A");
 }
 
-TEST(AssetgenRunner, AFailingRecipeKeepsThePreviousGoodFileAndSaysWhichAssetFailed) {
+TEST(AssetgenRunner, AFailingRecipeKeepsThePreviousGoodFileAndSaysWhichAssetFailed)
+{
     TempDir dir;
     ToyCatalog toys;
     toys.contents = {{"good.plist", "fine"}, {"flaky.plist", "first version"}};
@@ -102,7 +107,8 @@ TEST(AssetgenRunner, AFailingRecipeKeepsThePreviousGoodFileAndSaysWhichAssetFail
     EXPECT_EQ(toys.makes["flaky.plist"], 3);
 }
 
-TEST(AssetgenRunner, AFailureWithNoEarlierFileLeavesNothingBehind) {
+TEST(AssetgenRunner, AFailureWithNoEarlierFileLeavesNothingBehind)
+{
     TempDir dir;
     ToyCatalog toys;
     toys.contents = {{"never.plist", "FAIL"}};
@@ -112,7 +118,8 @@ TEST(AssetgenRunner, AFailureWithNoEarlierFileLeavesNothingBehind) {
     EXPECT_TRUE(parseManifest(readFileText(dir.path() / kManifestName).value_or("")).empty());
 }
 
-TEST(AssetgenRunner, APartialRunKeepsTheRestOfTheManifest) {
+TEST(AssetgenRunner, APartialRunKeepsTheRestOfTheManifest)
+{
     TempDir dir;
     ToyCatalog toys;
     toys.contents = {{"a.plist", "A"}, {"b.plist", "BB"}};
@@ -129,19 +136,21 @@ TEST(AssetgenRunner, APartialRunKeepsTheRestOfTheManifest) {
     EXPECT_EQ(parseManifest(readFileText(dir.path() / kManifestName).value_or("")).size(), 2u);
 }
 
-TEST(AssetgenRunner, ManifestRowsSurviveTheirTextForm) {
+TEST(AssetgenRunner, ManifestRowsSurviveTheirTextForm)
+{
     const std::vector<ManifestRow> rows = {{"b g.mp3", "sound", 0, 0, 30.476, 427519},
                                            {"a.png", "image", 768, 1024, 0, 12}};
     const auto back = parseManifest(formatManifest(rows));
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[0].name, "a.png");   // sorted by name
+    EXPECT_EQ(back[0].name, "a.png");  // sorted by name
     EXPECT_EQ(back[0].width, 768);
     EXPECT_EQ(back[1].name, "b g.mp3");
     EXPECT_NEAR(back[1].seconds, 30.476, 1e-9);
     EXPECT_EQ(back[1].bytes, 427519u);
 }
 
-TEST(AssetgenRegistry, ASecondRecipeWithTheSameNameIsRefused) {
+TEST(AssetgenRegistry, ASecondRecipeWithTheSameNameIsRefused)
+{
     Registry r;
     Recipe a;
     a.name = "x.png";
@@ -152,7 +161,8 @@ TEST(AssetgenRegistry, ASecondRecipeWithTheSameNameIsRefused) {
 
 // Two folders drawing one file: the first drawing stays, and the run names both and makes nothing, so
 // the build stops instead of shipping one of them unnoticed.
-TEST(AssetgenRegistry, ANameDrawnTwiceIsAnErrorNamingBothDrawingsAndTheRunMakesNothing) {
+TEST(AssetgenRegistry, ANameDrawnTwiceIsAnErrorNamingBothDrawingsAndTheRunMakesNothing)
+{
     const DrawFn blank = [](cairo_t*, double, double) {};
     Registry r;
     EXPECT_TRUE(r.add(imageRecipe("shelf.png", 8, 8, blank, "/src/tools/assetgen/salon/Room.cpp")));
@@ -170,7 +180,8 @@ TEST(AssetgenRegistry, ANameDrawnTwiceIsAnErrorNamingBothDrawingsAndTheRunMakesN
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "assets"));
 }
 
-TEST(AssetgenRegistry, TheGameCatalogueDrawsEveryFileOnce) {
+TEST(AssetgenRegistry, TheGameCatalogueDrawsEveryFileOnce)
+{
     for (const std::string& e : assetgentest::catalog().errors()) {
         ADD_FAILURE() << e;
     }

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::vector<std::string> errors(const gk::Harness& h) {
+std::vector<std::string> errors(const gk::Harness& h)
+{
     std::vector<std::string> lines;
     for (const gk::TraceEvent& e : h.events("error")) {
         lines.push_back(e.text("text"));
@@ -15,7 +16,8 @@ std::vector<std::string> errors(const gk::Harness& h) {
     return lines;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joined(const std::vector<std::string>& lines)
+{
     std::string text;
     for (const std::string& l : lines) {
         text += l + "\n";
@@ -27,7 +29,8 @@ class AssetgenScreens : public ::testing::Test {
 protected:
     void SetUp() override { start(assetgentest::generatedSet().dir); }
     // (Re)starts the game on the assets in `dir`; the previous Harness goes first (one at a time).
-    void start(const std::filesystem::path& dir) {
+    void start(const std::filesystem::path& dir)
+    {
         h.reset();
         ASSERT_TRUE(assetgentest::generatedSet().firstRun.errors.empty());
         gk::HarnessOptions options;
@@ -36,23 +39,25 @@ protected:
         h->launch();
         h->frames(2);
     }
-    void toSelect() {
-        h->tap(398, 177);   // splash: play
+    void toSelect()
+    {
+        h->tap(398, 177);  // splash: play
         h->frames(2);
-        h->tap(554, 545);   // home: start
+        h->tap(554, 545);  // home: start
         h->frames(2);
     }
     std::unique_ptr<gk::Harness> h;
 };
 
-TEST_F(AssetgenScreens, TheSplashHomeAndSelectScreensFindEveryAsset) {
+TEST_F(AssetgenScreens, TheSplashHomeAndSelectScreensFindEveryAsset)
+{
     EXPECT_EQ(h->getRunningLayerName(), "SplashActivity");
     h->tap(398, 177);
     h->wait(1.0);
     EXPECT_EQ(h->getRunningLayerName(), "HelloWorld");
-    h->tap(540, 88);    // sound switch off and on again: both pictures load
+    h->tap(540, 88);  // sound switch off and on again: both pictures load
     h->tap(540, 88);
-    h->tap(540, 210);   // share
+    h->tap(540, 210);  // share
     h->wait(2.5);
     h->tap(554, 545);
     h->wait(1.0);
@@ -66,7 +71,8 @@ TEST_F(AssetgenScreens, TheSplashHomeAndSelectScreensFindEveryAsset) {
     EXPECT_TRUE(errors(*h).empty()) << joined(errors(*h));
 }
 
-TEST_F(AssetgenScreens, AMissingPictureWouldShowAsAnErrorNamingIt) {
+TEST_F(AssetgenScreens, AMissingPictureWouldShowAsAnErrorNamingIt)
+{
     // The check above can fail: the same walk over a copy of the set without the sparkle reports it.
     assetgentest::TempDir copy;
     std::filesystem::copy(assetgentest::generatedSet().dir, copy.path(),
@@ -80,7 +86,8 @@ TEST_F(AssetgenScreens, AMissingPictureWouldShowAsAnErrorNamingIt) {
     EXPECT_NE(joined(lines).find("spark.png"), std::string::npos) << joined(lines);
 }
 
-TEST_F(AssetgenScreens, EachActivitySceneOpensFromTheSelectScreenWithoutAMissingFrontAsset) {
+TEST_F(AssetgenScreens, EachActivitySceneOpensFromTheSelectScreenWithoutAMissingFrontAsset)
+{
     // The activities' own art comes with their own issues; what must not be missing here is everything
     // this set provides (buttons, sounds) on the way in and out.
     std::vector<std::string> missingOfOurs;
@@ -91,7 +98,7 @@ TEST_F(AssetgenScreens, EachActivitySceneOpensFromTheSelectScreenWithoutAMissing
             h->tap(700, 401);
             h->frames(1);
         }
-        h->tap(384, 512 + (390 - 512) * 0.85f);   // the picture, in the layer squashed about the centre
+        h->tap(384, 512 + (390 - 512) * 0.85f);  // the picture, in the layer squashed about the centre
         h->wait(3.0);
         EXPECT_NE(h->getRunningLayerName(), "viewselect") << "page " << page;
         for (const std::string& line : errors(*h)) {

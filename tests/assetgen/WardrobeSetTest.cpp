@@ -16,14 +16,16 @@ namespace {
 using namespace gk::assetgen;
 using assetgentest::generatedSet;
 
-DecodedImage decode(const std::string& name) {
+DecodedImage decode(const std::string& name)
+{
     DecodedImage image;
     std::string error;
     EXPECT_TRUE(decodeImageFile(generatedSet().dir / name, image, error)) << name << ": " << error;
     return image;
 }
 
-std::string numbered(const char* pattern, int n) {
+std::string numbered(const char* pattern, int n)
+{
     char name[160];
     std::snprintf(name, sizeof name, pattern, n);
     return name;
@@ -77,7 +79,8 @@ constexpr const char* kSameSize[][3] = {
     {"dressup_back-eye.png", "dressup_eye-colour.png", "dressup_black-eye.png"},
 };
 
-TEST(WardrobeSet, EveryImageOfAFamilySharesOneSize) {
+TEST(WardrobeSet, EveryImageOfAFamilySharesOneSize)
+{
     for (const Family& f : kFamilies) {
         const DecodedImage first = decode(numbered(f.pattern, f.first));
         for (int n = f.first + 1; n <= f.last; ++n) {
@@ -102,7 +105,8 @@ struct Lightness {
     std::size_t opaque = 0;
 };
 
-Lightness lightness(const DecodedImage& image) {
+Lightness lightness(const DecodedImage& image)
+{
     std::vector<double> brightness, spread;
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         if (image.rgba[i + 3] < 160) {
@@ -123,25 +127,42 @@ Lightness lightness(const DecodedImage& image) {
     return l;
 }
 
-TEST(WardrobeSet, WhatTheRoomsTintIsLightAndNeutral) {
-    std::vector<std::string> tinted = {
-        "makeup_eyeshadow_left_1.png", "makeup_eyeshadow_right_1.png", "makeup_eye-colour.png", "eye-bro-left.png",
-        "eye-bro-right.png", "makeup_lips.png", "makeup_left_blush.png", "makeup_right_blush.png",
-        "makeup_new_left_eyelash.png", "makeupp_new_right_eyelash.png", "makeup_eyeliner_left.png",
-        "makeup_eyeliner_right.png", "dressup_eye-colour.png", "dressup_eyebrow_left.png",
-        "dressup_eyebrow_right.png", "dressup_lips.png", "dressup_eyelashnew_left.png",
-        "dressup_eyelashnew_right.png", "eyebrow_grayscale_brush.png", "eyebrow_grayscalestick.png",
-        "eyelash_grayscale_brush.png", "panel_eyeshadow_grayscale_stickbottom.png", "panel_blush_stickbottom.png",
-        "lips-grayscale.png", "eyeliner_grayscale_brush.png", "eyeliner_brush_btn.png",
-        "makeuP_eye-colour-grayscale_btn.png"};
+TEST(WardrobeSet, WhatTheRoomsTintIsLightAndNeutral)
+{
+    std::vector<std::string> tinted = {"makeup_eyeshadow_left_1.png",
+                                       "makeup_eyeshadow_right_1.png",
+                                       "makeup_eye-colour.png",
+                                       "eye-bro-left.png",
+                                       "eye-bro-right.png",
+                                       "makeup_lips.png",
+                                       "makeup_left_blush.png",
+                                       "makeup_right_blush.png",
+                                       "makeup_new_left_eyelash.png",
+                                       "makeupp_new_right_eyelash.png",
+                                       "makeup_eyeliner_left.png",
+                                       "makeup_eyeliner_right.png",
+                                       "dressup_eye-colour.png",
+                                       "dressup_eyebrow_left.png",
+                                       "dressup_eyebrow_right.png",
+                                       "dressup_lips.png",
+                                       "dressup_eyelashnew_left.png",
+                                       "dressup_eyelashnew_right.png",
+                                       "eyebrow_grayscale_brush.png",
+                                       "eyebrow_grayscalestick.png",
+                                       "eyelash_grayscale_brush.png",
+                                       "panel_eyeshadow_grayscale_stickbottom.png",
+                                       "panel_blush_stickbottom.png",
+                                       "lips-grayscale.png",
+                                       "eyeliner_grayscale_brush.png",
+                                       "eyeliner_brush_btn.png",
+                                       "makeuP_eye-colour-grayscale_btn.png"};
     for (const Family& f : kFamilies) {
         const std::string pattern = f.pattern;
         const bool tintedKind = pattern.find("character_dress") != std::string::npos ||
-                                pattern.find("character_hair") != std::string::npos ||
-                                pattern.find("character_hat") != std::string::npos ||
-                                pattern.find("character_scarf") != std::string::npos ||
-                                pattern.find("character_hand bag") != std::string::npos ||
-                                pattern.find("character_shoes") != std::string::npos;
+            pattern.find("character_hair") != std::string::npos || pattern.find("character_hat") != std::string::npos ||
+            pattern.find("character_scarf") != std::string::npos ||
+            pattern.find("character_hand bag") != std::string::npos ||
+            pattern.find("character_shoes") != std::string::npos;
         for (int n = std::max(1, f.first); tintedKind && n <= f.last; ++n) {
             tinted.push_back(numbered(f.pattern, n));
         }
@@ -155,7 +176,8 @@ TEST(WardrobeSet, WhatTheRoomsTintIsLightAndNeutral) {
     }
 }
 
-TEST(WardrobeSet, NoneIsNothingOnTheGirlAndASignInTheLists) {
+TEST(WardrobeSet, NoneIsNothingOnTheGirlAndASignInTheLists)
+{
     for (const Family& f : kFamilies) {
         if (f.first != 0) {
             continue;

@@ -41,8 +41,8 @@ TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRangeBeforeTheBackendSeesThem)
         float asked;
         float expected;
     };
-    const Case cases[] = {{100.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-0.1f, 0.0f},
-                          {NAN, 0.0f},    {INFINITY, 1.0f}};
+    const Case cases[] = {{100.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},    {0.0f, 0.0f},
+                          {-0.1f, 0.0f},  {NAN, 0.0f},  {INFINITY, 1.0f}};
     for (const Case& c : cases) {
         backend.clear();
         audio->setEffectsVolume(c.asked);
@@ -152,7 +152,8 @@ TEST_F(AudioEngineTest, TheObserverSeesEachRequestAsItHappens)
     audio->stopAllEffects();
     audio->playBackgroundMusic("background sound.mp3", true);
     audio->setBackgroundMusicVolume(0.5f);
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"stopAllEffects", "playBackgroundMusic", "setBackgroundMusicVolume"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"stopAllEffects", "playBackgroundMusic", "setBackgroundMusicVolume"}));
 }
 
 TEST(AudioEngineWithoutBackend, AcceptsEveryRequestSilentlyAndStillHandsOutIds)

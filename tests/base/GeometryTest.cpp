@@ -11,13 +11,15 @@ using gk::Vec2;
 TEST(Rect, ContainsAndIntersectsCountTouchingEdges)
 {
     const Rect box(0, 0, 10, 10);
-    struct Case { Rect other; bool intersects; };
+    struct Case {
+        Rect other;
+        bool intersects;
+    };
     const Case cases[] = {
-        {Rect(5, 5, 10, 10), true},    // overlap
-        {Rect(10, 0, 5, 5), true},     // grazes the right edge
-        {Rect(10, 10, 5, 5), true},    // touches a corner
-        {Rect(10.01f, 0, 5, 5), false},
-        {Rect(-5, -5, 4.9f, 20), false},
+        {Rect(5, 5, 10, 10), true},  // overlap
+        {Rect(10, 0, 5, 5), true},  // grazes the right edge
+        {Rect(10, 10, 5, 5), true},  // touches a corner
+        {Rect(10.01f, 0, 5, 5), false}, {Rect(-5, -5, 4.9f, 20), false},
     };
     for (const auto& c : cases) EXPECT_EQ(box.intersectsRect(c.other), c.intersects) << c.other.origin.x;
     EXPECT_TRUE(box.containsPoint({10, 10}));

@@ -25,11 +25,11 @@ struct Activity {
     const char* layer;
     const char* analytics;
     int popupHides;  // mainScreenFalse calls during creation
-    int moreHides;   // hideMore calls during creation
+    int moreHides;  // hideMore calls during creation
     float levelsX, levelsY;
-    float nextY;     // 0: no next button
+    float nextY;  // 0: no next button
     const char* next;
-    int buttonZ;        // z order of the buttons' menus
+    int buttonZ;  // z order of the buttons' menus
     float buttonScale;  // the buttons' scale, x and y
 };
 

@@ -86,16 +86,38 @@ TEST_F(Bridge, EachRequestCallsItsOwnJavaMethodWithItsSignature)
         {"more on", [] { demoClass::VIDIduruvudu_ShowMoreButton(); }, kMain, "showMore", kInstance, {}},
         {"more off", [] { demoClass::VIDIduruvudu_HideMoreButton(); }, kMain, "hideMore", kInstance, {}},
         {"popup on", [] { demoClass::VIDIduruvudu_ShowHomeScreenPopup(true); }, kMain, "mainScreenTrue", kInstance, {}},
-        {"popup off", [] { demoClass::VIDIduruvudu_ShowHomeScreenPopup(false); }, kMain, "mainScreenFalse", kInstance, {}},
-        {"advert", [] { demoClass::ShowFullScreenAd(); }, "com/glimmerkin/engine/EngineActivity", "showInterstitialAd", "()V", {}},
+        {"popup off",
+         [] { demoClass::VIDIduruvudu_ShowHomeScreenPopup(false); },
+         kMain,
+         "mainScreenFalse",
+         kInstance,
+         {}},
+        {"advert",
+         [] { demoClass::ShowFullScreenAd(); },
+         "com/glimmerkin/engine/EngineActivity",
+         "showInterstitialAd",
+         "()V",
+         {}},
         {"web view", [] { demoClass::getInstance(); }, kMain, "getInstance", kInstance, {}},
         {"language", [] { demoClass::My_LanguageCodeIs(44); }, kMain, "call_multilang", kString, {"13"}},
-        {"share", [] { demoClass::Open_Share_Sheet(); }, "com/glimmerkin/winter/AndroidJNI", "SaveImageAndroidJNI", kString,
+        {"share",
+         [] { demoClass::Open_Share_Sheet(); },
+         "com/glimmerkin/winter/AndroidJNI",
+         "SaveImageAndroidJNI",
+         kString,
          {"Image_Save.png"}},
-        {"tracker", [] { GoogleAnalytics::setTrackerWithTrackingId("AB-12345678-9"); }, "com/glimmerkin/winter/Analytics",
-         "setTrackerWithTrackingId", kString, {"AB-12345678-9"}},
-        {"screen", [] { GoogleAnalytics::sendScreen("Glimmerkin_Test"); }, "com/glimmerkin/winter/Analytics", "sendScreen",
-         kString, {"Glimmerkin_Test"}},
+        {"tracker",
+         [] { GoogleAnalytics::setTrackerWithTrackingId("AB-12345678-9"); },
+         "com/glimmerkin/winter/Analytics",
+         "setTrackerWithTrackingId",
+         kString,
+         {"AB-12345678-9"}},
+        {"screen",
+         [] { GoogleAnalytics::sendScreen("Glimmerkin_Test"); },
+         "com/glimmerkin/winter/Analytics",
+         "sendScreen",
+         kString,
+         {"Glimmerkin_Test"}},
     };
     for (const Case& c : cases) {
         h->clearTrace();
@@ -221,7 +243,10 @@ TEST_F(Bridge, TheJavaSideSendsFourNotificationsToTheBridgeClassAndOnlyTheSqueez
         int arity;
     };
     const Case cases[] = {
-        {"ScaleMyView", 1}, {"saveShareCallback", 0}, {"isAdColonyAdAvailable", 0}, {"AdColonyVideoShown", 0},
+        {"ScaleMyView", 1},
+        {"saveShareCallback", 0},
+        {"isAdColonyAdAvailable", 0},
+        {"AdColonyVideoShown", 0},
     };
     EXPECT_EQ(java.notifications.size(), std::size(cases));
     for (const Case& c : cases) {

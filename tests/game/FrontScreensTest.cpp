@@ -111,12 +111,9 @@ TEST_F(Home, CreationSendsItsNameOnceAndAsksForThePopupAndTheMoreButton)
         const char* value;
     };
     const Step steps[] = {
-        {"java", "method", "sendScreen"},
-        {"audio", "op", "stopAllEffects"},
-        {"audio", "op", "playBackgroundMusic"},
-        {"audio", "op", "setBackgroundMusicVolume"},
-        {"java", "method", "mainScreenTrue"},
-        {"java", "method", "showMore"},
+        {"java", "method", "sendScreen"},       {"audio", "op", "stopAllEffects"},
+        {"audio", "op", "playBackgroundMusic"}, {"audio", "op", "setBackgroundMusicVolume"},
+        {"java", "method", "mainScreenTrue"},   {"java", "method", "showMore"},
         {"scene", "name", "HelloWorld"},
     };
     size_t next = 0;
@@ -137,9 +134,9 @@ TEST_F(Home, TheScreenIsLaidOutInItsOrderWithOnlyTheShareButtonRaised)
         int z;
     };
     const Expected expected[] = {
-        {home->background, {384, 512}, 0},   {home->startButton, {554, 545}, 0}, {home->sparkles[0], {398, 646}, 0},
-        {home->sparkles[1], {535, 837}, 0},  {home->sparkles[2], {651, 404}, 0}, {home->sparkles[3], {665, 667}, 0},
-        {home->sparkles[4], {462, 417}, 0},  {home->soundMenu, {540, 88}, 0},    {home->snow, {384, 1050}, 0},
+        {home->background, {384, 512}, 0},  {home->startButton, {554, 545}, 0}, {home->sparkles[0], {398, 646}, 0},
+        {home->sparkles[1], {535, 837}, 0}, {home->sparkles[2], {651, 404}, 0}, {home->sparkles[3], {665, 667}, 0},
+        {home->sparkles[4], {462, 417}, 0}, {home->soundMenu, {540, 88}, 0},    {home->snow, {384, 1050}, 0},
         {home->shareMenu, {540, 210}, 200},
     };
     const auto& children = home->getChildren();

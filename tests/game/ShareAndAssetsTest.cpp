@@ -89,7 +89,8 @@ TEST_F(SharePicture, ThePictureShowsTheScreenWithoutItsThreeButtons)
     ASSERT_EQ(picture->getWidth(), 768);
     ASSERT_EQ(picture->getHeight(), 1024);
 
-    const gk::Rect buttons[] = {canvasBox(*home->startButton), canvasBox(*home->soundItem), canvasBox(*home->shareItem)};
+    const gk::Rect buttons[] = {canvasBox(*home->startButton), canvasBox(*home->soundItem),
+                                canvasBox(*home->shareItem)};
     for (const gk::Rect& box : buttons) {
         // Only the middle of each button: its outline may be soft.
         const gk::Rect middle(box.getMidX() - box.size.width / 6, box.getMidY() - box.size.height / 6,
@@ -148,8 +149,8 @@ TEST_F(MissingPicture, AScreenThatCannotBeBuiltLeavesThePlayerWhereTheyWere)
         const char* stays;
     };
     const Case cases[] = {
-        {"mainbg.jpg", "SplashActivity"},   // the home screen cannot be built
-        {"levelbg.png", "HelloWorld"},      // the select screen cannot be built
+        {"mainbg.jpg", "SplashActivity"},  // the home screen cannot be built
+        {"levelbg.png", "HelloWorld"},  // the select screen cannot be built
         {"snow_particle.plist", "SplashActivity"},
     };
     for (const Case& c : cases) {

@@ -19,13 +19,14 @@ namespace {
 // A property list dictionary from the body of its root.
 std::string plist(const std::string& body)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
+        "</dict>\n</plist>\n";
 }
 
 std::string entry(const std::string& key, const std::string& x, const std::string& y)
 {
     return "<key>" + key + "</key><dict><key>PosX</key><string>" + x + "</string><key>PosY</key><string>" + y +
-           "</string></dict>\n";
+        "</string></dict>\n";
 }
 
 // A numbered list "1".."count" (or the given keys) as a <dict>.
@@ -48,8 +49,8 @@ std::string group(const std::string& name, const std::string& xs, const std::str
 std::string allObjects()
 {
     std::string out;
-    for (const char* name : {"CharacterBody", "Bubble_FaceMask", "Snow_FaceMask", "Spray_FaceMask",
-                             "DirtyMask_DotDirt", "DirtyMask_Nose", "DirtyMask_EyeDirt"}) {
+    for (const char* name : {"CharacterBody", "Bubble_FaceMask", "Snow_FaceMask", "Spray_FaceMask", "DirtyMask_DotDirt",
+                             "DirtyMask_Nose", "DirtyMask_EyeDirt"}) {
         out += entry(name, "384.5", "512");
     }
     return out;
@@ -151,7 +152,8 @@ TEST_P(SpaBrokenLayoutFile, LeavesNoPimplesNoHairsAndPositionsZeroWithOneErrorLi
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpaBrokenLayoutFile,
-    ::testing::Values(BrokenLayout{"missing", ""}, BrokenLayout{"truncated", "<?xml version=\"1.0\"?><plist><dict><key>Pim"},
+    ::testing::Values(BrokenLayout{"missing", ""},
+                      BrokenLayout{"truncated", "<?xml version=\"1.0\"?><plist><dict><key>Pim"},
                       BrokenLayout{"not-a-dictionary", "<?xml version=\"1.0\"?><plist><array></array></plist>"},
                       BrokenLayout{"groups-without-x-lists",
                                    plist(entry("CharacterBody", "0", "0") + "<key>Pimple</key><dict></dict>" +
@@ -191,7 +193,8 @@ protected:
     }
     static gk::RefPtr<gk::Image> picture(const char* name)
     {
-        return gk::RefPtr<gk::Image>(gk::Image::createFromFile(gk::FileUtils::getInstance()->fullPathForFilename(name)));
+        return gk::RefPtr<gk::Image>(
+            gk::Image::createFromFile(gk::FileUtils::getInstance()->fullPathForFilename(name)));
     }
     // Where the girl's skin shows: her body picture opaque and the towel's cloth not over it (its soft
     // shadow may be).

@@ -40,7 +40,10 @@ protected:
     }
 
     /// Where a node of the spa stands on the canvas.
-    static gk::Vec2 canvasOf(const gk::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    static gk::Vec2 canvasOf(const gk::Node* node)
+    {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
 
     /// The finger goes down on `node` (a panel item, an arrow).
     void downOn(const gk::Node* node)

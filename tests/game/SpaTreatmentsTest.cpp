@@ -235,7 +235,7 @@ struct TimedTool {
     int page;
     int tool;
     gk::Vec2 overFace;  // a finger point (layer units) where the move counts
-    gk::Vec2 offFace;   // one where it does not
+    gk::Vec2 offFace;  // one where it does not
 };
 
 class SpaTimedTools : public SpaTreatments, public ::testing::WithParamInterface<TimedTool> {

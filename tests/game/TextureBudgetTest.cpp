@@ -53,7 +53,8 @@ TEST(TextureBudgetTest, NoScreenOfTheTourHoldsMoreThanItsBudgetAndHomeAgainHolds
         const std::string name = fs::path(c.path).stem().string();
         const json dump = json::parse(readText(c.path));
         textures[name] = dump.at("textures");
-        EXPECT_LE(textures[name].at("bytes").get<int64_t>(), kScreenBudgetBytes) << name << " (" << dump.at("scene") << ")";
+        EXPECT_LE(textures[name].at("bytes").get<int64_t>(), kScreenBudgetBytes)
+            << name << " (" << dump.at("scene") << ")";
         EXPECT_GT(textures[name].at("count").get<int64_t>(), 0) << name << " shows pictures";
     }
     fs::remove_all(dir);

@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path() /
-                ("gk-headless-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("gk-headless-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         const char* assets = std::getenv("GK_ASSET_DIR");
@@ -69,7 +69,7 @@ protected:
     {
         std::ofstream(m_dir / "script.gks") << script;
         const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) +
-                                " --script script.gks " + args + " 2> stderr.txt > /dev/null";
+            " --script script.gks " + args + " 2> stderr.txt > /dev/null";
         HostRun r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -113,7 +113,7 @@ std::pair<uint32_t, uint32_t> pngSize(const fs::path& path)
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
     auto be32 = [&](size_t at) {
         return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
-               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+            (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
     };
     return {be32(16), be32(20)};
 }
@@ -161,20 +161,20 @@ bool anyNode(const json& node, const std::function<bool(const json&)>& pred)
 TEST_F(HeadlessHostTest, ASmallScriptLeavesATraceADumpAndAScreenshotThatFollowTheContract)
 {
     const HostRun r = run("# splash, home, a squeeze and a video-ad notification\n"
-                      "launch\nwait 1\nshot shots/splash.png\n"
-                      "tap 398 177\nwait 1\ndump home.json\n"
-                      "java ScaleMyView 89\nwait 1\n"
-                      "java isAdColonyAdAvailable\nframes 1\n"
-                      "background\nforeground\nback\nframes 1\n",
-                      "--trace trace.jsonl --frame 384 512 --seed 3 --writable data " + assetArg());
+                          "launch\nwait 1\nshot shots/splash.png\n"
+                          "tap 398 177\nwait 1\ndump home.json\n"
+                          "java ScaleMyView 89\nwait 1\n"
+                          "java isAdColonyAdAvailable\nframes 1\n"
+                          "background\nforeground\nback\nframes 1\n",
+                          "--trace trace.jsonl --frame 384 512 --seed 3 --writable data " + assetArg());
     ASSERT_EQ(r.status, 0) << r.stderrText;
 
     const std::vector<json> trace = traceLines();
     ASSERT_FALSE(trace.empty());
     const std::set<std::string> kinds = {"scene", "java", "audio", "store", "log", "messagebox", "file", "error"};
-    const std::set<std::string> audioOps = {"playBackgroundMusic", "pauseBackgroundMusic", "resumeBackgroundMusic",
+    const std::set<std::string> audioOps = {"playBackgroundMusic", "pauseBackgroundMusic",     "resumeBackgroundMusic",
                                             "stopBackgroundMusic", "setBackgroundMusicVolume", "playEffect",
-                                            "stopEffect", "stopAllEffects", "setEffectsVolume"};
+                                            "stopEffect",          "stopAllEffects",           "setEffectsVolume"};
     int64_t lastFrame = 0;
     std::vector<std::string> scenes;
     std::set<std::string> seen;
@@ -218,15 +218,17 @@ TEST_F(HeadlessHostTest, ASmallScriptLeavesATraceADumpAndAScreenshotThatFollowTh
         }
     }
     EXPECT_EQ(scenes, (std::vector<std::string>{"SplashActivity", "HelloWorld"}));
-    for (const char* ev : {"scene", "java", "audio", "store", "log", "messagebox", "file"}) EXPECT_TRUE(seen.count(ev)) << ev;
+    for (const char* ev : {"scene", "java", "audio", "store", "log", "messagebox", "file"})
+        EXPECT_TRUE(seen.count(ev)) << ev;
     EXPECT_FALSE(seen.count("error")) << "the generated assets cover the front screens";
 
     bool squeezed = false, adBox = false, homeScreenName = false;
     for (const json& e : trace) {
         squeezed |= e["ev"] == "store" && e.value("key", "") == "Scale_Ratio" &&
-                    std::abs(e["value"].get<double>() - 0.91) < 1e-6;
+            std::abs(e["value"].get<double>() - 0.91) < 1e-6;
         adBox |= e["ev"] == "messagebox" && e["title"] == "AdColony ad Available";
-        homeScreenName |= e["ev"] == "java" && e["method"] == "sendScreen" && e["args"] == json::array({"Glimmerkin_MainScreen"});
+        homeScreenName |=
+            e["ev"] == "java" && e["method"] == "sendScreen" && e["args"] == json::array({"Glimmerkin_MainScreen"});
     }
     EXPECT_TRUE(squeezed) << "ScaleMyView 89 stores a squeeze of 0.91";
     EXPECT_TRUE(adBox);
@@ -280,12 +282,9 @@ TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithAReason)
         const char* message;
     };
     const Case cases[] = {
-        {"--frame 0 100", "bad frame size '0 100'"},
-        {"--frame 100", "--frame needs a width and a height"},
-        {"--seed minus", "bad seed 'minus'"},
-        {"--speed 2", "unknown option '--speed'"},
-        {"--trace", "--trace needs a value"},
-        {"--trace ''", "--trace needs a value"},
+        {"--frame 0 100", "bad frame size '0 100'"},   {"--frame 100", "--frame needs a width and a height"},
+        {"--seed minus", "bad seed 'minus'"},          {"--speed 2", "unknown option '--speed'"},
+        {"--trace", "--trace needs a value"},          {"--trace ''", "--trace needs a value"},
         {"--writable ''", "--writable needs a value"},
     };
     for (const Case& c : cases) {
@@ -293,7 +292,8 @@ TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithAReason)
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << r.stderrText;
     }
-    const std::string cmd = quoted(GK_HEADLESS_BIN) + " --script " + quoted((m_dir / "none.gks").string()) + " 2>/dev/null";
+    const std::string cmd =
+        quoted(GK_HEADLESS_BIN) + " --script " + quoted((m_dir / "none.gks").string()) + " 2>/dev/null";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 2) << "a script that cannot be read";
 }
@@ -307,8 +307,10 @@ TEST_F(HeadlessHostTest, FoldersThatCannotServeStopTheRunBeforeItStarts)
         std::string message;
     };
     const Case cases[] = {
-        {"--writable plain-file " + assetArg(), "glimmerkin-headless: writable directory plain-file: Not a directory\n"},
-        {"--writable plain-file/below " + assetArg(), "glimmerkin-headless: writable directory plain-file/below: Not a directory\n"},
+        {"--writable plain-file " + assetArg(),
+         "glimmerkin-headless: writable directory plain-file: Not a directory\n"},
+        {"--writable plain-file/below " + assetArg(),
+         "glimmerkin-headless: writable directory plain-file/below: Not a directory\n"},
         {"--assets no-such-assets", "glimmerkin-headless: assets no-such-assets: not a directory\n"},
     };
     for (const Case& c : cases) {
@@ -317,8 +319,8 @@ TEST_F(HeadlessHostTest, FoldersThatCannotServeStopTheRunBeforeItStarts)
         EXPECT_EQ(r.stderrText, c.message) << c.args;
         EXPECT_FALSE(fs::exists(m_dir / "trace.jsonl")) << "nothing ran: " << c.args;
     }
-    const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) +
-                            " --script a-folder " + assetArg() + " 2> stderr.txt";
+    const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) + " --script a-folder " +
+        assetArg() + " 2> stderr.txt";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 2) << "a folder is no script";
     EXPECT_EQ(readText(m_dir / "stderr.txt"), "glimmerkin-headless: cannot read script a-folder\n");
@@ -341,7 +343,8 @@ TEST_F(HeadlessHostTest, ShotsAndDumpsMakeMissingFoldersAndOnesThatCannotBeWritt
     EXPECT_NE(errors[0].find("plain-file/s.png"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("plain-file/d.json"), std::string::npos) << errors[1];
     EXPECT_NE(errors[1].find("Not a directory"), std::string::npos) << "the reason, not just the name: " << errors[1];
-    EXPECT_EQ(json::parse(readText(m_dir / "last.json"))["frame"], 3) << "the run goes on after a file it could not write";
+    EXPECT_EQ(json::parse(readText(m_dir / "last.json"))["frame"], 3)
+        << "the run goes on after a file it could not write";
     EXPECT_EQ(readText(m_dir / "plain-file"), "not a folder");
 }
 
@@ -380,10 +383,11 @@ TEST_F(HeadlessHostTest, AMissingAssetIsAnErrorEventNotACrash)
     // Every asset but the home screen's start button.
     const fs::path partial = assetsWithout("startbtn.png");
     const HostRun r = run("launch\nwait 0.5\ntap 398 177\nwait 0.5\ndump after.json\n",
-                      "--trace trace.jsonl --assets " + quoted(partial.string()));
+                          "--trace trace.jsonl --assets " + quoted(partial.string()));
     ASSERT_EQ(r.status, 0) << r.stderrText;
     bool named = false;
-    for (const json& e : traceLines()) named |= e["ev"] == "error" && e["text"].get<std::string>().find("startbtn.png") != std::string::npos;
+    for (const json& e : traceLines())
+        named |= e["ev"] == "error" && e["text"].get<std::string>().find("startbtn.png") != std::string::npos;
     EXPECT_TRUE(named) << "an error event names the missing file";
     EXPECT_EQ(json::parse(readText(m_dir / "after.json"))["scene"], "SplashActivity")
         << "a screen that cannot be built is never shown";
@@ -392,15 +396,18 @@ TEST_F(HeadlessHostTest, AMissingAssetIsAnErrorEventNotACrash)
 TEST_F(HeadlessHostTest, AGameWhoseFirstSceneCannotBeMadeStopsAtLaunchAndExitsOneNamingTheFile)
 {
     const fs::path partial = assetsWithout("splash_nimbletoe_portarit.png");
-    const HostRun r = run("launch\nwait 0.5\ndump after.json\n", "--trace trace.jsonl --assets " + quoted(partial.string()));
+    const HostRun r =
+        run("launch\nwait 0.5\ndump after.json\n", "--trace trace.jsonl --assets " + quoted(partial.string()));
     EXPECT_EQ(r.status, 1) << r.stderrText;
     EXPECT_NE(r.stderrText.find("splash_nimbletoe_portarit.png"), std::string::npos) << r.stderrText;
-    EXPECT_NE(r.stderrText.find("glimmerkin-headless: the game's first scene could not be created\n"), std::string::npos)
+    EXPECT_NE(r.stderrText.find("glimmerkin-headless: the game's first scene could not be created\n"),
+              std::string::npos)
         << r.stderrText;
     EXPECT_FALSE(fs::exists(m_dir / "after.json")) << "nothing after the launch runs";
     bool named = false;
     for (const json& e : traceLines()) {
-        named |= e["ev"] == "error" && e["text"].get<std::string>().find("splash_nimbletoe_portarit.png") != std::string::npos;
+        named |= e["ev"] == "error" &&
+            e["text"].get<std::string>().find("splash_nimbletoe_portarit.png") != std::string::npos;
     }
     EXPECT_TRUE(named) << "the trace is still written, with the error event";
 }
@@ -408,8 +415,9 @@ TEST_F(HeadlessHostTest, AGameWhoseFirstSceneCannotBeMadeStopsAtLaunchAndExitsOn
 TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
 {
     // The splash screen does not move, so the frame after the lost context must match the one before.
-    const HostRun r = run("launch\nwait 0.5\nshot before.png\nbackground\nsurface\nforeground\nframes 2\nshot after.png\n",
-                          "--trace trace.jsonl " + assetArg());
+    const HostRun r =
+        run("launch\nwait 0.5\nshot before.png\nbackground\nsurface\nforeground\nframes 2\nshot after.png\n",
+            "--trace trace.jsonl " + assetArg());
     ASSERT_EQ(r.status, 0) << r.stderrText;
     gk::RefPtr<gk::Image> before(gk::Image::createFromFile((m_dir / "before.png").string()));
     gk::RefPtr<gk::Image> after(gk::Image::createFromFile((m_dir / "after.png").string()));
@@ -432,7 +440,7 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
     // As a new user would: the working folder is the test's own, the script is named by its path in
     // the source tree, and no --assets is given (the host finds build/assets beside build/bin).
     const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) + " --script " +
-                            quoted(GK_TOUR_SCRIPT) + " --trace trace.jsonl 2> stderr.txt > /dev/null";
+        quoted(GK_TOUR_SCRIPT) + " --trace trace.jsonl 2> stderr.txt > /dev/null";
     const int raw = std::system(cmd.c_str());
     const std::string errors = readText(m_dir / "stderr.txt");
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
@@ -443,15 +451,24 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
         if (e["ev"] == "scene") visited.insert(e["name"].get<std::string>());
         EXPECT_NE(e["ev"], "error") << e.dump();
     }
-    for (const char* screen : {"SplashActivity", "HelloWorld", "viewselect", "SpaView", "HairSalon", "makeup", "dressup"}) {
+    for (const char* screen :
+         {"SplashActivity", "HelloWorld", "viewselect", "SpaView", "HairSalon", "makeup", "dressup"}) {
         EXPECT_TRUE(visited.count(screen)) << "the tour never reached " << screen;
     }
     // Each screenshot has a dump beside it that says which screen it shows.
     const std::pair<const char*, const char*> shots[] = {
-        {"01-splash", "SplashActivity"}, {"02-home", "HelloWorld"}, {"03-select-spa", "viewselect"},
-        {"06-select-dressup", "viewselect"}, {"07-spa", "SpaView"}, {"08-hairsalon", "HairSalon"},
-        {"09-makeup", "makeup"}, {"09-makeup-face", "makeup"}, {"09-makeup-dressed", "makeup"},
-        {"10-dressup", "dressup"}, {"10c-dressup-outfit", "dressup"}, {"12-home-again", "HelloWorld"},
+        {"01-splash", "SplashActivity"},
+        {"02-home", "HelloWorld"},
+        {"03-select-spa", "viewselect"},
+        {"06-select-dressup", "viewselect"},
+        {"07-spa", "SpaView"},
+        {"08-hairsalon", "HairSalon"},
+        {"09-makeup", "makeup"},
+        {"09-makeup-face", "makeup"},
+        {"09-makeup-dressed", "makeup"},
+        {"10-dressup", "dressup"},
+        {"10c-dressup-outfit", "dressup"},
+        {"12-home-again", "HelloWorld"},
     };
     for (const auto& [name, screen] : shots) {
         const fs::path base = m_dir / "out" / "tour" / name;
@@ -462,9 +479,8 @@ TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideT
     }
     // In the hair salon the tour plays each of the thirteen tools once, a screenshot after each; the
     // girl's closing line, which needs all thirteen, says none was missed.
-    for (const char* tool : {"01-shampoo", "02-shower", "03-towel", "04-dryer", "05-scissor", "06-trimmer",
-                             "07-razor", "08-hairgrow", "09-comb", "10-straightener", "11-curler",
-                             "12-softcurler", "13-colour"}) {
+    for (const char* tool : {"01-shampoo", "02-shower", "03-towel", "04-dryer", "05-scissor", "06-trimmer", "07-razor",
+                             "08-hairgrow", "09-comb", "10-straightener", "11-curler", "12-softcurler", "13-colour"}) {
         const std::string shot = (m_dir / "out" / "tour" / ("08-hairsalon-" + std::string(tool) + ".png")).string();
         EXPECT_EQ(pngSize(shot), (std::pair<uint32_t, uint32_t>{768, 1024})) << tool;
     }

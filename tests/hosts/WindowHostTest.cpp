@@ -113,9 +113,9 @@ int runWindowHost(const fs::path& dir, const std::string& args)
         return -1;
     }
     const std::string cmd = "cd '" + dir.string() + "' && DISPLAY=" + display.name() +
-                            " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 '" GK_WINDOW_BIN
-                            "' --size 384 512 --writable data " +
-                            args + " > out.txt 2>&1";
+        " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 '" GK_WINDOW_BIN
+        "' --size 384 512 --writable data " +
+        args + " > out.txt 2>&1";
     const int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
@@ -134,8 +134,9 @@ TEST(WindowHost, UnderXvfbItDrawsTheSplashTakesAClickOnPlayAndOpensTheHomeScreen
     // The play button is at canvas (398, 177); the click comes after frame 30, shots after 20 and 90.
     const fs::path dir = freshFolder("play");
     ASSERT_FALSE(dir.empty());
-    const int status = runWindowHost(dir, "--verbose --screenshot-at 20 splash.png --click-at 30 398 177 "
-                                          "--screenshot-at 90 home.png --quit-after 91");
+    const int status = runWindowHost(dir,
+                                     "--verbose --screenshot-at 20 splash.png --click-at 30 398 177 "
+                                     "--screenshot-at 90 home.png --quit-after 91");
     const std::string output = readText(dir / "out.txt");
     ASSERT_EQ(status, 0) << output;
 

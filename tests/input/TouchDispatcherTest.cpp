@@ -18,8 +18,7 @@ class Spy : public TouchDelegate {
 public:
     Spy(std::string name, std::vector<std::string>* log, std::function<bool(const Touch*)> claims = {})
         : m_name(std::move(name)), m_log(log), m_claims(std::move(claims))
-    {
-    }
+    {}
     bool onTouchBegan(Touch* t) override
     {
         const bool claim = m_claims ? m_claims(t) : false;
@@ -77,8 +76,9 @@ TEST_F(Dispatch, TargetedDelegatesGoByPriorityThenRegistrationThenStandardOnes)
     dispatcher.addTargetedDelegate(&late0, 0, false);
     dispatcher.addTargetedDelegate(&menu, kMenuHandlerPriority, false);
     dispatcher.touchesBegan(set({0}));
-    EXPECT_EQ(log, (std::vector<std::string>{"menu:began:0-", "early0:began:0-", "late0:began:0-", "plus5:began:0-",
-                                             "layer:Began:0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"menu:began:0-", "early0:began:0-", "late0:began:0-", "plus5:began:0-",
+                                        "layer:Began:0"}));
 }
 
 TEST_F(Dispatch, DelegatesGetMovedAndEndedOnlyForTheTouchesTheyClaimed)
@@ -96,9 +96,10 @@ TEST_F(Dispatch, DelegatesGetMovedAndEndedOnlyForTheTouchesTheyClaimed)
     dispatcher.touchesEnded(set({1}));
     dispatcher.touchesEnded(set({0, 2}));
     dispatcher.touchesMoved(set({0}));  // over: nobody claims it any more
-    EXPECT_EQ(log, (std::vector<std::string>{"evens:moved:0", "ones:moved:1", "evens:moved:2", "layer:Moved:012",
-                                             "ones:ended:1", "layer:Ended:1", "evens:ended:0", "evens:ended:2",
-                                             "layer:Ended:02", "layer:Moved:0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"evens:moved:0", "ones:moved:1", "evens:moved:2", "layer:Moved:012",
+                                        "ones:ended:1", "layer:Ended:1", "evens:ended:0", "evens:ended:2",
+                                        "layer:Ended:02", "layer:Moved:0"}));
 }
 
 TEST_F(Dispatch, ASwallowingClaimHidesTheTouchFromLaterDelegatesInEveryPhase)
@@ -112,9 +113,10 @@ TEST_F(Dispatch, ASwallowingClaimHidesTheTouchFromLaterDelegatesInEveryPhase)
     dispatcher.touchesBegan(set({0, 1}));
     dispatcher.touchesMoved(set({0, 1}));
     dispatcher.touchesEnded(set({0, 1}));
-    EXPECT_EQ(log, (std::vector<std::string>{"menu:began:0+", "menu:began:1-", "panel:began:1+", "layer:Began:1",
-                                             "menu:moved:0", "panel:moved:1", "layer:Moved:1", "menu:ended:0",
-                                             "panel:ended:1", "layer:Ended:1"}));
+    EXPECT_EQ(
+        log,
+        (std::vector<std::string>{"menu:began:0+", "menu:began:1-", "panel:began:1+", "layer:Began:1", "menu:moved:0",
+                                  "panel:moved:1", "layer:Moved:1", "menu:ended:0", "panel:ended:1", "layer:Ended:1"}));
 }
 
 TEST_F(Dispatch, AllTouchesSwallowedMeansTheStandardDelegatesGetNothing)
@@ -191,7 +193,7 @@ TEST_F(Dispatch, AClaimWhoseEndWasDroppedIsForgottenEvenBehindASwallowerThatTake
     dispatcher.setDispatchEvents(true);
     menuClaims = true;
     dispatcher.touchesBegan(set({0}));  // a new finger in the same slot: the menu swallows it
-    dispatcher.removeDelegate(&menu);   // and goes away mid-touch
+    dispatcher.removeDelegate(&menu);  // and goes away mid-touch
     dispatcher.touchesMoved(set({0}));
     dispatcher.touchesEnded(set({0}));
     EXPECT_EQ(log, (std::vector<std::string>{"menu:began:0-", "panel:began:0+", "menu:began:0+"}))
@@ -250,7 +252,12 @@ TEST_F(Dispatch, ADelegateOwnedOnlyByTheDispatcherLivesThroughItsCallAndGoesAfte
         {"removes itself", false, Change::RemoveItself, false, {"first:began:0 alive 2", "second:began:0 alive 2"}, 1},
         {"removes the other", false, Change::RemoveTheOther, false, {"first:began:0 alive 2"}, 1},
         {"removes all", false, Change::RemoveAll, true, {"first:began:0 alive 2"}, 0},
-        {"all-at-once removes itself", true, Change::RemoveItself, true, {"first:Began alive 2", "second:Began alive 2"}, 1},
+        {"all-at-once removes itself",
+         true,
+         Change::RemoveItself,
+         true,
+         {"first:Began alive 2", "second:Began alive 2"},
+         1},
         {"all-at-once removes all", true, Change::RemoveAll, false, {"first:Began alive 2"}, 0},
     };
     for (const Case& c : cases) {
@@ -273,9 +280,15 @@ TEST_F(Dispatch, ADelegateOwnedOnlyByTheDispatcherLivesThroughItsCallAndGoesAfte
         second.reset();
         firstSeen->onBegan = [&] {
             switch (c.change) {
-            case Change::RemoveItself: dispatcher.removeDelegate(firstSeen); break;
-            case Change::RemoveTheOther: dispatcher.removeDelegate(secondSeen); break;
-            case Change::RemoveAll: dispatcher.removeAllDelegates(); break;
+            case Change::RemoveItself:
+                dispatcher.removeDelegate(firstSeen);
+                break;
+            case Change::RemoveTheOther:
+                dispatcher.removeDelegate(secondSeen);
+                break;
+            case Change::RemoveAll:
+                dispatcher.removeAllDelegates();
+                break;
             }
         };
         dispatcher.touchesBegan(set({0}));

@@ -35,7 +35,8 @@ public:
 private:
     void keep(const char* what, const std::vector<Touch*>& ts)
     {
-        for (const Touch* t : ts) seen.push_back({what, t->getID(), t->getLocation(), t->getPreviousLocation(), t->getLocationInView()});
+        for (const Touch* t : ts)
+            seen.push_back({what, t->getID(), t->getLocation(), t->getPreviousLocation(), t->getLocationInView()});
     }
 };
 

@@ -52,7 +52,9 @@ TEST(FramePlanner, aTransparentMarginIsCutOffOnlyWhereTheBlendLeavesTheDestinati
         {"additive", BlendFunc::additive(), true},
         {"the spa's mask brush (ZERO, ONE_MINUS_SRC_ALPHA)", {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, true},
         {"a plain copy (ONE, ZERO) replaces what is below", BlendFunc::disable(), false},
-        {"the mask shown with (ONE_MINUS_SRC_ALPHA, SRC_ALPHA)", {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha}, false},
+        {"the mask shown with (ONE_MINUS_SRC_ALPHA, SRC_ALPHA)",
+         {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha},
+         false},
     };
     auto picture = test::makeSolidTexture(4, 4, {255, 0, 0, 255});
     ChosenCoverage textures;
@@ -144,7 +146,8 @@ TEST(FramePlanner, theOpaquePassDrawsInteriorsNearestFirstThenEveryOtherQuadInOr
         EXPECT_EQ(draw.texture, reinterpret_cast<uintptr_t>(expected[i].texture));
         EXPECT_EQ(draw.depth, expected[i].depth);
         EXPECT_EQ(draw.clearDepthFirst, i == 0);
-        EXPECT_EQ(draw.blend, draw.depth == DepthUse::WriteOpaque ? BlendFunc::disable() : BlendFunc::alphaPremultiplied());
+        EXPECT_EQ(draw.blend,
+                  draw.depth == DepthUse::WriteOpaque ? BlendFunc::disable() : BlendFunc::alphaPremultiplied());
         EXPECT_FLOAT_EQ(plan.vertices[draw.firstQuad * 4].z, expected[i].z);
     }
     EXPECT_FLOAT_EQ(plan.vertices[0].x, 16.f) << "only the interior of the framed quad goes first";

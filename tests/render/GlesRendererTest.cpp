@@ -76,10 +76,10 @@ TEST_F(GlesRendererTest, theTopRowOfAPictureIsDrawnAtTheTopAndTheFrameReadsBackR
     auto image = frame();
     ASSERT_EQ(image->getWidth(), 64);
     ASSERT_EQ(image->getHeight(), 64);
-    EXPECT_TRUE(near(pixelAt(*image, 2, 2), kRed));                 // image top-left
-    EXPECT_TRUE(near(pixelAt(*image, 61, 2), {128, 0, 0, 255}));    // image top-right
-    EXPECT_TRUE(near(pixelAt(*image, 2, 61), kGreen));              // image bottom-left
-    EXPECT_TRUE(near(pixelAt(*image, 61, 61), {0, 128, 0, 255}));   // image bottom-right
+    EXPECT_TRUE(near(pixelAt(*image, 2, 2), kRed));  // image top-left
+    EXPECT_TRUE(near(pixelAt(*image, 61, 2), {128, 0, 0, 255}));  // image top-right
+    EXPECT_TRUE(near(pixelAt(*image, 2, 61), kGreen));  // image bottom-left
+    EXPECT_TRUE(near(pixelAt(*image, 61, 61), {0, 128, 0, 255}));  // image bottom-right
 }
 
 TEST_F(GlesRendererTest, theCanvasIsStretchedOntoTheWholeSurfaceInEachDirection)
@@ -130,7 +130,7 @@ TEST_F(GlesRendererTest, aColourMaskLimitsDrawsAndClearsToTheChosenChannels)
     renderer->clear({1.f, 0.f, 0.f, 1.f});
     renderer->setColorMask(ColorMask::alphaOnly());
     draw(green.get(), rectQuad(0, 0, 8, 8), BlendFunc::disable());  // writes only alpha 128
-    renderer->clear({0.f, 0.f, 1.f, 1.f});                          // alpha back to 255, colour untouched
+    renderer->clear({0.f, 0.f, 1.f, 1.f});  // alpha back to 255, colour untouched
     renderer->setColorMask(ColorMask::all());
     renderer->popTarget();
     auto image = renderer->readTarget(target.get());
@@ -143,7 +143,7 @@ TEST_F(GlesRendererTest, theSpasAlphaOnlyStampsRevealTheSnapshotAndTheShowerHide
 {
     auto snapshotColour = makeSolidTexture(1, 1, kRed);  // "the face wearing the mask"
     auto liveFace = makeSolidTexture(1, 1, kBlue);
-    auto stamp = makeSolidTexture(1, 1, kWhite);          // an opaque brush
+    auto stamp = makeSolidTexture(1, 1, kWhite);  // an opaque brush
     auto target = renderer->createTarget(64, 64);
     ASSERT_TRUE(target);
 
@@ -286,7 +286,8 @@ TEST_F(GlesRendererTest, picturesBeyondTheAtlasPagesAndPicturesInAFreedPageAllSh
     auto check = [&](const char* when) {
         auto image = drawAll();
         for (size_t i = 0; i < pictures.size(); ++i)
-            ASSERT_TRUE(near(canvasPixel(*image, static_cast<int>(cell(i).x) + 4, static_cast<int>(cell(i).y) + 4), kRed, 3))
+            ASSERT_TRUE(
+                near(canvasPixel(*image, static_cast<int>(cell(i).x) + 4, static_cast<int>(cell(i).y) + 4), kRed, 3))
                 << "picture " << i << " " << when;
     };
     check("at first");
@@ -427,17 +428,22 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
             for (int x = 0; x < w; ++x) {
                 const bool margin = x < w / 4 || x >= w - w / 4 || y < 2 || y >= h - 2;
                 const bool soft = x == w / 4 || x == w - w / 4 - 1;
-                px[static_cast<size_t>(y * w + x)] = margin ? Rgba{0, 0, 0, 0} : soft ? Rgba{inside.r, inside.g, inside.b, 128} : inside;
+                px[static_cast<size_t>(y * w + x)] = margin ? Rgba{0, 0, 0, 0}
+                    : soft                                  ? Rgba{inside.r, inside.g, inside.b, 128}
+                                                            : inside;
             }
         return makeTexture(w, h, px);
     };
     std::vector<RefPtr<Texture2D>> pictures = {framed(16, 40, {200, 120, 40, 255}), framed(12, 12, {30, 200, 90, 255}),
                                                makeSolidTexture(8, 8, {90, 90, 250, 255}),
                                                makeSolidTexture(8, 8, {250, 250, 0, 160})};
-    const BlendFunc blends[] = {BlendFunc::alphaPremultiplied(), BlendFunc::alphaPremultiplied(),
-                                BlendFunc::alphaNonPremultiplied(), BlendFunc::additive(),
+    const BlendFunc blends[] = {BlendFunc::alphaPremultiplied(),
+                                BlendFunc::alphaPremultiplied(),
+                                BlendFunc::alphaNonPremultiplied(),
+                                BlendFunc::additive(),
                                 {BlendFactor::OneMinusSrcAlpha, BlendFactor::SrcAlpha},
-                                {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, BlendFunc::disable()};
+                                {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha},
+                                BlendFunc::disable()};
     std::vector<Quad> quads;
     std::vector<std::pair<size_t, BlendFunc>> looks;
     for (int i = 0; i < 60; ++i) {
@@ -446,7 +452,8 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
         const float w = 10.f + static_cast<float>(i % 5) * 6.f, h = 14.f + static_cast<float>(i % 7) * 5.f;
         const Vec2 ex{std::cos(angle) * w, -std::sin(angle) * w}, ey{std::sin(angle) * h, std::cos(angle) * h};
         const uint8_t opacity = i % 4 == 0 ? 180 : 255;
-        const Color4B c{static_cast<uint8_t>((200 + i * 7) % 256 * opacity / 255), static_cast<uint8_t>(255 * opacity / 255),
+        const Color4B c{static_cast<uint8_t>((200 + i * 7) % 256 * opacity / 255),
+                        static_cast<uint8_t>(255 * opacity / 255),
                         static_cast<uint8_t>((100 + i * 11) % 256 * opacity / 255), opacity};
         const bool flip = i % 6 == 0;
         Quad q;
@@ -493,14 +500,15 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 12; ++x)
             px[static_cast<size_t>(y * 12 + x)] = x < 2 || x >= 10 ? Rgba{0, 0, 0, 0}
-                                                   : x == 2 || x == 9 ? Rgba{240, 30, 30, 128}
-                                                                      : Rgba{static_cast<uint8_t>(20 * x), static_cast<uint8_t>(10 * y), 200, 255};
+                : x == 2 || x == 9                                 ? Rgba{240, 30, 30, 128}
+                                   : Rgba{static_cast<uint8_t>(20 * x), static_cast<uint8_t>(10 * y), 200, 255};
     auto framed = makeTexture(12, 20, px);
     std::vector<Quad> quads;
     for (int i = 0; i < 180; ++i) {
         const float cx = static_cast<float>((i * 29) % 56) + 4.f, cy = static_cast<float>((i * 17) % 56) + 4.f;
         const float angle = static_cast<float>(i * 41 % 360) * 3.14159265f / 180.f;
-        const Vec2 ex{std::cos(angle) * 12.f, -std::sin(angle) * 12.f}, ey{std::sin(angle) * 22.f, std::cos(angle) * 22.f};
+        const Vec2 ex{std::cos(angle) * 12.f, -std::sin(angle) * 12.f},
+            ey{std::sin(angle) * 22.f, std::cos(angle) * 22.f};
         const Color4B c{static_cast<uint8_t>(100 + i % 150), 255, static_cast<uint8_t>(60 + i % 190), 255};
         const Vec2 bl{cx - ex.x * 0.5f - ey.x * 0.5f, cy - ex.y * 0.5f - ey.y * 0.5f};
         Quad q;

@@ -318,8 +318,10 @@ TEST_F(NodeRenderTest, aMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
 {
     auto red = makeSolidTexture(100, 40, kRed);
     auto green = makeSolidTexture(100, 40, kGreen);
-    MenuItemSprite* first = MenuItemSprite::create(Sprite::createWithTexture(red.get()), Sprite::createWithTexture(green.get()));
-    MenuItemSprite* second = MenuItemSprite::create(Sprite::createWithTexture(green.get()), Sprite::createWithTexture(red.get()));
+    MenuItemSprite* first =
+        MenuItemSprite::create(Sprite::createWithTexture(red.get()), Sprite::createWithTexture(green.get()));
+    MenuItemSprite* second =
+        MenuItemSprite::create(Sprite::createWithTexture(green.get()), Sprite::createWithTexture(red.get()));
     ASSERT_TRUE(first && second);
     second->setScale(2.f);
     Menu* menu = Menu::createWithArray({first, second});
@@ -342,8 +344,9 @@ TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThe
     auto grey = makeSolidTexture(400, 20, {128, 128, 128, 255});
     auto red = makeSolidTexture(400, 20, kRed);
     auto green = makeSolidTexture(20, 60, kGreen);
-    ControlSlider* slider = ControlSlider::create(Sprite::createWithTexture(grey.get()), Sprite::createWithTexture(red.get()),
-                                                  Sprite::createWithTexture(green.get()));
+    ControlSlider* slider =
+        ControlSlider::create(Sprite::createWithTexture(grey.get()), Sprite::createWithTexture(red.get()),
+                              Sprite::createWithTexture(green.get()));
     ASSERT_NE(slider, nullptr);
     slider->setPosition(384, 512);
     slider->setValue(0.5f);
@@ -351,7 +354,9 @@ TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThe
     auto image = drawScene();
     const Rect box = slider->getBoundingBox();
     const int y = static_cast<int>(box.getMidY());
-    auto at = [&](float fraction) { return canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * fraction), y); };
+    auto at = [&](float fraction) {
+        return canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * fraction), y);
+    };
     EXPECT_TRUE(near(at(0.1f), kRed)) << "progress below the value";
     EXPECT_TRUE(near(at(0.4f), kRed));
     EXPECT_TRUE(near(at(0.5f), kGreen)) << "the thumb at the value";

@@ -41,7 +41,7 @@ TEST(NullRenderer, countsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
     renderer.drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 2);
     renderer.drawQuads(a.get(), BlendFunc::alphaPremultiplied(), quads, 1);  // same state: same call
     renderer.drawQuads(b.get(), BlendFunc::alphaPremultiplied(), quads, 1);  // new texture
-    renderer.setColorMask(ColorMask::alphaOnly());                            // new mask
+    renderer.setColorMask(ColorMask::alphaOnly());  // new mask
     renderer.drawQuads(b.get(), BlendFunc::alphaPremultiplied(), quads, 1);
     renderer.endFrame();
     EXPECT_EQ(renderer.getDrawCallCount(), 3u);

@@ -37,7 +37,10 @@ std::atomic<int> g_allocations{0};
 }
 [[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAlloc(size, 0); }
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAlloc(size, 0); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return countedAlloc(size, 0);
+}
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align)
 {
     if (void* p = countedAlloc(size, static_cast<std::size_t>(align))) return p;
@@ -74,7 +77,8 @@ TEST(RenderAllocation, aFrameOfSpritesAndStampsIntoARenderTextureAllocateNothing
     ASSERT_NE(renderer, nullptr);
     RefPtr<Scene> scene(Scene::create());
     std::vector<RefPtr<Texture2D>> textures;
-    for (int i = 0; i < 4; ++i) textures.push_back(test::makeSolidTexture(16 + i * 8, 40, {i * 60, 200, 100, i % 2 ? 255 : 128}));
+    for (int i = 0; i < 4; ++i)
+        textures.push_back(test::makeSolidTexture(16 + i * 8, 40, {i * 60, 200, 100, i % 2 ? 255 : 128}));
     for (int i = 0; i < 100; ++i) {
         Sprite* s = Sprite::createWithTexture(textures[static_cast<size_t>(i % 4)].get());
         s->setPosition(static_cast<float>(i * 7 % 256), static_cast<float>(i * 13 % 256));

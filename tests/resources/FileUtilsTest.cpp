@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using gk::FileUtils;
-using gk::test::LogCapture;
 using gk::test::FileSizeLimit;
+using gk::test::LogCapture;
 using gk::test::TempDir;
 
 std::string readText(const std::string& path)

@@ -79,8 +79,8 @@ std::vector<uint8_t> fileBytes(const std::string& path)
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct Rgba {
@@ -118,19 +118,34 @@ TEST_F(ImageTest, EveryPngPixelFormatDecodesToStraightRgbaWithTheTopRowFirst)
         std::vector<Rgba> expected;  // top-left, top-right, bottom-left, bottom-right
     };
     const std::vector<Case> cases = {
-        {"rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8,
+        {"rgba8",
+         PNG_COLOR_TYPE_RGB_ALPHA,
+         8,
          {{255, 0, 0, 255, 0, 255, 0, 128}, {0, 0, 255, 0, 10, 20, 30, 40}},
          {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {10, 20, 30, 40}}},
-        {"rgb8", PNG_COLOR_TYPE_RGB, 8,
+        {"rgb8",
+         PNG_COLOR_TYPE_RGB,
+         8,
          {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}},
          {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {10, 11, 12, 255}}},
-        {"gray8", PNG_COLOR_TYPE_GRAY, 8, {{0, 100}, {200, 255}},
+        {"gray8",
+         PNG_COLOR_TYPE_GRAY,
+         8,
+         {{0, 100}, {200, 255}},
          {{0, 0, 0, 255}, {100, 100, 100, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}}},
-        {"grayalpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{50, 0, 60, 255}, {70, 128, 80, 1}},
+        {"grayalpha8",
+         PNG_COLOR_TYPE_GRAY_ALPHA,
+         8,
+         {{50, 0, 60, 255}, {70, 128, 80, 1}},
          {{50, 50, 50, 0}, {60, 60, 60, 255}, {70, 70, 70, 128}, {80, 80, 80, 1}}},
-        {"gray1", PNG_COLOR_TYPE_GRAY, 1, {{0x80}, {0x40}},
+        {"gray1",
+         PNG_COLOR_TYPE_GRAY,
+         1,
+         {{0x80}, {0x40}},
          {{255, 255, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
-        {"rgb16", PNG_COLOR_TYPE_RGB, 16,
+        {"rgb16",
+         PNG_COLOR_TYPE_RGB,
+         16,
          {{0xAB, 0x01, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0x12, 0x34}, {0, 0, 0, 0, 0, 0, 0x80, 0, 0x80, 0, 0x80, 0}},
          {{0xAB, 0, 0xFF, 255}, {0, 0, 0x12, 255}, {0, 0, 0, 255}, {0x80, 0x80, 0x80, 255}}},
     };
@@ -167,13 +182,15 @@ TEST_F(ImageTest, AnInterlacedPngDecodesLikeAPlainOne)
     // 5 x 3 so every Adam7 pass holds some pixels; each pixel distinct.
     std::vector<std::vector<uint8_t>> rows(3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) rows[y].insert(rows[y].end(), {uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(200 + x)});
+        for (int x = 0; x < 5; ++x)
+            rows[y].insert(rows[y].end(), {uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(200 + x)});
     writePng(dir.file("interlaced.png"), 5, 3, PNG_COLOR_TYPE_RGB_ALPHA, 8, rows, {}, {}, true);
     Image* image = Image::createFromFile(dir.file("interlaced.png"));
     ASSERT_NE(image, nullptr);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(pixelAt(*image, x, y), (Rgba{uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(200 + x)}))
+            EXPECT_EQ(pixelAt(*image, x, y),
+                      (Rgba{uint8_t(x * 50), uint8_t(y * 100), uint8_t(x + y), uint8_t(200 + x)}))
                 << x << "," << y;
 }
 
@@ -216,9 +233,12 @@ TEST_F(ImageTest, AJpegDecodesToOpaqueRgbaWithTheTopRowFirst)
     std::vector<uint8_t> rgb;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            if (y < kSide / 2) rgb.insert(rgb.end(), {255, 255, 255});
-            else if (x < kSide / 2) rgb.insert(rgb.end(), {255, 0, 0});
-            else rgb.insert(rgb.end(), {0, 0, 0});
+            if (y < kSide / 2)
+                rgb.insert(rgb.end(), {255, 255, 255});
+            else if (x < kSide / 2)
+                rgb.insert(rgb.end(), {255, 0, 0});
+            else
+                rgb.insert(rgb.end(), {0, 0, 0});
         }
     }
     writeJpeg(dir.file("mainbg.jpg"), kSide, kSide, 3, rgb);
@@ -228,7 +248,7 @@ TEST_F(ImageTest, AJpegDecodesToOpaqueRgbaWithTheTopRowFirst)
     ASSERT_EQ(image->getHeight(), kSide);
     auto near = [](Rgba got, Rgba want) {
         return std::abs(got.r - want.r) <= 24 && std::abs(got.g - want.g) <= 24 && std::abs(got.b - want.b) <= 24 &&
-               got.a == want.a;
+            got.a == want.a;
     };
     EXPECT_TRUE(near(pixelAt(*image, 3, 3), {255, 255, 255, 255})) << pixelAt(*image, 3, 3);
     EXPECT_TRUE(near(pixelAt(*image, 3, 12), {255, 0, 0, 255})) << pixelAt(*image, 3, 12);
@@ -263,7 +283,8 @@ TEST_F(ImageTest, TheFormatIsDecidedByContentNotByName)
 
 TEST_F(ImageTest, EveryBrokenPictureGivesNullAndOneErrorLineNamingTheFile)
 {
-    writePng(dir.file("good.png"), 8, 8, PNG_COLOR_TYPE_RGB, 8, std::vector<std::vector<uint8_t>>(8, std::vector<uint8_t>(24, 1)));
+    writePng(dir.file("good.png"), 8, 8, PNG_COLOR_TYPE_RGB, 8,
+             std::vector<std::vector<uint8_t>>(8, std::vector<uint8_t>(24, 1)));
     writeJpeg(dir.file("good.jpg"), 16, 16, 3, std::vector<uint8_t>(16 * 16 * 3, 50));
     const std::vector<uint8_t> png = fileBytes(dir.file("good.png"));
     const std::vector<uint8_t> jpeg = fileBytes(dir.file("good.jpg"));

@@ -19,8 +19,10 @@ using gk::test::TempDir;
 std::string plist(const std::string& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n" +
+        body + "\n</plist>\n";
 }
 
 class PropertyListTest : public testing::Test {
@@ -38,9 +40,17 @@ TEST(Value, StringsConvertToNumbersTheWayAtofAndAtoiDo)
         int asInt;
     };
     const Case cases[] = {
-        {"12abc", 12, 12},   {"", 0, 0},        {"abc", 0, 0},          {"  384.5", 384.5, 384},
-        {"-2e1", -20, -2},   {"0x10", 16, 0},   {"1,5", 1, 1},          {"+7.25", 7.25, 7},
-        {".5", 0.5, 0},      {"512", 512, 512}, {"99999999999", 99999999999.0, 2147483647},
+        {"12abc", 12, 12},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"  384.5", 384.5, 384},
+        {"-2e1", -20, -2},
+        {"0x10", 16, 0},
+        {"1,5", 1, 1},
+        {"+7.25", 7.25, 7},
+        {".5", 0.5, 0},
+        {"512", 512, 512},
+        {"99999999999", 99999999999.0, 2147483647},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(Value(c.text).asDouble(), c.asFloat) << '"' << c.text << '"';
@@ -139,10 +149,12 @@ TEST_F(PropertyListTest, ALayoutFileCountsItsItemsByTheXListAlone)
     <key>PosX</key><dict><key>1</key><string>10</string><key>2</key><string>20</string>
                          <key>3</key><string>30</string><key>10</key><string>100</string></dict>
     <key>PosY</key><dict><key>1</key><string>1</string><key>2</key><string>2</string><key>3</key><string>3</string>
-                         <key>4</key><string>4</string><key>5</key><string>5</string><key>10</key><string>7</string></dict>
+                         <key>4</key><string>4</string><key>5</key><string>5</string>
+                         <key>10</key><string>7</string></dict>
   </dict>
 </dict>)"));
-    const Value root(PropertyList::readDictionary(gk::FileUtils::getInstance()->fullPathForFilename("SpaConfig.plist")));
+    const Value root(
+        PropertyList::readDictionary(gk::FileUtils::getInstance()->fullPathForFilename("SpaConfig.plist")));
     EXPECT_EQ(root["Pimple"]["PosX"].asValueMap().size(), 4u);
     EXPECT_EQ(root["Pimple"]["PosX"]["10"].asFloat(), 100.0f);
     EXPECT_TRUE(root["Pimple"]["PosX"]["010"].isNull());

@@ -155,7 +155,8 @@ TEST(TextureCacheRoots, AnAssetRootGivenRelativeToTheWorkingDirectoryStillLoads)
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     // A relative spelling of the temp dir: up to the root from here, then down again.
     std::string relative;
-    for (const char c : std::string(cwd)) if (c == '/') relative += "../";
+    for (const char c : std::string(cwd))
+        if (c == '/') relative += "../";
     relative += assets.path().substr(1);
     auto* files = gk::FileUtils::getInstance();
     files->setAssetRoot(relative);

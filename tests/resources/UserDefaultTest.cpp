@@ -105,8 +105,8 @@ TEST_F(UserDefaultTest, ACorruptFileIsKeptAsideNeverOverwrittenAndTheStoreStarts
 
 TEST_F(UserDefaultTest, FilesThatAreNotAStoreCountAsCorrupt)
 {
-    for (const std::string& text : {std::string(), std::string("plain text"),
-                                   std::string("<plist><array><true/></array></plist>")}) {
+    for (const std::string& text :
+         {std::string(), std::string("plain text"), std::string("<plist><array><true/></array></plist>")}) {
         std::ofstream(storeFile()) << text;
         LogCapture log;
         UserDefault* store = startIn(dir.path());
@@ -211,8 +211,9 @@ TEST_F(UserDefaultTest, EverySetAndFlushIsObservedInOrder)
     store->setBoolForKey("Ad_Gravity_Bottom", true);
     store->setIntegerForKey("n", 4);
     store->flush();
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"setFloat Scale_Ratio 1", "flush  ", "setBool Ad_Gravity_Bottom true",
-                                                       "setInt n 4", "flush  "}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"setFloat Scale_Ratio 1", "flush  ", "setBool Ad_Gravity_Bottom true",
+                                        "setInt n 4", "flush  "}));
 }
 
 }  // namespace

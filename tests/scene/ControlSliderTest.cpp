@@ -39,9 +39,8 @@ TEST_F(Sliders, ValuesAreClampedAndEverySetFiresTheEvent)
     std::vector<float> events;
     ControlSlider* slider = make(&events);
     const float inf = std::numeric_limits<float>::infinity();
-    const std::pair<float, float> cases[] = {{5.9f, 5.9f}, {300.f, 255.f}, {-4.f, 0.f},
-                                             {inf, 255.f}, {-inf, 0.f},    {std::nanf(""), 0.f},
-                                             {0.f, 0.f},   {128.f, 128.f}};
+    const std::pair<float, float> cases[] = {{5.9f, 5.9f}, {300.f, 255.f},       {-4.f, 0.f}, {inf, 255.f},
+                                             {-inf, 0.f},  {std::nanf(""), 0.f}, {0.f, 0.f},  {128.f, 128.f}};
     for (auto [set, got] : cases) {
         slider->setValue(set);
         EXPECT_FLOAT_EQ(slider->getValue(), got) << set;

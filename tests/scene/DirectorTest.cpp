@@ -14,7 +14,6 @@
 namespace gk::test {
 namespace {
 
-
 // A scene that reports its life to a shared list.
 class LoggedScene : public Scene {
 public:
@@ -138,8 +137,8 @@ TEST_F(Directing, ASceneChangeAskedForInATouchHandlerNeverDestroysTheHandler)
         if (what != "began") return;
         director()->replaceScene(LoggedScene::create("second", &trail));
         // Still fully alive and in the running scene for the rest of the handler.
-        handlerSawItsScene = layer->getParent() == first && layer->isRunning() &&
-                             director()->getRunningScene() == first;
+        handlerSawItsScene =
+            layer->getParent() == first && layer->isRunning() && director()->getRunningScene() == first;
     };
     touch("down", {100, 100});
     EXPECT_TRUE(handlerSawItsScene);
@@ -265,8 +264,9 @@ TEST_F(Directing, AChangeAskedForDuringATransitionWinsAndEveryoneExits)
     trail.clear();
     director()->replaceScene(LoggedScene::create("other", &trail));
     frames(1);
-    EXPECT_EQ(trail, (std::vector<std::string>{"from exit", "from destroyed", "to exit", "to destroyed",
-                                             "other enter", "other shown"}));
+    EXPECT_EQ(trail,
+              (std::vector<std::string>{"from exit", "from destroyed", "to exit", "to destroyed", "other enter",
+                                        "other shown"}));
     EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
 }
 

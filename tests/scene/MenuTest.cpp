@@ -98,7 +98,10 @@ TEST_F(Menus, TouchesThatMissEveryUsableItemGoToTheLayer)
         {"disabled menu", {264, 100}, [menu] { menu->setEnabled(false); }, false},
         {"hidden menu", {264, 100}, [menu] { menu->setEnabled(true), menu->setVisible(false); }, false},
         {"hidden ancestor", {264, 100}, [menu, holder] { menu->setVisible(true), holder->setVisible(false); }, false},
-        {"parked menu", {264, 100}, [menu, holder] { holder->setVisible(true), menu->setPosition(20000, 20000); }, false},
+        {"parked menu",
+         {264, 100},
+         [menu, holder] { holder->setVisible(true), menu->setPosition(20000, 20000); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,8 +111,8 @@ TEST_F(Menus, TouchesThatMissEveryUsableItemGoToTheLayer)
         touch("down", c.at);
         touch("up", c.at);
         EXPECT_EQ(log.size(), c.claimed ? 1u : 0u);
-        const std::vector<std::string> layerSaw = c.claimed ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{"began:1", "ended:1"};
+        const std::vector<std::string> layerSaw =
+            c.claimed ? std::vector<std::string>{} : std::vector<std::string>{"began:1", "ended:1"};
         EXPECT_EQ(layer->events, layerSaw);
     }
 }
@@ -194,9 +197,9 @@ TEST_F(Menus, AMenuTakesTheNextTouchEvenWhenTheEndOfTheLastNeverReachedIt)
     const Step touchesOn = [](Menu* m) { m->setTouchEnabled(true); };
     struct Case {
         const char* name;
-        Step inAction;   // done by the item's action during the first touch
+        Step inAction;  // done by the item's action during the first touch
         Step whileDown;  // done after the action, the finger still down
-        bool lift;       // whether the first finger is reported lifting
+        bool lift;  // whether the first finger is reported lifting
         Step afterLift;
     };
     const Case cases[] = {

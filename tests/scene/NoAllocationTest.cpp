@@ -28,17 +28,16 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
         sprite->setRotation(static_cast<float>(i));
         layer->addChild(sprite, i % 3);
         if (i % 2 == 0) {
-            sprite->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}),
-                                                                     MoveBy::create(0.5f, {-10, 0}))));
+            sprite->runAction(
+                RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.5f, {-10, 0}))));
         }
         if (i % 30 == 0) sprite->schedule([&ticks](float) { ++ticks; }, 0.1f, "tick");
     }
     int presses = 0;
     for (int m = 0; m < 30; ++m) {
         // As big as a bound member function (object and member pointer), too big to be copied for free.
-        MenuItemImage* item = MenuItemImage::create("strand.png", "strand.png", [&presses, layer, m](MenuItem*) {
-            presses += layer && m >= 0 ? 1 : 0;
-        });
+        MenuItemImage* item = MenuItemImage::create(
+            "strand.png", "strand.png", [&presses, layer, m](MenuItem*) { presses += layer && m >= 0 ? 1 : 0; });
         Menu* menu = Menu::create(item, nullptr);
         menu->setPosition(20.f + static_cast<float>(m) * 25.f, 980.f);
         layer->addChild(menu);
@@ -53,13 +52,13 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     runScene(layer);
 
     auto oneRound = [&] {
-        touch("down", {20, 980});      // lands on the first menu's item
+        touch("down", {20, 980});  // lands on the first menu's item
         touch("move", {300, 500});
         touch("up", {300, 500});
-        touch("down", {400, 400});     // misses every menu: the layer gets it
+        touch("down", {400, 400});  // misses every menu: the layer gets it
         touch("move", {410, 410});
         touch("up", {410, 410});
-        touch("down", {520, 100});     // on the slider: its thumb follows the finger
+        touch("down", {520, 100});  // on the slider: its thumb follows the finger
         touch("move", {600, 100});
         touch("up", {600, 100});
         frames(10);

@@ -199,7 +199,7 @@ TEST_F(NodeTransform, ASqueezedSceneKeepsTheEdgeItsAnchorNamesOnTopOfTheLayerSqu
     };
     const Case cases[] = {
         {{0.5f, 1.f}, 0.91f, 1.f, 1024.f - 0.91f * 1024.f, 1024.f},  // banner at the bottom: top edge fixed
-        {{0.5f, 0.f}, 0.91f, 1.f, 0.f, 0.91f * 1024.f},             // banner at the top: bottom edge fixed
+        {{0.5f, 0.f}, 0.91f, 1.f, 0.f, 0.91f * 1024.f},  // banner at the top: bottom edge fixed
         {{0.5f, 1.f}, 0.02f, 1.f, 1024.f - 0.02f * 1024.f, 1024.f},
         {{0.5f, 1.f}, 0.91f, 0.85f, 1024.f - 0.91f * (1024.f - 76.8f), 1024.f - 0.91f * (1024.f - 947.2f)},
         {{0.5f, 0.f}, 0.91f, 0.85f, 0.91f * 76.8f, 0.91f * 947.2f},

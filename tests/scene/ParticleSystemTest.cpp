@@ -76,7 +76,10 @@ std::string description(const std::map<std::string, std::string>& overrides = {}
         {"textureFileName", "<string>flake.png</string>"},
     };
     for (const auto& [k, v] : overrides) {
-        if (v.empty()) keys.erase(k); else keys[k] = v;
+        if (v.empty())
+            keys.erase(k);
+        else
+            keys[k] = v;
     }
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -158,8 +161,8 @@ TEST_F(Particles, AnExplicitRateAndOrdinaryAlphaBlendingAreTakenAsPremultiplied)
 
 TEST_F(Particles, TheCountGrowsWithTheEmissionRateAndNeverPassesTheMaximum)
 {
-    RefPtr<ParticleSystemQuad> system = load({{"particleLifespan", "<real>100</real>"},
-                                              {"emissionRate", "<real>10</real>"}});
+    RefPtr<ParticleSystemQuad> system =
+        load({{"particleLifespan", "<real>100</real>"}, {"emissionRate", "<real>10</real>"}});
     ASSERT_TRUE(system);
     run(system.get(), 60);
     EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 10.0, 1.0);
@@ -179,8 +182,8 @@ TEST_F(Particles, TheCountGrowsWithTheEmissionRateAndNeverPassesTheMaximum)
 TEST_F(Particles, ParticlesDieAtTheEndOfTheirLives)
 {
     // Ten a second living two seconds: the population settles at about twenty.
-    RefPtr<ParticleSystemQuad> system = load({{"maxParticles", "<real>100</real>"},
-                                              {"emissionRate", "<real>10</real>"}});
+    RefPtr<ParticleSystemQuad> system =
+        load({{"maxParticles", "<real>100</real>"}, {"emissionRate", "<real>10</real>"}});
     ASSERT_TRUE(system);
     run(system.get(), 600);
     EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 20.0, 1.0);
@@ -227,9 +230,11 @@ TEST_F(Particles, AutoRemovalTakesAFinishedEmitterOutOfTheRunningScene)
     director->runWithScene(scene);
     director->mainLoop(0.f);
 
-    RefPtr<ParticleSystemQuad> removed = load({{"duration", "<real>0.2</real>"}, {"particleLifespan", "<real>0.3</real>"},
+    RefPtr<ParticleSystemQuad> removed = load({{"duration", "<real>0.2</real>"},
+                                               {"particleLifespan", "<real>0.3</real>"},
                                                {"emissionRate", "<real>50</real>"}});
-    RefPtr<ParticleSystemQuad> kept = load({{"duration", "<real>0.2</real>"}, {"particleLifespan", "<real>0.3</real>"},
+    RefPtr<ParticleSystemQuad> kept = load({{"duration", "<real>0.2</real>"},
+                                            {"particleLifespan", "<real>0.3</real>"},
                                             {"emissionRate", "<real>50</real>"}});
     ASSERT_TRUE(removed && kept);
     removed->setAutoRemoveOnFinish(true);
@@ -332,7 +337,8 @@ TEST_F(Particles, AHugeParticleCountIsHeldToTheBoundWithOneErrorLineNamingTheFil
     for (const char* count : {"<integer>2147483648</integer>", "<real>1e9</real>", "<real>inf</real>"}) {
         SCOPED_TRACE(count);
         ErrorLines errors;
-        RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(write("heavy.plist", description({{"maxParticles", count}})));
+        RefPtr<ParticleSystemQuad> system =
+            ParticleSystemQuad::create(write("heavy.plist", description({{"maxParticles", count}})));
         ASSERT_TRUE(system);
         EXPECT_EQ(system->getTotalParticles(), 10000u);
         ASSERT_EQ(errors.lines.size(), 1u);
@@ -371,7 +377,8 @@ TEST_F(Particles, NumbersThatAreNotFiniteOrNegativeWhereThatMeansNothingReadAsAb
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
         ErrorLines errors;
-        RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(write("odd.plist", description({{c.key, c.value}})));
+        RefPtr<ParticleSystemQuad> system =
+            ParticleSystemQuad::create(write("odd.plist", description({{c.key, c.value}})));
         ASSERT_TRUE(system);
         EXPECT_EQ(c.read(*system), c.expected);
         ASSERT_EQ(errors.lines.size(), 1u);
@@ -391,14 +398,14 @@ TEST_F(Particles, ATextureNameThatReachesOutsideTheAssetsIsRefusedAndNotOpened)
     // A picture of the same name one level up, where ".." would find it.
     Image* outside = Image::createWithPixels(2, 2, std::vector<uint8_t>(16, 255));
     const std::string above = std::filesystem::path(dir).parent_path().string() + "/gk-outside-" +
-                              std::filesystem::path(dir).filename().string() + ".png";
+        std::filesystem::path(dir).filename().string() + ".png";
     ASSERT_TRUE(outside->saveToPng(above));
     const std::string escape = "../" + std::filesystem::path(above).filename().string();
     for (const std::string& name : {std::string("/etc/passwd"), above, escape, std::string("fx/../../x.png")}) {
         SCOPED_TRACE(name);
         ErrorLines errors;
-        RefPtr<ParticleSystemQuad> system =
-            ParticleSystemQuad::create(write("reach.plist", description({{"textureFileName", "<string>" + name + "</string>"}})));
+        RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(
+            write("reach.plist", description({{"textureFileName", "<string>" + name + "</string>"}})));
         ASSERT_TRUE(system);
         EXPECT_EQ(system->getTexture(), nullptr);
         ASSERT_EQ(errors.lines.size(), 1u);
@@ -443,7 +450,8 @@ protected:
     /// One particle at rest: no speed, no gravity, no spread, size 10, half-transparent orange.
     RefPtr<ParticleSystemQuad> still()
     {
-        RefPtr<ParticleSystemQuad> system = load({{"speed", "<real>0</real>"}, {"speedVariance", "<real>0</real>"},
+        RefPtr<ParticleSystemQuad> system = load({{"speed", "<real>0</real>"},
+                                                  {"speedVariance", "<real>0</real>"},
                                                   {"gravityy", "<real>0</real>"},
                                                   {"sourcePositionVariancex", "<real>0</real>"},
                                                   {"startParticleSize", "<real>10</real>"},

@@ -31,8 +31,8 @@ namespace {
 using gk::Scene;
 using gk::TextureCache;
 
-constexpr const char* kOld = "old.png";      // the first screen's picture
-constexpr const char* kHeld = "held.png";    // what the next screen holds
+constexpr const char* kOld = "old.png";  // the first screen's picture
+constexpr const char* kHeld = "held.png";  // what the next screen holds
 constexpr const char* kLoose = "loose.png";  // loaded, then held by nothing
 
 TextureCache& cache() { return *TextureCache::getInstance(); }
@@ -76,7 +76,8 @@ protected:
     static void SetUpTestSuite()
     {
         namespace fs = std::filesystem;
-        s_assets = new std::string((fs::temp_directory_path() / ("gk-scene-textures-" + std::to_string(::getpid()))).string());
+        s_assets =
+            new std::string((fs::temp_directory_path() / ("gk-scene-textures-" + std::to_string(::getpid()))).string());
         fs::create_directories(*s_assets);
         gk::RefPtr<gk::Image> picture(gk::Image::createWithPixels(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200)));
         for (const char* name : {kOld, kHeld, kLoose}) ASSERT_TRUE(picture->saveToPng(*s_assets + "/" + name));

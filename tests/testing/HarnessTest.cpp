@@ -30,7 +30,8 @@ class HarnessTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_assets = new std::string((fs::temp_directory_path() / ("gk-harness-assets-" + std::to_string(::getpid()))).string());
+        s_assets =
+            new std::string((fs::temp_directory_path() / ("gk-harness-assets-" + std::to_string(::getpid()))).string());
         fs::create_directories(*s_assets);
         // An asymmetric 8 x 4 picture is enough for a sprite with a real texture name and size.
         std::vector<uint8_t> rgba(8 * 4 * 4, 255);
@@ -96,7 +97,8 @@ TEST_F(HarnessTest, WaitRoundsUpToWholeFramesAndTouchCommandsRunTheirFrames)
     gk::Harness h(probe::probeEntryPoints(), options());
     h.launch();
     EXPECT_EQ(h.getFrame(), 0);
-    const std::pair<double, int64_t> waits[] = {{1.1, 66}, {0.5, 30}, {0.001, 1}, {0.0, 0}, {1.0 / 60.0, 1}, {1e-12, 1}};
+    const std::pair<double, int64_t> waits[] = {{1.1, 66}, {0.5, 30},       {0.001, 1},
+                                                {0.0, 0},  {1.0 / 60.0, 1}, {1e-12, 1}};
     for (const auto& [seconds, expected] : waits) {
         const int64_t before = h.getFrame();
         h.wait(seconds);
@@ -355,10 +357,11 @@ TEST_F(HarnessTest, AppEventsReachTheAppAndTheTraceIsWrittenAsJsonLines)
         o.frameWidth = 300;
         o.frameHeight = 500;
         gk::Harness h(probe::probeEntryPoints(), o);
-        const gk::Script script = gk::parseScript(
-            "seed 5\nlaunch\nframes 2\nbackground\nforeground\nsurface\nwait 0.05\n"
-            "shot " + dir + "/frame shot.png\ndump " + dir + "/dump.json\n",
-            *probe::probeEntryPoints().java);
+        const gk::Script script =
+            gk::parseScript("seed 5\nlaunch\nframes 2\nbackground\nforeground\nsurface\nwait 0.05\n"
+                            "shot " +
+                                dir + "/frame shot.png\ndump " + dir + "/dump.json\n",
+                            *probe::probeEntryPoints().java);
         ASSERT_TRUE(script.isOk()) << script.error;
         gk::runScript(h, script);
         EXPECT_EQ(probe::probeState().pauses, 1);

@@ -29,8 +29,7 @@ gk::Scene* sceneWith()
     return scene;
 }
 
-class SecondScreen : public gk::Layer {
-};
+class SecondScreen : public gk::Layer {};
 
 // The first screen: a picture in a layer squashed like the game's screens, touches recorded.
 class ProbeScreen : public gk::Layer {

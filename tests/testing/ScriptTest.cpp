@@ -23,22 +23,21 @@ gk::Script parse(std::string_view text) { return gk::parseScript(text, kJava); }
 
 TEST(ScriptTest, EveryCommandParsesWithItsArgumentsCommentsAndBlankLines)
 {
-    const gk::Script s = parse(
-        "# a tour\n"
-        "seed 42\n"
-        "\n"
-        "launch   # start\n"
-        "wait 1.5\n"
-        "frames 3\n"
-        "down 1 2\nmove -3.5 +4\nup 5e2 6\n"
-        "tap 398 177\n"
-        "drag 10 20 30 40 5\n"
-        "back\nbackground\nforeground\nsurface\n"
-        "java resize 89\n"
-        "java shared\n"
-        "shot out/tour/my shot#1.png\n"
-        "dump out/d.json # trailing comment\n"
-        "\tframes 0\r\n");
+    const gk::Script s = parse("# a tour\n"
+                               "seed 42\n"
+                               "\n"
+                               "launch   # start\n"
+                               "wait 1.5\n"
+                               "frames 3\n"
+                               "down 1 2\nmove -3.5 +4\nup 5e2 6\n"
+                               "tap 398 177\n"
+                               "drag 10 20 30 40 5\n"
+                               "back\nbackground\nforeground\nsurface\n"
+                               "java resize 89\n"
+                               "java shared\n"
+                               "shot out/tour/my shot#1.png\n"
+                               "dump out/d.json # trailing comment\n"
+                               "\tframes 0\r\n");
     ASSERT_TRUE(s.isOk()) << s.error;
     ASSERT_EQ(s.commands.size(), 18u);
     EXPECT_EQ(s.commands[0].kind, K::Seed);
@@ -117,15 +116,20 @@ TEST(ScriptTest, HostileLinesGiveOneShortPrintableErrorLine)
         {"launch\ntap 1\x7f 2\n", "line 2: control character (byte 0x7f) in the line"},
         {"launch\n" + std::string(5000, 'x') + "\n", "line 2: unknown command '" + std::string(40, 'x') + "...'"},
         {"launch\ntap " + longWord + " 2\n", "line 2: coordinate out of range '" + std::string(40, '7') + "...'"},
-        {"launch\njava " + std::string(45, 'N') + "\n", "line 2: unknown notification '" + std::string(40, 'N') + "...'"},
+        {"launch\njava " + std::string(45, 'N') + "\n",
+         "line 2: unknown notification '" + std::string(40, 'N') + "...'"},
         // A character of several bytes is never cut in half; bytes outside printable ASCII (a binary file
         // given as the script) are written out as hex.
-        {"launch\n" + std::string(39, 'x') + "\xc3\xa9zzz\n", "line 2: unknown command '" + std::string(39, 'x') + "...'"},
+        {"launch\n" + std::string(39, 'x') + "\xc3\xa9zzz\n",
+         "line 2: unknown command '" + std::string(39, 'x') + "...'"},
         {"\x89PNG\r\n", "line 1: unknown command '\\x89PNG'"},
         {"launch\ntap \xc3\xa9 2\n", "line 2: bad number '\\xc3\\xa9'"},
-        {"launch\nframes 99999999999999999999\n", "line 2: frame count out of range (0 to 216000) '99999999999999999999'"},
-        {"launch\nframes -99999999999999999999\n", "line 2: frame count out of range (0 to 216000) '-99999999999999999999'"},
-        {"launch\ndrag 0 0 1 1 99999999999999999999\n", "line 2: move count out of range (0 to 216000) '99999999999999999999'"},
+        {"launch\nframes 99999999999999999999\n",
+         "line 2: frame count out of range (0 to 216000) '99999999999999999999'"},
+        {"launch\nframes -99999999999999999999\n",
+         "line 2: frame count out of range (0 to 216000) '-99999999999999999999'"},
+        {"launch\ndrag 0 0 1 1 99999999999999999999\n",
+         "line 2: move count out of range (0 to 216000) '99999999999999999999'"},
         {"launch\nwait 1e400\n", "line 2: wait seconds out of range (0 to 3600) '1e400'"},
         {"launch\ntap 1e400 2\n", "line 2: coordinate out of range '1e400'"},
         {"seed 99999999999999999999\n", "line 1: seed out of range (0 to 18446744073709551615) '99999999999999999999'"},

@@ -29,7 +29,7 @@ private:
     bool makeContext();
 
     void* m_display = nullptr;  // EGLDisplay
-    void* m_config = nullptr;   // EGLConfig
+    void* m_config = nullptr;  // EGLConfig
     void* m_context = nullptr;  // EGLContext
 };
 

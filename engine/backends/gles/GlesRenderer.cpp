@@ -36,7 +36,7 @@ bool isSoftwareRasterizer()
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view view = name ? name : "";
     return view.find("llvmpipe") != std::string_view::npos || view.find("softpipe") != std::string_view::npos ||
-           view.find("SwiftShader") != std::string_view::npos;
+        view.find("SwiftShader") != std::string_view::npos;
 }
 
 }  // namespace
@@ -48,8 +48,7 @@ class GlesRenderTarget final : public RenderTarget {
 public:
     GlesRenderTarget(Renderer* renderer, GlesRenderer::Impl* owner, int width, int height, Texture2D* texture)
         : RenderTarget(renderer, width, height, texture), m_owner(owner)
-    {
-    }
+    {}
     ~GlesRenderTarget() override;
 
     void detach()
@@ -83,7 +82,7 @@ struct GlesRenderer::Impl {
 
     ColorMask mask;
     std::vector<GlesRenderTarget*> targets;  // every live target (not owning)
-    std::vector<GlesRenderTarget*> stack;    // pushed targets, innermost last (not owning)
+    std::vector<GlesRenderTarget*> stack;  // pushed targets, innermost last (not owning)
     RenderStats stats;
 
     ~Impl();
@@ -111,8 +110,8 @@ bool GlesRenderer::Impl::setUp()
 {
     generation = nextGeneration();
     if (!drawer.setUp()) return false;
-    planner.setOptions({options.batching, options.trim, options.occlusion,
-                        options.exactVisibility && isSoftwareRasterizer()});
+    planner.setOptions(
+        {options.batching, options.trim, options.occlusion, options.exactVisibility && isSoftwareRasterizer()});
     textures.begin({options.atlas, options.atlasMaxSide}, &stats);
     glColorMask(mask.r, mask.g, mask.b, mask.a);
 
@@ -126,7 +125,8 @@ bool GlesRenderer::Impl::setUp()
     }
     for (GlesRenderTarget* target : targets) {
         std::vector<uint8_t>& saved = target->saved();
-        const bool restore = saved.size() == static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u;
+        const bool restore =
+            saved.size() == static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u;
         if (!makeTargetObjects(*target, restore ? saved.data() : nullptr)) return false;
         std::vector<uint8_t>().swap(saved);  // the GPU has it again; give the memory back
     }
@@ -170,7 +170,8 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.getWidth(), target.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.getWidth(), target.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
     textures.invalidateBinding();
     glGenFramebuffers(1, &target.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
@@ -186,7 +187,8 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
     target.generation = generation;
     textures.adoptTarget(target.getTexture(), name);
     if (!complete) {
-        logError("renderer: a render target of %d x %d is not a complete framebuffer", target.getWidth(), target.getHeight());
+        logError("renderer: a render target of %d x %d is not a complete framebuffer", target.getWidth(),
+                 target.getHeight());
         return false;
     }
     return true;
@@ -244,7 +246,8 @@ void GlesRenderer::Impl::bindCurrent()
     glViewport(0, 0, target->getWidth(), target->getHeight());
     // Drawn upside down: the canvas top lands in texel row 0, so the target's texture reads like an
     // uploaded image (v = 0 is the top row) and glReadPixels returns rows top-down.
-    drawer.setProjection(2.f / static_cast<float>(target->getWidth()), -2.f / static_cast<float>(target->getHeight()), -1.f, 1.f);
+    drawer.setProjection(2.f / static_cast<float>(target->getWidth()), -2.f / static_cast<float>(target->getHeight()),
+                         -1.f, 1.f);
 }
 
 // Plans what the nodes drew for the current target and draws the plan. The opaque pass needs the
@@ -374,12 +377,13 @@ RefPtr<RenderTarget> GlesRenderer::createTarget(int width, int height)
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
-        logError("renderer: cannot make a render target of %d x %d (sides 1..%d)", width, height, static_cast<int>(maxSize));
+        logError("renderer: cannot make a render target of %d x %d (sides 1..%d)", width, height,
+                 static_cast<int>(maxSize));
         return nullptr;
     }
     m.flush();
-    Image* image = Image::createWithPixels(width, height,
-                                           std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0));
+    Image* image = Image::createWithPixels(
+        width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0));
     Texture2D* texture = Texture2D::createWithImage(image, {});
     if (!texture) {
         logError("renderer: cannot make the texture of a %d x %d render target", width, height);
@@ -456,7 +460,8 @@ RefPtr<Image> GlesRenderer::readFramebuffer()
     m.readPixels(m.frameFramebuffer(), w, h, raw.data());
     std::vector<uint8_t> pixels(raw.size());
     for (int y = 0; y < h; ++y)
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * row, raw.data() + static_cast<size_t>(h - 1 - y) * row, row);
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * row, raw.data() + static_cast<size_t>(h - 1 - y) * row,
+                    row);
     // A screen shows no transparency.
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return RefPtr<Image>(Image::createWithPixels(w, h, std::move(pixels)));

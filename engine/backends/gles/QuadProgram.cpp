@@ -44,8 +44,7 @@ GLuint compile(GLenum type, const char* source)
     if (ok != GL_TRUE) {
         char info[1024] = {};
         glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        logError("renderer: %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                 info);
+        logError("renderer: %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
         glDeleteShader(shader);
         return 0;
     }

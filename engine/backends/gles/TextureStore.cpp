@@ -169,7 +169,8 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
         uint8_t* out = m_scratch.data() + static_cast<size_t>(py) * static_cast<size_t>(paddedWidth) * 4u;
         for (int px = 0; px < paddedWidth; ++px) {
             const int sx = std::clamp(px - pad, 0, width - 1);
-            const uint8_t* in = src + (static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)) * 4u;
+            const uint8_t* in =
+                src + (static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)) * 4u;
             out[0] = premultiply(in[0], in[3]);
             out[1] = premultiply(in[1], in[3]);
             out[2] = premultiply(in[2], in[3]);
@@ -202,7 +203,8 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
             m_scratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
             for (int py = 0; py < height; ++py) {
                 std::memmove(m_scratch.data() + static_cast<size_t>(py) * static_cast<size_t>(width) * 4u,
-                             m_scratch.data() + ((static_cast<size_t>(py) + 1u) * static_cast<size_t>(paddedWidth) + 1u) * 4u,
+                             m_scratch.data() +
+                                 ((static_cast<size_t>(py) + 1u) * static_cast<size_t>(paddedWidth) + 1u) * 4u,
                              static_cast<size_t>(width) * 4u);
             }
         }

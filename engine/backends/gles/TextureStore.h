@@ -24,7 +24,7 @@ class Texture2D;
 struct TextureSlot {
     GLuint name = 0;  // GL texture: the texture's own or its atlas page's
     float u0 = 0.f, v0 = 0.f, su = 1.f, sv = 1.f;  // u' = u0 + u * su, v' = v0 + v * sv
-    int page = -1;        // atlas page, or -1 for a texture of its own
+    int page = -1;  // atlas page, or -1 for a texture of its own
     bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
     bool live = false;
     TextureCoverage coverage;  // a render target's: all of it, never opaque

@@ -24,14 +24,31 @@ size_t utf8ToUtf16(const unsigned char* in, size_t size, jchar* out)
         size_t length = 0;
         uint32_t code = 0;
         uint32_t minimum = 0;
-        if (lead < 0x80) { out[written++] = lead; ++i; continue; }
-        if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; minimum = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; minimum = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; minimum = 0x10000; }
+        if (lead < 0x80) {
+            out[written++] = lead;
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+            minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+            minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+            minimum = 0x10000;
+        }
         size_t taken = 1;
         bool valid = length != 0;
         for (; valid && taken < length; ++taken) {
-            if (i + taken >= size || (in[i + taken] & 0xC0) != 0x80) { valid = false; break; }
+            if (i + taken >= size || (in[i + taken] & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
             code = (code << 6) | (in[i + taken] & 0x3F);
         }
         if (!valid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
@@ -182,12 +199,24 @@ private:
             for (size_t i = 0; i < count; ++i) {
                 const JavaArg& arg = args[i];
                 switch (arg.kind) {
-                case JavaArg::Kind::Object: out[i].l = static_cast<jobject>(arg.object); break;
-                case JavaArg::Kind::Int: out[i].i = arg.i; break;
-                case JavaArg::Kind::Long: out[i].j = arg.j; break;
-                case JavaArg::Kind::Float: out[i].f = arg.f; break;
-                case JavaArg::Kind::Double: out[i].d = arg.d; break;
-                case JavaArg::Kind::Bool: out[i].z = arg.z ? JNI_TRUE : JNI_FALSE; break;
+                case JavaArg::Kind::Object:
+                    out[i].l = static_cast<jobject>(arg.object);
+                    break;
+                case JavaArg::Kind::Int:
+                    out[i].i = arg.i;
+                    break;
+                case JavaArg::Kind::Long:
+                    out[i].j = arg.j;
+                    break;
+                case JavaArg::Kind::Float:
+                    out[i].f = arg.f;
+                    break;
+                case JavaArg::Kind::Double:
+                    out[i].d = arg.d;
+                    break;
+                case JavaArg::Kind::Bool:
+                    out[i].z = arg.z ? JNI_TRUE : JNI_FALSE;
+                    break;
                 }
             }
         }

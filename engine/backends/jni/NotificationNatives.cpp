@@ -69,8 +69,8 @@ const auto kWithText = withText(std::make_index_sequence<kMaxNotificationNatives
 bool registerNotificationNatives(JNIEnv* env, const JavaContract& java)
 {
     if (java.notifications.size() > kMaxNotificationNatives) {
-        GK_ERROR_RETURN(false, "the app declares %zu Java notifications; at most %zu can be natives", java.notifications.size(),
-                 kMaxNotificationNatives);
+        GK_ERROR_RETURN(false, "the app declares %zu Java notifications; at most %zu can be natives",
+                        java.notifications.size(), kMaxNotificationNatives);
     }
     std::array<JNINativeMethod, kMaxNotificationNatives> methods{};
     for (size_t i = 0; i < java.notifications.size(); ++i) {

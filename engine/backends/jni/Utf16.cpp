@@ -42,7 +42,8 @@ size_t utf16ToUtf8(const uint16_t* text, size_t units, char* out)
         char32_t cp = u;
         if (isHighSurrogate(u)) {
             if (i + 1 < units && isLowSurrogate(text[i + 1])) {
-                cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+                cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
+                    (static_cast<char32_t>(text[i + 1]) - 0xDC00);
                 ++i;
             } else {
                 cp = kReplacement;

@@ -10,15 +10,24 @@ namespace gk {
 const char* audioOpName(AudioOp::Kind kind)
 {
     switch (kind) {
-    case AudioOp::Kind::PlayBackgroundMusic: return "playBackgroundMusic";
-    case AudioOp::Kind::StopBackgroundMusic: return "stopBackgroundMusic";
-    case AudioOp::Kind::PauseBackgroundMusic: return "pauseBackgroundMusic";
-    case AudioOp::Kind::ResumeBackgroundMusic: return "resumeBackgroundMusic";
-    case AudioOp::Kind::SetBackgroundMusicVolume: return "setBackgroundMusicVolume";
-    case AudioOp::Kind::PlayEffect: return "playEffect";
-    case AudioOp::Kind::StopEffect: return "stopEffect";
-    case AudioOp::Kind::StopAllEffects: return "stopAllEffects";
-    case AudioOp::Kind::SetEffectsVolume: return "setEffectsVolume";
+    case AudioOp::Kind::PlayBackgroundMusic:
+        return "playBackgroundMusic";
+    case AudioOp::Kind::StopBackgroundMusic:
+        return "stopBackgroundMusic";
+    case AudioOp::Kind::PauseBackgroundMusic:
+        return "pauseBackgroundMusic";
+    case AudioOp::Kind::ResumeBackgroundMusic:
+        return "resumeBackgroundMusic";
+    case AudioOp::Kind::SetBackgroundMusicVolume:
+        return "setBackgroundMusicVolume";
+    case AudioOp::Kind::PlayEffect:
+        return "playEffect";
+    case AudioOp::Kind::StopEffect:
+        return "stopEffect";
+    case AudioOp::Kind::StopAllEffects:
+        return "stopAllEffects";
+    case AudioOp::Kind::SetEffectsVolume:
+        return "setEffectsVolume";
     }
     return "?";
 }

@@ -25,10 +25,10 @@ struct AudioOp {
         SetEffectsVolume,
     };
     Kind kind = Kind::PlayEffect;
-    std::string file;   ///< play ops only
+    std::string file;  ///< play ops only
     bool loop = false;  ///< play ops only
-    unsigned id = 0;    ///< effect ops with an id
-    float volume = 0;   ///< volume ops, and the effects volume for playEffect
+    unsigned id = 0;  ///< effect ops with an id
+    float volume = 0;  ///< volume ops, and the effects volume for playEffect
 };
 
 /// "playBackgroundMusic", "pauseBackgroundMusic", ... (the trace's op names).

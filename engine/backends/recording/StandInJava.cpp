@@ -13,8 +13,8 @@ uintptr_t handleValue(JavaObject object) { return reinterpret_cast<uintptr_t>(ob
 StandInJava::StandInJava() = default;
 StandInJava::~StandInJava() = default;
 
-void StandInJava::addMethod(const std::string& className, const std::string& methodName,
-                            const std::string& signature, Handler handler)
+void StandInJava::addMethod(const std::string& className, const std::string& methodName, const std::string& signature,
+                            Handler handler)
 {
     for (auto& entry : m_methods) {
         if (entry.className == className && entry.method == methodName && entry.signature == signature) {

@@ -54,7 +54,7 @@ private:
     _Mix_Music* m_music = nullptr;
     std::string m_musicFile;
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;  // owned; null for files that failed to load
-    std::vector<unsigned> m_channelOwner;                   // effect id per channel, 0 for none
+    std::vector<unsigned> m_channelOwner;  // effect id per channel, 0 for none
     std::unordered_map<unsigned, int> m_channelOfEffect;
     float m_effectsVolume = 1.f;
 };

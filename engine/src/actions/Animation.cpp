@@ -111,8 +111,8 @@ void Animate::update(float t)
     // Which round we are in, and how far into it; a new round starts again from the first frame. A
     // step landing on a frame boundary (up to rounding) already shows the frame that begins there.
     constexpr double kBoundarySlack = 1e-5;  // in frames
-    const double rounds = std::max(0.0, static_cast<double>(t) * m_animation->getLoops() +
-                                            kBoundarySlack / static_cast<double>(count));
+    const double rounds =
+        std::max(0.0, static_cast<double>(t) * m_animation->getLoops() + kBoundarySlack / static_cast<double>(count));
     const auto round = static_cast<unsigned>(rounds);
     if (round != m_round) {
         m_round = round;

@@ -28,9 +28,9 @@ bool cloneChildren(const std::vector<RefPtr<FiniteTimeAction>>& children, std::v
 
 // A guard after every call into a child: the child (a callback) may have stopped this composite,
 // which clears m_target; then there is nothing more to do this step.
-#define GK_RETURN_IF_STOPPED() \
-    do {                       \
-        if (!m_target) return; \
+#define GK_RETURN_IF_STOPPED()                                                                                         \
+    do {                                                                                                               \
+        if (!m_target) return;                                                                                         \
     } while (false)
 
 }  // namespace

@@ -309,8 +309,7 @@ void TintBy::update(float t)
 {
     if (!m_target) return;
     const float p = (atEnd(t)) ? 1.f : t;
-    m_target->setColor(Color3B{channel(m_start.r, m_dr, p), channel(m_start.g, m_dg, p),
-                               channel(m_start.b, m_db, p)});
+    m_target->setColor(Color3B{channel(m_start.r, m_dr, p), channel(m_start.g, m_dg, p), channel(m_start.b, m_db, p)});
 }
 
 Action* TintBy::clone() const { return TintBy::create(m_duration, m_dr, m_dg, m_db); }

@@ -41,10 +41,17 @@ void touch(int action, int id, float x, float y)
     const float xs[1] = {x};
     const float ys[1] = {y};
     switch (action) {
-    case 0: view->handleTouchesBegin(1, ids, xs, ys); break;
-    case 1: view->handleTouchesMove(1, ids, xs, ys); break;
-    case 2: view->handleTouchesEnd(1, ids, xs, ys); break;
-    default: break;
+    case 0:
+        view->handleTouchesBegin(1, ids, xs, ys);
+        break;
+    case 1:
+        view->handleTouchesMove(1, ids, xs, ys);
+        break;
+    case 2:
+        view->handleTouchesEnd(1, ids, xs, ys);
+        break;
+    default:
+        break;
     }
 }
 

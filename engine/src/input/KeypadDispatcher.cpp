@@ -89,7 +89,7 @@ size_t KeypadDispatcher::getDelegateCount() const
 {
     return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
                                              [](const Entry& e) { return e.delegate != nullptr; })) +
-           m_pending.size();
+        m_pending.size();
 }
 
 bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const

@@ -121,8 +121,8 @@ void TouchDispatcher::applyPending()
         // The references go once both lists are whole again, for destructors that come back here.
         std::vector<RefPtr<Ref>> letGo;
         for (auto* list : {&m_targeted, &m_standard}) {
-            auto dead = std::stable_partition(list->begin(), list->end(),
-                                              [](const Entry& e) { return e.delegate != nullptr; });
+            auto dead =
+                std::stable_partition(list->begin(), list->end(), [](const Entry& e) { return e.delegate != nullptr; });
             for (auto it = dead; it != list->end(); ++it) {
                 if (it->ref) letGo.push_back(std::move(it->ref));
             }
@@ -189,10 +189,18 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
             TouchDelegate* delegate = m_standard[i].delegate;
             const RefPtr<Ref> keep = m_standard[i].ref;
             switch (phase) {
-            case Phase::Began: delegate->onTouchesBegan(m_remaining); break;
-            case Phase::Moved: delegate->onTouchesMoved(m_remaining); break;
-            case Phase::Ended: delegate->onTouchesEnded(m_remaining); break;
-            case Phase::Cancelled: delegate->onTouchesCancelled(m_remaining); break;
+            case Phase::Began:
+                delegate->onTouchesBegan(m_remaining);
+                break;
+            case Phase::Moved:
+                delegate->onTouchesMoved(m_remaining);
+                break;
+            case Phase::Ended:
+                delegate->onTouchesEnded(m_remaining);
+                break;
+            case Phase::Cancelled:
+                delegate->onTouchesCancelled(m_remaining);
+                break;
             }
         }
     }

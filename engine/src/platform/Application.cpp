@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
 
-
 #include "engine/base/Fail.h"
 
 namespace gk {

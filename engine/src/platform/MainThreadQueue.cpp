@@ -11,7 +11,7 @@ struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> pending;
     std::vector<std::function<void()>> running;  // reused every frame so draining allocates nothing
-    bool draining = false;                        // scene thread only
+    bool draining = false;  // scene thread only
     Queue()
     {
         pending.reserve(16);

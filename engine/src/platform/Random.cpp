@@ -13,8 +13,8 @@ constexpr uint64_t kLcgUnseeded = 0;
 
 struct State {
     uint64_t lcg = kLcgUnseeded;
-    uint64_t pcg = 0;      // PCG32 (XSH RR) state for the uniform stream
-    uint64_t pcgInc = 1;   // odd stream selector
+    uint64_t pcg = 0;  // PCG32 (XSH RR) state for the uniform stream
+    uint64_t pcgInc = 1;  // odd stream selector
 };
 
 State& state()

@@ -11,14 +11,14 @@ namespace {
 bool transparentChangesNothing(BlendFunc blend)
 {
     return blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One ||
-           blend.dst == BlendFactor::OneMinusSrcColor;
+        blend.dst == BlendFactor::OneMinusSrcColor;
 }
 
 /// True when a source of alpha 1 simply replaces the destination.
 bool opaqueReplaces(BlendFunc blend)
 {
     return blend == BlendFunc::alphaPremultiplied() || blend == BlendFunc::alphaNonPremultiplied() ||
-           blend == BlendFunc::disable();
+        blend == BlendFunc::disable();
 }
 
 /// A quad whose u runs along bl->br, v along bl->tl, drawn as a parallelogram in one colour: the shape
@@ -27,9 +27,9 @@ bool isRegular(const Quad& q)
 {
     auto close = [](float a, float b) { return a - b < 0.01f && b - a < 0.01f; };
     return q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v && q.bl.u != q.br.u &&
-           q.bl.v != q.tl.v && close(q.tr.pos.x, q.br.pos.x + q.tl.pos.x - q.bl.pos.x) &&
-           close(q.tr.pos.y, q.br.pos.y + q.tl.pos.y - q.bl.pos.y) && q.bl.color == q.br.color &&
-           q.bl.color == q.tl.color && q.bl.color == q.tr.color;
+        q.bl.v != q.tl.v && close(q.tr.pos.x, q.br.pos.x + q.tl.pos.x - q.bl.pos.x) &&
+        close(q.tr.pos.y, q.br.pos.y + q.tl.pos.y - q.bl.pos.y) && q.bl.color == q.br.color &&
+        q.bl.color == q.tl.color && q.bl.color == q.tr.color;
 }
 
 /// The part of regular quad `q` between fractions s0..s1 along bl->br and t0..t1 along bl->tl. Shared
@@ -97,14 +97,16 @@ const FramePlan& FramePlanner::plan(const DrawList& list, const PlanTarget& targ
             std::copy(remap, remap + 4, held.remap);
             held.texture = texture.key;
             held.blend = run.blend;
-            held.hasInner = opaquePass && regular && quad->bl.color.a == 255 && boxFractions(*quad, coverage.opaque, held.inner);
+            held.hasInner =
+                opaquePass && regular && quad->bl.color.a == 255 && boxFractions(*quad, coverage.opaque, held.inner);
         }
     }
     resolveHeld();
     return m_plan;
 }
 
-void FramePlanner::emit(uint64_t texture, BlendFunc blend, DepthUse depth, const Quad& quad, const float remap[4], float z)
+void FramePlanner::emit(uint64_t texture, BlendFunc blend, DepthUse depth, const Quad& quad, const float remap[4],
+                        float z)
 {
     const size_t perDraw = m_options.batching ? kMaxQuadsPerDraw : 1;
     const PlanDraw* last = m_plan.draws.empty() ? nullptr : &m_plan.draws.back();
@@ -121,8 +123,8 @@ void FramePlanner::emit(uint64_t texture, BlendFunc blend, DepthUse depth, const
     ++m_plan.draws.back().quadCount;
     const QuadVertex* in = &quad.bl;
     for (int k = 0; k < 4; ++k)
-        m_plan.vertices.push_back({in[k].pos.x, in[k].pos.y, z, in[k].color, remap[0] + in[k].u * remap[2],
-                                   remap[1] + in[k].v * remap[3]});
+        m_plan.vertices.push_back(
+            {in[k].pos.x, in[k].pos.y, z, in[k].color, remap[0] + in[k].u * remap[2], remap[1] + in[k].v * remap[3]});
 }
 
 // The held-back quads, in two passes. Quad i of n gets depth 1 - 2 (i + 1) / (n + 1), so a later quad
@@ -169,7 +171,8 @@ void FramePlanner::resolveHeld()
         if (!part(h, cut)) continue;  // hidden: counts for nothing
         const float* f = h.inner;
         if (!isWhole(f) && ++interiors > limit) continue;  // blended whole in the second pass
-        const float inner[4] = {std::max(f[0], cut[0]), std::max(f[1], cut[1]), std::min(f[2], cut[2]), std::min(f[3], cut[3])};
+        const float inner[4] = {std::max(f[0], cut[0]), std::max(f[1], cut[1]), std::min(f[2], cut[2]),
+                                std::min(f[3], cut[3])};
         if (inner[0] < inner[2] && inner[1] < inner[3])
             emitPart(h, BlendFunc::disable(), DepthUse::WriteOpaque, inner, 1.f - step * static_cast<float>(i + 1));
     }

@@ -15,8 +15,7 @@ class NullRenderTarget final : public RenderTarget {
 public:
     NullRenderTarget(Renderer* renderer, int width, int height, Texture2D* texture)
         : RenderTarget(renderer, width, height, texture)
-    {
-    }
+    {}
 };
 
 RefPtr<Image> transparentImage(int width, int height)

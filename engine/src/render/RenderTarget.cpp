@@ -4,8 +4,7 @@ namespace gk {
 
 RenderTarget::RenderTarget(Renderer* renderer, int width, int height, Texture2D* texture)
     : m_renderer(renderer), m_width(width), m_height(height), m_texture(texture)
-{
-}
+{}
 
 RenderTarget::~RenderTarget() = default;
 

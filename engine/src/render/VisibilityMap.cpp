@@ -21,7 +21,7 @@ struct Outline {
     float leftC[2] = {0.f, 0.f}, leftK[2] = {0.f, 0.f}, rightC[2] = {0.f, 0.f}, rightK[2] = {0.f, 0.f};  // x = c + k y
     float sx = 0.f, sy = 0.f, s0 = 0.f, tx = 0.f, ty = 0.f, t0 = 0.f;  // s = sx x + sy y + s0, t alike
     bool finite = false;  // every corner a number
-    bool valid = false;   // finite, with area, and every derived figure a number
+    bool valid = false;  // finite, with area, and every derived figure a number
 
     Outline(Vec2 bl, Vec2 br, Vec2 tl) : corner{bl, br, {br.x + tl.x - bl.x, br.y + tl.y - bl.y}, tl}
     {
@@ -61,12 +61,18 @@ struct Outline {
         if (lefts == 1) leftC[1] = leftC[0], leftK[1] = leftK[0];
         if (rights == 1) rightC[1] = rightC[0], rightK[1] = rightK[0];
         valid = std::isfinite(sx + sy + s0 + tx + ty + t0) &&
-                std::isfinite(leftC[0] + leftC[1] + rightC[0] + rightC[1] + leftK[0] + leftK[1] + rightK[0] + rightK[1]);
+            std::isfinite(leftC[0] + leftC[1] + rightC[0] + rightC[1] + leftK[0] + leftK[1] + rightK[0] + rightK[1]);
     }
 
     /// Left and right boundary at height y, for yMin <= y <= yMax.
-    [[nodiscard]] float left(float y) const { return std::max({leftC[0] + leftK[0] * y, leftC[1] + leftK[1] * y, xMin}); }
-    [[nodiscard]] float right(float y) const { return std::min({rightC[0] + rightK[0] * y, rightC[1] + rightK[1] * y, xMax}); }
+    [[nodiscard]] float left(float y) const
+    {
+        return std::max({leftC[0] + leftK[0] * y, leftC[1] + leftK[1] * y, xMin});
+    }
+    [[nodiscard]] float right(float y) const
+    {
+        return std::min({rightC[0] + rightK[0] * y, rightC[1] + rightK[1] * y, xMax});
+    }
 };
 
 // Pixel indices as ints, clamped far beyond any frame so the conversions are defined.

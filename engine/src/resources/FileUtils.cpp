@@ -132,7 +132,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
 std::string FileUtils::fullPathInWritableDir(const std::string& name) const
 {
     if (!isSafeRelativeName(name)) {
-        GK_ERROR_RETURN({}, "file \"%s\": refused (names in the writable directory must be relative and without \"..\")",
+        GK_ERROR_RETURN({},
+                        "file \"%s\": refused (names in the writable directory must be relative and without \"..\")",
                         name.c_str());
     }
     return m_writablePath + name;
@@ -178,7 +179,8 @@ FileRead FileUtils::readRegularFile(const std::string& fullPath, size_t maxBytes
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const std::string why = n < 0 ? std::string("read failed: ") + std::strerror(errno) : "read failed: file shrank while reading";
+            const std::string why =
+                n < 0 ? std::string("read failed: ") + std::strerror(errno) : "read failed: file shrank while reading";
             out.clear();
             return {FileReadStatus::Failed, why};
         }
@@ -211,7 +213,8 @@ int FileUtils::removeStaleTemporaryFiles(const std::string& directory)
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
     }
     ::closedir(dir);
-    if (removed > 0) log("files: removed %d temporary file(s) an interrupted write left in \"%s\"", removed, prefix.c_str());
+    if (removed > 0)
+        log("files: removed %d temporary file(s) an interrupted write left in \"%s\"", removed, prefix.c_str());
     return removed;
 }
 
@@ -244,7 +247,8 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const uint8_t* 
     }
     if (failedStep) {
         ::unlink(temp.c_str());
-        GK_ERROR_RETURN(false, "file \"%s\": cannot write (%s): %s", fullPath.c_str(), failedStep, std::strerror(error));
+        GK_ERROR_RETURN(false, "file \"%s\": cannot write (%s): %s", fullPath.c_str(), failedStep,
+                        std::strerror(error));
     }
     syncDirectoryOf(fullPath);
 

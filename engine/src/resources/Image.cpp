@@ -16,13 +16,13 @@ namespace gk {
 namespace {
 
 // Larger pictures than this are refused rather than risk a giant allocation from a corrupt header.
-constexpr uint32_t kMaxSide = 16384;                   // pixels
-constexpr uint64_t kMaxPixels = 64ull * 1024 * 1024;   // pixels
+constexpr uint32_t kMaxSide = 16384;  // pixels
+constexpr uint64_t kMaxPixels = 64ull * 1024 * 1024;  // pixels
 
 bool sizeAcceptable(uint32_t width, uint32_t height)
 {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-           static_cast<uint64_t>(width) * height <= kMaxPixels;
+        static_cast<uint64_t>(width) * height <= kMaxPixels;
 }
 
 // Everything a decoder changes lives here, outside the function that calls setjmp, so nothing it
@@ -262,7 +262,8 @@ bool Image::saveToPng(const std::string& fullPath) const
 {
     if (m_width <= 0 || m_height <= 0 ||
         m_pixels.size() != static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4) {
-        GK_ERROR_RETURN(false, "image \"%s\": cannot save: the pixels do not match %d x %d", fullPath.c_str(), m_width, m_height);
+        GK_ERROR_RETURN(false, "image \"%s\": cannot save: the pixels do not match %d x %d", fullPath.c_str(), m_width,
+                        m_height);
     }
     Encoded encoded;
     encoded.bytes.reserve(m_pixels.size() / 2 + 1024);

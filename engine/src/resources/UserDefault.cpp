@@ -44,10 +44,14 @@ std::string freeCorruptName(const std::string& path)
 const char* storeOpName(StoreOp op)
 {
     switch (op) {
-    case StoreOp::SetBool: return "setBool";
-    case StoreOp::SetInt: return "setInt";
-    case StoreOp::SetFloat: return "setFloat";
-    case StoreOp::Flush: return "flush";
+    case StoreOp::SetBool:
+        return "setBool";
+    case StoreOp::SetInt:
+        return "setInt";
+    case StoreOp::SetFloat:
+        return "setFloat";
+    case StoreOp::Flush:
+        return "flush";
     }
     return "?";
 }
@@ -79,7 +83,8 @@ void UserDefault::load()
         // A folder, a FIFO, a device, a dangling link, a huge file: whatever it is, it stays.
         m_blockedByCorruptFile = true;
         GK_ERROR_RETURN(void(), "store \"%s\": cannot read (%s); running on defaults, not saving over it",
-                        m_path.c_str(), read.status == FileReadStatus::Missing ? "a dangling link" : read.reason.c_str());
+                        m_path.c_str(),
+                        read.status == FileReadStatus::Missing ? "a dangling link" : read.reason.c_str());
     }
 
     std::string reason;

@@ -98,10 +98,18 @@ void Value::clear()
 void Value::takeScalar(const Value& other)
 {
     switch (other.m_type) {
-    case Type::Bool: m_bool = other.m_bool; break;
-    case Type::Real: m_real = other.m_real; break;
-    case Type::Integer: m_int = other.m_int; break;
-    default: m_int = 0; break;
+    case Type::Bool:
+        m_bool = other.m_bool;
+        break;
+    case Type::Real:
+        m_real = other.m_real;
+        break;
+    case Type::Integer:
+        m_int = other.m_int;
+        break;
+    default:
+        m_int = 0;
+        break;
     }
 }
 
@@ -117,35 +125,49 @@ void Value::copyFrom(const Value& other)
 double Value::asDouble() const
 {
     switch (m_type) {
-    case Type::Bool: return m_bool ? 1.0 : 0.0;
-    case Type::Integer: return static_cast<double>(m_int);
-    case Type::Real: return m_real;
-    case Type::String: return std::strtod(m_string.c_str(), nullptr);  // exactly what atof does
-    default: return 0.0;
+    case Type::Bool:
+        return m_bool ? 1.0 : 0.0;
+    case Type::Integer:
+        return static_cast<double>(m_int);
+    case Type::Real:
+        return m_real;
+    case Type::String:
+        return std::strtod(m_string.c_str(), nullptr);  // exactly what atof does
+    default:
+        return 0.0;
     }
 }
 
 int Value::asInt() const
 {
     switch (m_type) {
-    case Type::Bool: return m_bool ? 1 : 0;
-    case Type::Integer: return clampToInt(static_cast<long long>(m_int));
-    case Type::Real: return clampToInt(m_real);
-    case Type::String: return clampToInt(std::strtoll(m_string.c_str(), nullptr, 10));  // atoi without its overflow
-    default: return 0;
+    case Type::Bool:
+        return m_bool ? 1 : 0;
+    case Type::Integer:
+        return clampToInt(static_cast<long long>(m_int));
+    case Type::Real:
+        return clampToInt(m_real);
+    case Type::String:
+        return clampToInt(std::strtoll(m_string.c_str(), nullptr, 10));  // atoi without its overflow
+    default:
+        return 0;
     }
 }
 
 bool Value::asBool() const
 {
     switch (m_type) {
-    case Type::Bool: return m_bool;
-    case Type::Integer: return m_int != 0;
-    case Type::Real: return m_real != 0.0;
+    case Type::Bool:
+        return m_bool;
+    case Type::Integer:
+        return m_int != 0;
+    case Type::Real:
+        return m_real != 0.0;
     case Type::String:
         if (m_string == "true" || m_string == "TRUE" || m_string == "yes" || m_string == "YES") return true;
         return std::strtod(m_string.c_str(), nullptr) != 0.0;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -153,7 +175,8 @@ std::string Value::asString() const
 {
     char buffer[64];
     switch (m_type) {
-    case Type::Bool: return m_bool ? "true" : "false";
+    case Type::Bool:
+        return m_bool ? "true" : "false";
     case Type::Integer: {
         auto result = std::to_chars(buffer, buffer + sizeof buffer, m_int);
         return std::string(buffer, result.ptr);
@@ -163,8 +186,10 @@ std::string Value::asString() const
         auto result = std::to_chars(buffer, buffer + sizeof buffer, m_real);
         return std::string(buffer, result.ptr);
     }
-    case Type::String: return m_string;
-    default: return {};
+    case Type::String:
+        return m_string;
+    default:
+        return {};
     }
 }
 
@@ -202,13 +227,20 @@ bool Value::operator==(const Value& other) const
 {
     if (m_type != other.m_type) return false;
     switch (m_type) {
-    case Type::None: return true;
-    case Type::Bool: return m_bool == other.m_bool;
-    case Type::Integer: return m_int == other.m_int;
-    case Type::Real: return m_real == other.m_real;
-    case Type::String: return m_string == other.m_string;
-    case Type::Vector: return *m_vector == *other.m_vector;
-    case Type::Map: return *m_map == *other.m_map;
+    case Type::None:
+        return true;
+    case Type::Bool:
+        return m_bool == other.m_bool;
+    case Type::Integer:
+        return m_int == other.m_int;
+    case Type::Real:
+        return m_real == other.m_real;
+    case Type::String:
+        return m_string == other.m_string;
+    case Type::Vector:
+        return *m_vector == *other.m_vector;
+    case Type::Map:
+        return *m_map == *other.m_map;
     }
     return false;
 }

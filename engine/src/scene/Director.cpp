@@ -28,12 +28,9 @@ Director* Director::getInstance()
 }
 
 Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()),
-      m_actionManager(std::make_unique<ActionManager>()),
-      m_touchDispatcher(std::make_unique<TouchDispatcher>()),
-      m_keypadDispatcher(std::make_unique<KeypadDispatcher>())
-{
-}
+    : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()),
+      m_touchDispatcher(std::make_unique<TouchDispatcher>()), m_keypadDispatcher(std::make_unique<KeypadDispatcher>())
+{}
 
 Director::~Director() = default;
 

@@ -97,10 +97,18 @@ void GLView::handle(Phase phase, int count, const int ids[], const float xs[], c
 
     TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
     switch (phase) {
-    case Phase::Began: dispatcher->touchesBegan(m_event); break;
-    case Phase::Moved: dispatcher->touchesMoved(m_event); break;
-    case Phase::Ended: dispatcher->touchesEnded(m_event); break;
-    case Phase::Cancelled: dispatcher->touchesCancelled(m_event); break;
+    case Phase::Began:
+        dispatcher->touchesBegan(m_event);
+        break;
+    case Phase::Moved:
+        dispatcher->touchesMoved(m_event);
+        break;
+    case Phase::Ended:
+        dispatcher->touchesEnded(m_event);
+        break;
+    case Phase::Cancelled:
+        dispatcher->touchesCancelled(m_event);
+        break;
     }
     if (phase == Phase::Ended || phase == Phase::Cancelled) {
         for (Touch* touch : m_event) m_down[static_cast<size_t>(touch->getSlot())] = false;

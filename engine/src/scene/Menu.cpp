@@ -1,6 +1,5 @@
 #include "engine/scene/Menu.h"
 
-
 #include "engine/base/Fail.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"

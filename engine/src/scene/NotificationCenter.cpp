@@ -72,9 +72,8 @@ int NotificationCenter::postNotification(const std::string& name, Ref* object)
 
 size_t NotificationCenter::getObserverCount(const std::string& name) const
 {
-    return static_cast<size_t>(std::count_if(m_observers.begin(), m_observers.end(), [&name](const Observer& o) {
-        return !o.removed && o.name == name;
-    }));
+    return static_cast<size_t>(std::count_if(m_observers.begin(), m_observers.end(),
+                                             [&name](const Observer& o) { return !o.removed && o.name == name; }));
 }
 
 }  // namespace gk

@@ -78,17 +78,28 @@ BlendFactor blendFactorFrom(const Value& v, BlendFactor fallback)
 {
     if (v.isNull()) return fallback;
     switch (v.asInt()) {
-    case 0: return BlendFactor::Zero;
-    case 1: return BlendFactor::One;
-    case 0x0300: return BlendFactor::SrcColor;
-    case 0x0301: return BlendFactor::OneMinusSrcColor;
-    case 0x0302: return BlendFactor::SrcAlpha;
-    case 0x0303: return BlendFactor::OneMinusSrcAlpha;
-    case 0x0304: return BlendFactor::DstAlpha;
-    case 0x0305: return BlendFactor::OneMinusDstAlpha;
-    case 0x0306: return BlendFactor::DstColor;
-    case 0x0307: return BlendFactor::OneMinusDstColor;
-    default: return fallback;
+    case 0:
+        return BlendFactor::Zero;
+    case 1:
+        return BlendFactor::One;
+    case 0x0300:
+        return BlendFactor::SrcColor;
+    case 0x0301:
+        return BlendFactor::OneMinusSrcColor;
+    case 0x0302:
+        return BlendFactor::SrcAlpha;
+    case 0x0303:
+        return BlendFactor::OneMinusSrcAlpha;
+    case 0x0304:
+        return BlendFactor::DstAlpha;
+    case 0x0305:
+        return BlendFactor::OneMinusDstAlpha;
+    case 0x0306:
+        return BlendFactor::DstColor;
+    case 0x0307:
+        return BlendFactor::OneMinusDstColor;
+    default:
+        return fallback;
     }
 }
 
@@ -110,7 +121,8 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->resolvePath(plistFile);
     if (path.empty()) return nullptr;  // a refused name, reported
-    if (!files->isFileExist(path)) GK_ERROR_RETURN(nullptr, "particle description \"%s\": file not found", plistFile.c_str());
+    if (!files->isFileExist(path))
+        GK_ERROR_RETURN(nullptr, "particle description \"%s\": file not found", plistFile.c_str());
     const std::vector<uint8_t> data = files->getFileData(path);
     if (data.empty()) {
         // An unreadable file has been reported by the read itself; an empty one has not.
@@ -289,8 +301,8 @@ void ParticleSystemQuad::initParticle(Particle& p, Vec2 origin)
     p.timeToLive = std::max(0.f, m_life + m_lifeVar * randomMinus1To1());
     const float life = std::max(p.timeToLive, 1e-6f);
 
-    p.pos = Vec2{m_sourcePosition.x + m_posVar.x * randomMinus1To1(),
-                 m_sourcePosition.y + m_posVar.y * randomMinus1To1()};
+    p.pos =
+        Vec2{m_sourcePosition.x + m_posVar.x * randomMinus1To1(), m_sourcePosition.y + m_posVar.y * randomMinus1To1()};
     p.origin = origin;
 
     const Color4F start{clamp01(m_startColor.r + m_startColorVar.r * randomMinus1To1()),
@@ -302,8 +314,8 @@ void ParticleSystemQuad::initParticle(Particle& p, Vec2 origin)
                       clamp01(m_endColor.b + m_endColorVar.b * randomMinus1To1()),
                       clamp01(m_endColor.a + m_endColorVar.a * randomMinus1To1())};
     p.color = start;
-    p.deltaColor = Color4F{(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                           (end.a - start.a) / life};
+    p.deltaColor =
+        Color4F{(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life};
 
     const float startSize = std::max(0.f, m_startSize + m_startSizeVar * randomMinus1To1());
     p.size = startSize;

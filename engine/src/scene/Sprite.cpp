@@ -100,9 +100,7 @@ Quad Sprite::makeQuad(const AffineTransform& nodeToTarget) const
 
     const uint8_t opacity = getOpacity();
     const Color3B tint = getColor();
-    auto premultiply = [opacity](uint8_t c) {
-        return static_cast<uint8_t>(static_cast<unsigned>(c) * opacity / 255u);
-    };
+    auto premultiply = [opacity](uint8_t c) { return static_cast<uint8_t>(static_cast<unsigned>(c) * opacity / 255u); };
     const Color4B color{premultiply(tint.r), premultiply(tint.g), premultiply(tint.b), opacity};
 
     Quad quad;

@@ -62,7 +62,8 @@ protected:
 TEST_F(JniBackend, AStaticMethodIsFoundCalledWithAJavaStringAndItsResultReturned)
 {
     EXPECT_EQ(gk::jni::getJavaVM(), startedVm());
-    gk::JavaMethod method = JavaBridge::getStaticMethod("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;");
+    gk::JavaMethod method =
+        JavaBridge::getStaticMethod("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;");
     ASSERT_TRUE(method.found);
     ASSERT_NE(method.classRef, nullptr);
     gk::JavaObject text = JavaBridge::newString("Image_Save.png");
@@ -90,16 +91,21 @@ TEST_F(JniBackend, AStaticMethodIsFoundCalledWithAJavaStringAndItsResultReturned
 TEST_F(JniBackend, StringsAreMadeFromStandardUtf8AndBrokenBytesBecomeReplacementCharacters)
 {
     JNIEnv* env = envOfThisThread();
-    struct Case { const char* utf8; std::u16string expected; };
+    struct Case {
+        const char* utf8;
+        std::u16string expected;
+    };
     const Case cases[] = {
         {"Image_Save.png", u"Image_Save.png"},
         {"", u""},
         {"caf\xC3\xA9", u"caf\u00E9"},
-        {"a\xF0\x9F\x98\x80" "b", u"a\U0001F600b"},   // outside the BMP: a surrogate pair
-        {"a\xC3(b", u"a\uFFFD(b"},                    // a lead byte without its continuation
-        {"\xC0\xAF", u"\uFFFD"},                       // overlong "/"
-        {"\xED\xA0\x80x", u"\uFFFDx"},                 // an encoded surrogate
-        {"end\xE2\x82", u"end\uFFFD"},                 // cut short at the end
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         u"a\U0001F600b"},  // outside the BMP: a surrogate pair
+        {"a\xC3(b", u"a\uFFFD(b"},  // a lead byte without its continuation
+        {"\xC0\xAF", u"\uFFFD"},  // overlong "/"
+        {"\xED\xA0\x80x", u"\uFFFDx"},  // an encoded surrogate
+        {"end\xE2\x82", u"end\uFFFD"},  // cut short at the end
     };
     for (const auto& c : cases) {
         gk::JavaObject text = JavaBridge::newString(c.utf8);
@@ -123,8 +129,8 @@ TEST_F(JniBackend, AFailedLookupReportsNotFoundAndLeavesNoPendingException)
     };
     const Case cases[] = {
         {"com/glimmerkin/winter/Analytics", "sendScreen", "(Ljava/lang/String;)V"},  // no such class
-        {"java/lang/String", "noSuchMethod", "()V"},                                 // no such method
-        {"java/lang/String", "valueOf", "(Z)V"},                                     // wrong signature
+        {"java/lang/String", "noSuchMethod", "()V"},  // no such method
+        {"java/lang/String", "valueOf", "(Z)V"},  // wrong signature
     };
     for (const Case& c : cases) {
         const gk::JavaMethod method = JavaBridge::getStaticMethod(c.cls, c.name, c.sig);
@@ -141,7 +147,8 @@ TEST_F(JniBackend, AFailedLookupReportsNotFoundAndLeavesNoPendingException)
 TEST_F(JniBackend, AJavaExceptionThrownByACallIsClearedAndReported)
 {
     gk::test::LogCapture log;
-    gk::JavaMethod parse = JavaBridge::getStaticMethod("java/lang/Long", "valueOf", "(Ljava/lang/String;)Ljava/lang/Long;");
+    gk::JavaMethod parse =
+        JavaBridge::getStaticMethod("java/lang/Long", "valueOf", "(Ljava/lang/String;)Ljava/lang/Long;");
     ASSERT_TRUE(parse.found);
     gk::JavaObject text = JavaBridge::newString("not a number");
     EXPECT_EQ(JavaBridge::callStaticObject(parse, text), nullptr);

@@ -89,8 +89,8 @@ TEST_F(StandInJavaTest, AnUnregisteredMethodIsNotFoundAndTheLookupIsRecorded)
     };
     const Case cases[] = {
         {"com/glimmerkin/winter/Analytics", "sendScreen", kStringVoid},  // class missing
-        {kBridge, "saveImage", kStringVoid},                             // name differs
-        {kBridge, "SaveImageAndroidJNI", "()V"},                         // signature differs
+        {kBridge, "saveImage", kStringVoid},  // name differs
+        {kBridge, "SaveImageAndroidJNI", "()V"},  // signature differs
     };
     for (const Case& c : cases) {
         const gk::JavaMethod method = JavaBridge::getStaticMethod(c.cls, c.name, c.sig);
@@ -113,9 +113,8 @@ TEST_F(StandInJavaTest, AnUnregisteredMethodIsNotFoundAndTheLookupIsRecorded)
 TEST_F(StandInJavaTest, AnObjectResultIsALocalReferenceCarryingTheHandlersText)
 {
     const char* sig = "()Lcom/glimmerkin/winter/glimmerkin;";
-    java.addMethod(kMainActivity, "showMore", sig, [](const std::vector<std::string>&) {
-        return std::optional<std::string>("glimmerkin instance");
-    });
+    java.addMethod(kMainActivity, "showMore", sig,
+                   [](const std::vector<std::string>&) { return std::optional<std::string>("glimmerkin instance"); });
     java.addMethod(kMainActivity, "hideMore", sig);  // records only: returns null
 
     gk::JavaMethod show = JavaBridge::getStaticMethod(kMainActivity, "showMore", sig);
@@ -173,8 +172,8 @@ TEST_F(StandInJavaTest, PrimitiveAndNullArgumentsAreRecordedAsText)
 TEST(JavaBridge, WithoutAJavaSideEveryLookupFailsAndNothingIsMade)
 {
     JavaBridge::setBackend(nullptr);
-    const gk::JavaMethod method = JavaBridge::getStaticMethod("com/glimmerkin/winter/Analytics",
-                                                              "setTrackerWithTrackingId", kStringVoid);
+    const gk::JavaMethod method =
+        JavaBridge::getStaticMethod("com/glimmerkin/winter/Analytics", "setTrackerWithTrackingId", kStringVoid);
     EXPECT_FALSE(method.found);
     EXPECT_EQ(JavaBridge::newString("x"), nullptr);
     EXPECT_EQ(JavaBridge::callStaticObject(method), nullptr);

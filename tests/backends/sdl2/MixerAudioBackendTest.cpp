@@ -107,7 +107,8 @@ TEST_F(MixerAudioBackendTest, TheBackgroundTrackPlaysPausesResumesAndStops)
 
 TEST(MixerVolumeTest, EngineVolumesMapOntoTheMixersZeroTo128)
 {
-    const std::pair<float, int> cases[] = {{0.f, 0}, {0.5f, 64}, {1.f, 128}, {100.f, 128}, {-1.f, 0}, {NAN, 0}, {0.004f, 1}};
+    const std::pair<float, int> cases[] = {{0.f, 0},  {0.5f, 64}, {1.f, 128}, {100.f, 128},
+                                           {-1.f, 0}, {NAN, 0},   {0.004f, 1}};
     for (const auto& [volume, mixer] : cases) EXPECT_EQ(gk::MixerAudioBackend::mixerVolume(volume), mixer) << volume;
 }
 

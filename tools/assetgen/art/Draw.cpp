@@ -256,8 +256,7 @@ void pineTree(cairo_t* cr, double x, double baseY, double height, Rgb body) {
         cairo_move_to(cr, x, tierTop);
         cairo_curve_to(cr, x + halfW * 0.3, tierTop + (tierBottom - tierTop) * 0.4, x + halfW, tierBottom - 12,
                        x + halfW, tierBottom - 4);
-        cairo_curve_to(cr, x + halfW * 0.5, tierBottom + 6, x - halfW * 0.5, tierBottom + 6, x - halfW,
-                       tierBottom - 4);
+        cairo_curve_to(cr, x + halfW * 0.5, tierBottom + 6, x - halfW * 0.5, tierBottom + 6, x - halfW, tierBottom - 4);
         cairo_curve_to(cr, x - halfW, tierBottom - 12, x - halfW * 0.3, tierTop + (tierBottom - tierTop) * 0.4, x,
                        tierTop);
         cairo_close_path(cr);
@@ -341,8 +340,8 @@ void titleText(cairo_t* cr, const std::string& text, double cx, double baseline,
     cairo_restore(cr);
 }
 
-void labelText(cairo_t* cr, const std::string& text, double cx, double baseline, double size, Rgb fill,
-               double outline, Rgb outlineColor) {
+void labelText(cairo_t* cr, const std::string& text, double cx, double baseline, double size, Rgb fill, double outline,
+               Rgb outlineColor) {
     cairo_save(cr);
     selectFace(cr, size);
     cairo_text_extents_t ext;

@@ -434,21 +434,51 @@ void drawFacePart(cairo_t* cr, FacePart part, bool lidLine) {
     inPortrait(cr, [cr, part, lidLine] {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         switch (part) {
-        case FacePart::EyeBack: drawPortraitPart(cr, PortraitPart::EyeWhites); break;
-        case FacePart::Iris: iris(cr); break;
-        case FacePart::Pupils: pupils(cr); break;
-        case FacePart::BrowLeft: brow(cr, -1); break;
-        case FacePart::BrowRight: brow(cr, 1); break;
-        case FacePart::Lips: lips(cr); break;
-        case FacePart::Teeth: gloss(cr); break;
-        case FacePart::BlushLeft: blush(cr, -1); break;
-        case FacePart::BlushRight: blush(cr, 1); break;
-        case FacePart::LinerLeft: liner(cr, -1); break;
-        case FacePart::LinerRight: liner(cr, 1); break;
-        case FacePart::LashesLeft: lashes(cr, -1, lidLine); break;
-        case FacePart::LashesRight: lashes(cr, 1, lidLine); break;
-        case FacePart::ShadowLeft: shadow(cr, -1); break;
-        case FacePart::ShadowRight: shadow(cr, 1); break;
+        case FacePart::EyeBack:
+            drawPortraitPart(cr, PortraitPart::EyeWhites);
+            break;
+        case FacePart::Iris:
+            iris(cr);
+            break;
+        case FacePart::Pupils:
+            pupils(cr);
+            break;
+        case FacePart::BrowLeft:
+            brow(cr, -1);
+            break;
+        case FacePart::BrowRight:
+            brow(cr, 1);
+            break;
+        case FacePart::Lips:
+            lips(cr);
+            break;
+        case FacePart::Teeth:
+            gloss(cr);
+            break;
+        case FacePart::BlushLeft:
+            blush(cr, -1);
+            break;
+        case FacePart::BlushRight:
+            blush(cr, 1);
+            break;
+        case FacePart::LinerLeft:
+            liner(cr, -1);
+            break;
+        case FacePart::LinerRight:
+            liner(cr, 1);
+            break;
+        case FacePart::LashesLeft:
+            lashes(cr, -1, lidLine);
+            break;
+        case FacePart::LashesRight:
+            lashes(cr, 1, lidLine);
+            break;
+        case FacePart::ShadowLeft:
+            shadow(cr, -1);
+            break;
+        case FacePart::ShadowRight:
+            shadow(cr, 1);
+            break;
         }
     });
 }

@@ -17,20 +17,20 @@ namespace gk::assetgen::art {
 /// lashes, shadow) come out white to pale grey with grey shading and soft alpha edges, ready for the
 /// room's tint; the others carry their own colours.
 enum class FacePart {
-    EyeBack,      ///< both eye whites
-    Iris,         ///< both irises, tintable
-    Pupils,       ///< both pupils with their glints
-    BrowLeft,     ///< the brow over the eye on the picture's left, tintable
+    EyeBack,  ///< both eye whites
+    Iris,  ///< both irises, tintable
+    Pupils,  ///< both pupils with their glints
+    BrowLeft,  ///< the brow over the eye on the picture's left, tintable
     BrowRight,
-    Lips,         ///< her lips, tintable
-    Teeth,        ///< the lips' gloss, over whatever colour they are painted
-    BlushLeft,    ///< tintable glow on the cheek on the picture's left
+    Lips,  ///< her lips, tintable
+    Teeth,  ///< the lips' gloss, over whatever colour they are painted
+    BlushLeft,  ///< tintable glow on the cheek on the picture's left
     BlushRight,
-    LinerLeft,    ///< the upper lash line with a little wing, tintable
+    LinerLeft,  ///< the upper lash line with a little wing, tintable
     LinerRight,
-    LashesLeft,   ///< lashes at the outer corner, tintable
+    LashesLeft,  ///< lashes at the outer corner, tintable
     LashesRight,
-    ShadowLeft,   ///< eyeshadow on the lid, tintable
+    ShadowLeft,  ///< eyeshadow on the lid, tintable
     ShadowRight,
 };
 
@@ -56,25 +56,25 @@ void clearFigure(cairo_t* cr, double headGrow, double bodyGrow);
 
 /// Joints of the figure, head units, on her right-hand side of the picture (x > 0; mirror for the other).
 namespace figure {
-inline constexpr double kPortraitScale = 0.5;            ///< head units per portrait unit
-inline constexpr double kPortraitOriginY = 18.5;         ///< where the portrait's origin lies
+inline constexpr double kPortraitScale = 0.5;  ///< head units per portrait unit
+inline constexpr double kPortraitOriginY = 18.5;  ///< where the portrait's origin lies
 inline constexpr double kFaceRx = 83, kFaceRy = 102.5;  ///< the face's half width and half height
-inline constexpr double kEyeX = kPortraitEyeX * kPortraitScale;   ///< eye centres at (+-kEyeX, kEyeY)
+inline constexpr double kEyeX = kPortraitEyeX * kPortraitScale;  ///< eye centres at (+-kEyeX, kEyeY)
 inline constexpr double kEyeY = kPortraitOriginY;
-inline constexpr double kEarX = 80, kEarY = 30.5;       ///< ear centres
-inline constexpr double kLobeY = 46.5;                  ///< bottom of the ear lobe
-inline constexpr double kMouthY = kPortraitOriginY + kPortraitMouthY * kPortraitScale;   ///< middle of the lips
+inline constexpr double kEarX = 80, kEarY = 30.5;  ///< ear centres
+inline constexpr double kLobeY = 46.5;  ///< bottom of the ear lobe
+inline constexpr double kMouthY = kPortraitOriginY + kPortraitMouthY * kPortraitScale;  ///< middle of the lips
 inline constexpr double kNeckHalf = 24, kNeckBaseY = 132;
 inline constexpr double kShoulderX = 90, kShoulderY = 162;
 inline constexpr double kElbowX = 140, kElbowY = 285;
 inline constexpr double kWristX = 182, kWristY = 388;
-inline constexpr double kHandX = 190, kHandY = 404;     ///< centre of the hand
+inline constexpr double kHandX = 190, kHandY = 404;  ///< centre of the hand
 inline constexpr double kChestY = 240, kChestHalf = 72;
 inline constexpr double kWaistY = 330, kWaistHalf = 57;
 inline constexpr double kHipY = 425, kHipHalf = 80;
 inline constexpr double kKneeX = 38, kKneeY = 640;
 inline constexpr double kAnkleX = 40, kAnkleY = 822;
-inline constexpr double kFootX = 46, kFootY = 848;       ///< centre of each foot
+inline constexpr double kFootX = 46, kFootY = 848;  ///< centre of each foot
 inline constexpr double kSoleY = 862;
 }  // namespace figure
 

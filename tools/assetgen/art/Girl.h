@@ -16,15 +16,15 @@ enum class HairStyle { Long, Bob, Bun };
 struct GirlLook {
     HairStyle hair = HairStyle::Long;
     Rgb hairColor = kHairBrown;
-    bool body = true;              ///< shoulders and coat under the head
+    bool body = true;  ///< shoulders and coat under the head
     Rgb coatColor = kCandyPink;
-    bool beanie = false;           ///< knitted hat with a pompom
+    bool beanie = false;  ///< knitted hat with a pompom
     Rgb beanieColor = kSnow;
     bool scarf = false;
     Rgb scarfColor = kIceBlue;
-    bool towel = false;            ///< spa towel wrapped over the hair
-    bool faceMask = false;         ///< mint face mask
-    bool cucumbers = false;        ///< cucumber slices over closed eyes
+    bool towel = false;  ///< spa towel wrapped over the hair
+    bool faceMask = false;  ///< mint face mask
+    bool cucumbers = false;  ///< cucumber slices over closed eyes
     Rgb lipColor = {0.95, 0.45, 0.55};
     bool eyeshadow = false;
     Rgb eyeshadowColor = kLilac;
@@ -45,18 +45,18 @@ void drawGirl(cairo_t* cr, double cx, double cy, double scale, const GirlLook& l
 
 /// One layer of the portrait.
 enum class PortraitPart {
-    Head,            ///< face, skull, ears and cheeks (no eyes, brows, nose or mouth)
+    Head,  ///< face, skull, ears and cheeks (no eyes, brows, nose or mouth)
     Nose,
-    EyeWhites,       ///< both eye whites
-    EyeWhiteLeft,    ///< the eye on the viewer's left
+    EyeWhites,  ///< both eye whites
+    EyeWhiteLeft,  ///< the eye on the viewer's left
     EyeWhiteRight,
-    IrisLeft,        ///< iris, pupil and highlights, clipped to the eye
+    IrisLeft,  ///< iris, pupil and highlights, clipped to the eye
     IrisRight,
-    LidsLeft,        ///< the skin, lash line and lashes round the eye, in the pose's lid state
+    LidsLeft,  ///< the skin, lash line and lashes round the eye, in the pose's lid state
     LidsRight,
-    Brows,           ///< both brows, in the pose's brow mood
-    Lips,            ///< the mouth, in the pose's lip mood
-    Shoulders,       ///< neck and the salon cape over her shoulders
+    Brows,  ///< both brows, in the pose's brow mood
+    Lips,  ///< the mouth, in the pose's lip mood
+    Shoulders,  ///< neck and the salon cape over her shoulders
 };
 
 /// A face she pulls. BlowIn and BlowOut are the two frames of her face in the dryer's wind.
@@ -73,16 +73,16 @@ struct PortraitPose {
     Mood brows = Mood::Normal;
     Mood lips = Mood::Normal;
     LidPose lids = LidPose::Open;
-    Rgb capeColor = {0.56, 0.66, 0.95};   ///< the cape's or the towel's colour (a periwinkle salon cape)
+    Rgb capeColor = {0.56, 0.66, 0.95};  ///< the cape's or the towel's colour (a periwinkle salon cape)
     ShoulderWear wear = ShoulderWear::SalonCape;
 };
 
 /// Where the portrait's features are (portrait units), for rooms that place the layers.
-inline constexpr double kPortraitEyeX = 87;        ///< each eye's centre is at (+-kPortraitEyeX, 0)
+inline constexpr double kPortraitEyeX = 87;  ///< each eye's centre is at (+-kPortraitEyeX, 0)
 inline constexpr double kPortraitNoseY = 51;
 inline constexpr double kPortraitMouthY = 114;
 inline constexpr double kPortraitChinY = 168;
-inline constexpr double kPortraitCrownY = -242;    ///< top of the skull
+inline constexpr double kPortraitCrownY = -242;  ///< top of the skull
 inline constexpr double kPortraitHalfWidth = 165;  ///< the skull's half width at the temples (y = -21)
 
 /// A point of the portrait, in portrait units.

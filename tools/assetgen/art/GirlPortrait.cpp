@@ -150,8 +150,8 @@ struct Almond {
 
 Almond almond(double side) {
     const double ex = side * kPortraitEyeX;
-    return {{ex - side * 50, 6},       {ex - side * 42, -48}, {ex + side * 34, -60},
-            {ex + side * 53, -6},      {ex + side * 42, 38},  {ex - side * 34, 52}};
+    return {{ex - side * 50, 6},  {ex - side * 42, -48}, {ex + side * 34, -60},
+            {ex + side * 53, -6}, {ex + side * 42, 38},  {ex - side * 34, 52}};
 }
 
 void almondPath(cairo_t* cr, const Almond& a) {
@@ -178,8 +178,8 @@ void drawIris(cairo_t* cr, double side) {
     almondPath(cr, almond(side));
     cairo_clip(cr);
     ellipsePath(cr, ex, 2, 36, 37);
-    cairo_pattern_t* iris = verticalGradient(-35, 39, {{0, kEye}, {0.55, mix(kEye, kSkyBlue, 0.4)},
-                                                        {1, mix(kEye, kSkyBlue, 0.75)}});
+    cairo_pattern_t* iris =
+        verticalGradient(-35, 39, {{0, kEye}, {0.55, mix(kEye, kSkyBlue, 0.4)}, {1, mix(kEye, kSkyBlue, 0.75)}});
     cairo_set_source(cr, iris);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(iris);
@@ -225,8 +225,8 @@ void lashFlicks(cairo_t* cr, double side, Pt from1, Pt from2, Pt from3, double d
         const double reach = 16 + 4 * i;
         taperedCurve(cr, from, {from.x + side * reach * 0.4, from.y + dy * 0.5},
                      {from.x + side * reach * 0.9, from.y + dy * 0.9},
-                     {std::clamp(from.x + side * reach * 1.2, ex - 82, ex + 82), from.y + dy * (1.0 + 0.15 * i)}, 5, 3.5,
-                     1);
+                     {std::clamp(from.x + side * reach * 1.2, ex - 82, ex + 82), from.y + dy * (1.0 + 0.15 * i)}, 5,
+                     3.5, 1);
         cairo_fill(cr);
         ++i;
     }
@@ -271,8 +271,8 @@ void drawLidsClosed(cairo_t* cr, double side) {
     setColor(cr, kPlumInk);
     taperedCurve(cr, a.inner, mid1, mid2, a.outer, 2.5, 6, 7);
     cairo_fill(cr);
-    lashFlicks(cr, side, bezier(a.inner, mid1, mid2, a.outer, 0.6), bezier(a.inner, mid1, mid2, a.outer, 0.8),
-               a.outer, 10);
+    lashFlicks(cr, side, bezier(a.inner, mid1, mid2, a.outer, 0.6), bezier(a.inner, mid1, mid2, a.outer, 0.8), a.outer,
+               10);
 }
 
 void drawLidsSqueezed(cairo_t* cr, double side) {
@@ -328,10 +328,18 @@ void drawLidsSquint(cairo_t* cr, double side) {
 
 void drawLids(cairo_t* cr, double side, LidPose pose) {
     switch (pose) {
-    case LidPose::Open: drawLidsOpen(cr, side); break;
-    case LidPose::Closed: drawLidsClosed(cr, side); break;
-    case LidPose::Squeezed: drawLidsSqueezed(cr, side); break;
-    case LidPose::Squint: drawLidsSquint(cr, side); break;
+    case LidPose::Open:
+        drawLidsOpen(cr, side);
+        break;
+    case LidPose::Closed:
+        drawLidsClosed(cr, side);
+        break;
+    case LidPose::Squeezed:
+        drawLidsSqueezed(cr, side);
+        break;
+    case LidPose::Squint:
+        drawLidsSquint(cr, side);
+        break;
     }
 }
 
@@ -344,12 +352,18 @@ struct BrowShape {
 
 BrowShape browShape(Mood mood) {
     switch (mood) {
-    case Mood::Normal: return {-76, -100, -72};
-    case Mood::Happy: return {-88, -114, -80};
-    case Mood::Angry: return {-62, -88, -94};
-    case Mood::Sad: return {-96, -96, -68};
-    case Mood::BlowIn: return {-98, -118, -90};
-    case Mood::BlowOut: return {-90, -112, -98};
+    case Mood::Normal:
+        return {-76, -100, -72};
+    case Mood::Happy:
+        return {-88, -114, -80};
+    case Mood::Angry:
+        return {-62, -88, -94};
+    case Mood::Sad:
+        return {-96, -96, -68};
+    case Mood::BlowIn:
+        return {-98, -118, -90};
+    case Mood::BlowOut:
+        return {-90, -112, -98};
     }
     return {-76, -100, -72};
 }
@@ -372,8 +386,8 @@ void drawBrows(cairo_t* cr, Mood mood) {
 // --- lips ---------------------------------------------------------------------------------------
 
 void fillLips(cairo_t* cr) {
-    cairo_pattern_t* fill =
-        verticalGradient(kPortraitMouthY - 16, kPortraitMouthY + 22, {{0, mix(kLip, kBerry, 0.25)}, {1, mix(kLip, kSnow, 0.2)}});
+    cairo_pattern_t* fill = verticalGradient(kPortraitMouthY - 16, kPortraitMouthY + 22,
+                                             {{0, mix(kLip, kBerry, 0.25)}, {1, mix(kLip, kSnow, 0.2)}});
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);
@@ -489,12 +503,24 @@ void drawLipsBlow(cairo_t* cr, bool in) {
 
 void drawLips(cairo_t* cr, Mood mood) {
     switch (mood) {
-    case Mood::Normal: drawLipsNormal(cr); break;
-    case Mood::Happy: drawLipsHappy(cr); break;
-    case Mood::Angry: drawLipsAngry(cr); break;
-    case Mood::Sad: drawLipsSad(cr); break;
-    case Mood::BlowIn: drawLipsBlow(cr, true); break;
-    case Mood::BlowOut: drawLipsBlow(cr, false); break;
+    case Mood::Normal:
+        drawLipsNormal(cr);
+        break;
+    case Mood::Happy:
+        drawLipsHappy(cr);
+        break;
+    case Mood::Angry:
+        drawLipsAngry(cr);
+        break;
+    case Mood::Sad:
+        drawLipsSad(cr);
+        break;
+    case Mood::BlowIn:
+        drawLipsBlow(cr, true);
+        break;
+    case Mood::BlowOut:
+        drawLipsBlow(cr, false);
+        break;
     }
 }
 
@@ -666,21 +692,43 @@ void drawPortraitPart(cairo_t* cr, PortraitPart part, const PortraitPose& pose) 
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (part) {
-    case PortraitPart::Head: drawHead(cr); break;
-    case PortraitPart::Nose: drawNose(cr); break;
+    case PortraitPart::Head:
+        drawHead(cr);
+        break;
+    case PortraitPart::Nose:
+        drawNose(cr);
+        break;
     case PortraitPart::EyeWhites:
         drawEyeWhite(cr, -1);
         drawEyeWhite(cr, 1);
         break;
-    case PortraitPart::EyeWhiteLeft: drawEyeWhite(cr, -1); break;
-    case PortraitPart::EyeWhiteRight: drawEyeWhite(cr, 1); break;
-    case PortraitPart::IrisLeft: drawIris(cr, -1); break;
-    case PortraitPart::IrisRight: drawIris(cr, 1); break;
-    case PortraitPart::LidsLeft: drawLids(cr, -1, pose.lids); break;
-    case PortraitPart::LidsRight: drawLids(cr, 1, pose.lids); break;
-    case PortraitPart::Brows: drawBrows(cr, pose.brows); break;
-    case PortraitPart::Lips: drawLips(cr, pose.lips); break;
-    case PortraitPart::Shoulders: drawShoulders(cr, pose.capeColor, pose.wear); break;
+    case PortraitPart::EyeWhiteLeft:
+        drawEyeWhite(cr, -1);
+        break;
+    case PortraitPart::EyeWhiteRight:
+        drawEyeWhite(cr, 1);
+        break;
+    case PortraitPart::IrisLeft:
+        drawIris(cr, -1);
+        break;
+    case PortraitPart::IrisRight:
+        drawIris(cr, 1);
+        break;
+    case PortraitPart::LidsLeft:
+        drawLids(cr, -1, pose.lids);
+        break;
+    case PortraitPart::LidsRight:
+        drawLids(cr, 1, pose.lids);
+        break;
+    case PortraitPart::Brows:
+        drawBrows(cr, pose.brows);
+        break;
+    case PortraitPart::Lips:
+        drawLips(cr, pose.lips);
+        break;
+    case PortraitPart::Shoulders:
+        drawShoulders(cr, pose.capeColor, pose.wear);
+        break;
     }
     cairo_restore(cr);
 }

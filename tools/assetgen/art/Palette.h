@@ -10,7 +10,7 @@ struct Rgb {
 };
 
 inline constexpr Rgb kSnow{1.0, 1.0, 1.0};
-inline constexpr Rgb kFrost{0.90, 0.96, 1.0};         ///< snow in shade
+inline constexpr Rgb kFrost{0.90, 0.96, 1.0};  ///< snow in shade
 inline constexpr Rgb kIceBlue{0.66, 0.86, 0.98};
 inline constexpr Rgb kSkyBlue{0.47, 0.70, 0.94};
 inline constexpr Rgb kDeepSky{0.33, 0.49, 0.84};
@@ -18,7 +18,7 @@ inline constexpr Rgb kLilac{0.78, 0.70, 0.96};
 inline constexpr Rgb kBlushPink{1.0, 0.84, 0.90};
 inline constexpr Rgb kCandyPink{0.98, 0.52, 0.71};
 inline constexpr Rgb kBerry{0.86, 0.27, 0.53};
-inline constexpr Rgb kPlumInk{0.36, 0.18, 0.40};     ///< outlines and dark details
+inline constexpr Rgb kPlumInk{0.36, 0.18, 0.40};  ///< outlines and dark details
 inline constexpr Rgb kGold{1.0, 0.82, 0.36};
 inline constexpr Rgb kMint{0.56, 0.88, 0.78};
 inline constexpr Rgb kPine{0.22, 0.55, 0.50};
@@ -36,7 +36,7 @@ inline constexpr Rgb kEye{0.30, 0.22, 0.42};
 inline constexpr Rgb kTintWhite{1.0, 1.0, 1.0};
 inline constexpr Rgb kTintShade{0.86, 0.86, 0.86};
 inline constexpr Rgb kTintDeep{0.70, 0.70, 0.70};
-inline constexpr Rgb kTintInk{0.46, 0.46, 0.46};   ///< outlines of tinted pictures
+inline constexpr Rgb kTintInk{0.46, 0.46, 0.46};  ///< outlines of tinted pictures
 
 /// `a` mixed toward `b` by `t` (0 = a, 1 = b).
 constexpr Rgb mix(Rgb a, Rgb b, double t) {

@@ -11,8 +11,7 @@ namespace gk::assetgen {
 
 /// Writes `bytes` to `path` through a temporary sibling file and a rename, so a reader sees either the
 /// old file or the complete new one. Returns false and fills `error` (naming the file) on failure.
-bool writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error);
+bool writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string& error);
 
 /// Text overload of writeFileAtomically.
 bool writeFileAtomically(const std::filesystem::path& path, const std::string& text, std::string& error);

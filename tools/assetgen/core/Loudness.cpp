@@ -76,8 +76,8 @@ void normaliseLoudness(Pcm& pcm, const LoudnessTarget& target) {
     }
     const double ceiling = fromDb(target.peakCeilingDb);
     // Never ask the limiter for more than maxLimitingDb: a very spiky sound ends a little quieter instead.
-    const double gainDb = std::min(target.rmsDb - before.rmsDb,
-                                   target.peakCeilingDb + target.maxLimitingDb - before.peakDb);
+    const double gainDb =
+        std::min(target.rmsDb - before.rmsDb, target.peakCeilingDb + target.maxLimitingDb - before.peakDb);
     const double gain = fromDb(gainDb);
     for (float& s : pcm.samples) {
         s = static_cast<float>(s * gain);
@@ -94,8 +94,8 @@ void normaliseLoudness(Pcm& pcm, const LoudnessTarget& target) {
     if (!any) {
         return;
     }
-    constexpr std::size_t kRadius = kSampleRate * 4 / 1000;   // 4 ms
-    constexpr std::size_t kSmooth = kSampleRate * 3 / 1000;   // 3 ms, less than the radius
+    constexpr std::size_t kRadius = kSampleRate * 4 / 1000;  // 4 ms
+    constexpr std::size_t kSmooth = kSampleRate * 3 / 1000;  // 3 ms, less than the radius
     const std::vector<float> widened = runningMinimum(need, kRadius);
     double sum = 0;
     std::vector<float> smooth(widened.size());

@@ -7,8 +7,8 @@ namespace gk::assetgen {
 
 /// Measured level of a sound, in dBFS (0 dBFS = full scale sine peak 1.0).
 struct Levels {
-    double rmsDb = -120;    ///< RMS over the sounding part (10 ms blocks within 30 dB of the loudest block)
-    double peakDb = -120;   ///< largest absolute sample
+    double rmsDb = -120;  ///< RMS over the sounding part (10 ms blocks within 30 dB of the loudest block)
+    double peakDb = -120;  ///< largest absolute sample
 };
 
 /// The shared target: every effect, voice and the music sit at the same RMS, and no sample comes near
@@ -16,7 +16,7 @@ struct Levels {
 struct LoudnessTarget {
     double rmsDb = -20.0;
     double peakCeilingDb = -1.5;
-    double maxLimitingDb = 6.0;   ///< at most this much peak reduction; beyond it the sound is left quieter
+    double maxLimitingDb = 6.0;  ///< at most this much peak reduction; beyond it the sound is left quieter
 };
 
 /// Levels of `pcm` (silence reads -120 dB).

@@ -80,8 +80,8 @@ bool encodeMp3(const Pcm& pcm, int kbps, std::vector<std::uint8_t>& out, std::st
     std::vector<unsigned char> buffer(static_cast<std::size_t>(kChunk * 5 / 4 + 7200));
     for (std::size_t start = 0; start < pcm16.size(); start += kChunk) {
         const int n = static_cast<int>(std::min<std::size_t>(kChunk, pcm16.size() - start));
-        const int written = lame_encode_buffer(lame, pcm16.data() + start, nullptr, n, buffer.data(),
-                                               static_cast<int>(buffer.size()));
+        const int written =
+            lame_encode_buffer(lame, pcm16.data() + start, nullptr, n, buffer.data(), static_cast<int>(buffer.size()));
         if (written < 0) {
             error = "MP3 encoding failed (" + std::to_string(written) + ")";
             return false;

@@ -12,10 +12,17 @@ std::string escapeXml(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -105,7 +112,7 @@ std::string particlePlist(const ParticleDesc& d) {
     w.real("emissionRate", d.emissionRate);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<plist version=\"1.0\">\n<dict>\n" +
-           w.body() + "</dict>\n</plist>\n";
+        w.body() + "</dict>\n</plist>\n";
 }
 
 ParticleBuilder::ParticleBuilder(std::string texture, int maxParticles, double duration, double emissionRate) {

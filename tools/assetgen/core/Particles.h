@@ -16,10 +16,10 @@ struct ColorF {
 /// Everything a particle description says. Units: design units, seconds, degrees, design units per second
 /// (and per second squared for the accelerations). Defaults describe a quiet gravity emitter.
 struct ParticleDesc {
-    std::string textureFileName;    ///< the particle's own picture, an asset name
+    std::string textureFileName;  ///< the particle's own picture, an asset name
     int maxParticles = 100;
-    double duration = -1;           ///< seconds; -1 emits forever
-    int emitterType = 0;            ///< 0 gravity, 1 radius
+    double duration = -1;  ///< seconds; -1 emits forever
+    int emitterType = 0;  ///< 0 gravity, 1 radius
     double angle = 270, angleVariance = 0;
     double speed = 0, speedVariance = 0;
     double gravityx = 0, gravityy = 0;
@@ -27,7 +27,7 @@ struct ParticleDesc {
     double tangentialAcceleration = 0, tangentialAccelVariance = 0;
     double particleLifespan = 1, particleLifespanVariance = 0;
     double startParticleSize = 16, startParticleSizeVariance = 0;
-    double finishParticleSize = -1, finishParticleSizeVariance = 0;   ///< -1: same as start
+    double finishParticleSize = -1, finishParticleSizeVariance = 0;  ///< -1: same as start
     ColorF startColor, startColorVariance{0, 0, 0, 0};
     ColorF finishColor, finishColorVariance{0, 0, 0, 0};
     double rotationStart = 0, rotationStartVariance = 0;
@@ -36,7 +36,7 @@ struct ParticleDesc {
     double sourcePositionVariancex = 0, sourcePositionVariancey = 0;
     GlBlend blendFuncSource = GlBlend::SrcAlpha;
     GlBlend blendFuncDestination = GlBlend::OneMinusSrcAlpha;
-    double emissionRate = 10;       ///< particles per second
+    double emissionRate = 10;  ///< particles per second
 };
 
 /// Builds a description one group of related fields at a time, so an effect reads as a few lines.

@@ -98,7 +98,8 @@ namespace {
 
 class Comb {
 public:
-    Comb(std::size_t length, double feedback, double damp) : m_buffer(length, 0.0), m_feedback(feedback), m_damp(damp) {}
+    Comb(std::size_t length, double feedback, double damp)
+        : m_buffer(length, 0.0), m_feedback(feedback), m_damp(damp) {}
     double process(double in) {
         const double out = m_buffer[m_index];
         m_store = out * (1.0 - m_damp) + m_store * m_damp;

@@ -55,7 +55,8 @@ bool Canvas::encodePng(std::vector<std::uint8_t>& out, std::string& error) const
             const std::uint32_t a = p >> 24;
             std::uint8_t* dst = &rgba[(static_cast<std::size_t>(y) * m_width + x) * 4];
             const auto straight = [a](std::uint32_t c) {
-                return a == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+                return a == 0 ? std::uint8_t{0}
+                              : static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
             };
             dst[0] = straight((p >> 16) & 0xff);
             dst[1] = straight((p >> 8) & 0xff);

@@ -44,8 +44,8 @@ private:
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    bool hasAlpha = false;            ///< the file carried an alpha channel
-    std::vector<std::uint8_t> rgba;   ///< width * height * 4 bytes
+    bool hasAlpha = false;  ///< the file carried an alpha channel
+    std::vector<std::uint8_t> rgba;  ///< width * height * 4 bytes
 };
 
 /// Decodes a PNG or JPEG file (chosen by its first bytes). False with `error` naming the file otherwise.

@@ -68,10 +68,14 @@ bool endsWithJpg(std::string_view name) { return endsWith(name, ".jpg") || endsW
 
 const char* kindName(AssetKind kind) {
     switch (kind) {
-    case AssetKind::Image: return "image";
-    case AssetKind::Sound: return "sound";
-    case AssetKind::Particles: return "particles";
-    case AssetKind::Data: return "data";
+    case AssetKind::Image:
+        return "image";
+    case AssetKind::Sound:
+        return "sound";
+    case AssetKind::Particles:
+        return "particles";
+    case AssetKind::Data:
+        return "data";
     }
     return "?";
 }

@@ -26,9 +26,9 @@ const char* kindName(AssetKind kind);
 /// A finished asset in memory.
 struct Product {
     std::vector<std::uint8_t> bytes;
-    int width = 0;        ///< pixels (images)
-    int height = 0;       ///< pixels (images)
-    double seconds = 0;   ///< duration (sounds)
+    int width = 0;  ///< pixels (images)
+    int height = 0;  ///< pixels (images)
+    double seconds = 0;  ///< duration (sounds)
 };
 
 /// Makes one asset. Returns false with a reason in `error`; never throws.
@@ -39,9 +39,9 @@ using MakeFn = std::function<bool(Product& out, std::string& error)>;
 struct Recipe {
     std::string name;
     AssetKind kind = AssetKind::Image;
-    std::string source;   ///< the generator file that draws it ("salon/Room.cpp"), to name it in errors
+    std::string source;  ///< the generator file that draws it ("salon/Room.cpp"), to name it in errors
     std::string inputsDigest;
-    int cost = 1;   ///< rough relative work, so the runner starts the slow ones first
+    int cost = 1;  ///< rough relative work, so the runner starts the slow ones first
     MakeFn make;
 };
 

@@ -22,8 +22,8 @@ namespace {
 std::string formatRow(const ManifestRow& r) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
-    return r.name + "\t" + r.kind + "\t" + std::to_string(r.width) + "\t" + std::to_string(r.height) + "\t" +
-           seconds + "\t" + std::to_string(r.bytes);
+    return r.name + "\t" + r.kind + "\t" + std::to_string(r.width) + "\t" + std::to_string(r.height) + "\t" + seconds +
+        "\t" + std::to_string(r.bytes);
 }
 
 bool parseRow(const std::string& line, ManifestRow& row) {
@@ -169,12 +169,12 @@ RunReport runRecipes(const Registry& registry, const RunOptions& options) {
             Product product;
             std::string error;
             bool ok = recipe.make(product, error);
-            ManifestRow row{recipe.name, kindName(recipe.kind), product.width, product.height, product.seconds,
-                            product.bytes.size()};
+            ManifestRow row{recipe.name,    kindName(recipe.kind), product.width,
+                            product.height, product.seconds,       product.bytes.size()};
             if (ok) {
                 ok = writeFileAtomically(options.outDir / recipe.name, product.bytes, error) &&
-                     writeFileAtomically(stampPath(options.outDir, recipe.name),
-                                         recipe.inputsDigest + "\n" + formatRow(row) + "\n", error);
+                    writeFileAtomically(stampPath(options.outDir, recipe.name),
+                                        recipe.inputsDigest + "\n" + formatRow(row) + "\n", error);
             }
             if (ok) {
                 rows[i] = row;
@@ -186,7 +186,8 @@ RunReport runRecipes(const Registry& registry, const RunOptions& options) {
                     report.errors.push_back(recipe.name + ": " + error);
                 }
                 // The previous good file, if any, stays and stays listed.
-                if (readStamp(stampPath(options.outDir, recipe.name), stamp) && fs::exists(options.outDir / recipe.name)) {
+                if (readStamp(stampPath(options.outDir, recipe.name), stamp) &&
+                    fs::exists(options.outDir / recipe.name)) {
                     rows[i] = stamp.row;
                     present[i] = 1;
                 }

@@ -15,8 +15,8 @@ std::string wordsFromFileName(std::string_view fileName);
 /// How a line is spoken: an espeak-ng voice name and variant, words per minute, pitch and pitch range
 /// (espeak's 0..100 scales).
 struct VoiceStyle {
-    std::string voice = "en+f3";   ///< a bright female variant that reads as a cheerful girl
-    int wordsPerMinute = 140;      ///< a little slower than espeak's 175, for young players
+    std::string voice = "en+f3";  ///< a bright female variant that reads as a cheerful girl
+    int wordsPerMinute = 140;  ///< a little slower than espeak's 175, for young players
     int pitch = 78;
     int range = 80;
 };

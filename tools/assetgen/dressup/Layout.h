@@ -11,15 +11,15 @@ using art::Placement;
 // The room.
 inline constexpr Placement kBackground{384, 512, 1, 1.45};
 inline constexpr Placement kBackdrop{100, 512};
-inline constexpr Placement kSlider{270, 510, 0.6, 0.6};   ///< turned -90 degrees: minimum at the bottom
+inline constexpr Placement kSlider{270, 510, 0.6, 0.6};  ///< turned -90 degrees: minimum at the bottom
 inline constexpr double kSnowX = 384, kSnowY = 1050;
 
 // The girl and her face.
 inline constexpr Placement kBody{471, 507};
-inline constexpr Placement kEyes{447, 878, 0.92, 0.92};   ///< eye backs, irises, pupils
+inline constexpr Placement kEyes{447, 878, 0.92, 0.92};  ///< eye backs, irises, pupils
 inline constexpr Placement kBrowLeft{423, 889};
 inline constexpr Placement kBrowRight{470, 889};
-inline constexpr Placement kLips{447, 842};               ///< and the teeth
+inline constexpr Placement kLips{447, 842};  ///< and the teeth
 inline constexpr Placement kLashesLeft{421, 878};
 inline constexpr Placement kLashesRight{473, 878};
 
@@ -42,9 +42,9 @@ struct CategoryButton {
     double y;
 };
 inline constexpr CategoryButton kButtons[] = {
-    {"dress_btn.png", 1, 750},   {"hair_btn.png", 1, 580},     {"earring_btn.png", 1, 410},
-    {"neckleas_btn.png", 1, 240}, {"dresshat_btn.png", 1, 65},  {"scarf_btn.png", 2, 750},
-    {"hand-bag_btn.png", 2, 580}, {"goggles_btn.png", 2, 410},  {"shoes_btn.png", 2, 240},
+    {"dress_btn.png", 1, 750},    {"hair_btn.png", 1, 580},    {"earring_btn.png", 1, 410},
+    {"neckleas_btn.png", 1, 240}, {"dresshat_btn.png", 1, 65}, {"scarf_btn.png", 2, 750},
+    {"hand-bag_btn.png", 2, 580}, {"goggles_btn.png", 2, 410}, {"shoes_btn.png", 2, 240},
 };
 
 // The arrows: the category pages' at x 610, the open list's at x 250.
@@ -56,7 +56,7 @@ inline constexpr Placement kListUp{250, 780};
 /// One item list: a column of pictures with no gap, centred on its start position, scrolled up by its step
 /// up to twice (none of the earrings, necklaces or hats: they fit without).
 struct List {
-    const char* pictures;   ///< "%d" for the item number
+    const char* pictures;  ///< "%d" for the item number
     int first, last;
     double itemScale;
     double x, y;

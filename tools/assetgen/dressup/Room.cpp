@@ -25,10 +25,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kBackgroundStretch = 1.45 * kLayerSquash;
-constexpr int kBackgroundHeight = 832;   // 832 * 1.45 * 0.85 covers the screen's 1024
-constexpr int kButtonSize = 200;         // shown at 0.6: 120 across, clear of its neighbours 170 apart
+constexpr int kBackgroundHeight = 832;  // 832 * 1.45 * 0.85 covers the screen's 1024
+constexpr int kButtonSize = 200;  // shown at 0.6: 120 across, clear of its neighbours 170 apart
 constexpr int kBackdropWidth = 196;
-constexpr int kBackdropHeight = 1212;    // the whole visible height of the layer
+constexpr int kBackdropHeight = 1212;  // the whole visible height of the layer
 constexpr int kArrowWidth = 96, kArrowSeenHeight = 64;
 constexpr int kTrackLength = 420, kTrackThickness = 46;
 constexpr int kThumbSeen = 70;
@@ -191,11 +191,12 @@ struct CategoryIcon {
 };
 
 Recipe categoryButton(const CategoryIcon& b) {
-    return dependingOnFolder(imageRecipe(b.name, kButtonSize, stretched(kButtonSize),
-                                         [b](cairo_t* cr, double w, double h) {
-                                             wardrobe::itemButton(cr, w, h, b.base, b.tint, b.kind, b.item, 0.74);
-                                         },
-                                         __FILE__),
+    return dependingOnFolder(imageRecipe(
+                                 b.name, kButtonSize, stretched(kButtonSize),
+                                 [b](cairo_t* cr, double w, double h) {
+                                     wardrobe::itemButton(cr, w, h, b.base, b.tint, b.kind, b.item, 0.74);
+                                 },
+                                 __FILE__),
                              "wardrobe/");
 }
 
@@ -242,10 +243,10 @@ void drawTrack(cairo_t* cr, double w, double h) {
 // The bar shows the colours the slider passes through, from white at the minimum.
 void drawProgress(cairo_t* cr, double w, double h) {
     static constexpr Rgb kBands[] = {
-        {1, 1, 1},          {0.86, 0.08, 0.24}, {0.86, 0.44, 0.58}, {1, 0.24, 0.59}, {0.48, 0.22, 0.55},
-        {0, 0.75, 1},       {0, 0.78, 0.55},    {1, 1, 0},          {1, 0.27, 0},    {0.22, 0.56, 0.56},
+        {1, 1, 1},          {0.86, 0.08, 0.24}, {0.86, 0.44, 0.58}, {1, 0.24, 0.59},    {0.48, 0.22, 0.55},
+        {0, 0.75, 1},       {0, 0.78, 0.55},    {1, 1, 0},          {1, 0.27, 0},       {0.22, 0.56, 0.56},
         {0.93, 0.71, 0.13}, {0.24, 0.53, 0.21}, {1, 0.65, 0.04},    {0.01, 0.39, 0.78}, {1, 0.51, 0.98},
-        {0.6, 0.2, 0.8},    {0.28, 0.46, 1},    {0, 0.81, 0.82},    {0, 0.98, 0.6},  {0.55, 0.59, 0.2},
+        {0.6, 0.2, 0.8},    {0.28, 0.46, 1},    {0, 0.81, 0.82},    {0, 0.98, 0.6},     {0.55, 0.59, 0.2},
     };
     sliderSpace(cr);
     const double len = w * kLayerSquash;
@@ -279,7 +280,8 @@ void drawThumb(cairo_t* cr, double w, double h) {
 }
 
 ParticleDesc roomSnow() {
-    return ParticleBuilder("snow_flake.png", 150, -1, 11)   // rate just under maxParticles / lifespan, so the snow never runs out
+    return ParticleBuilder("snow_flake.png", 150, -1,
+                           11)  // rate just under maxParticles / lifespan, so the snow never runs out
         .heading(270, 12)
         .speed(85, 25)
         .gravity(4, -8)
@@ -295,10 +297,10 @@ ParticleDesc roomSnow() {
 }  // namespace
 
 void addDressupRoomAssets(Registry& registry) {
-    registry.add(dependingOnFolder(
-        imageRecipe("background1_1.jpg", static_cast<int>(kCanvasWidth), kBackgroundHeight,
-                    [](cairo_t* cr, double w, double h) { drawBackground(cr, w, h); }, __FILE__),
-        "dressup/"));
+    registry.add(dependingOnFolder(imageRecipe(
+                                       "background1_1.jpg", static_cast<int>(kCanvasWidth), kBackgroundHeight,
+                                       [](cairo_t* cr, double w, double h) { drawBackground(cr, w, h); }, __FILE__),
+                                   "dressup/"));
     registry.add(imageRecipe("dressuppanel.png", kBackdropWidth, kBackdropHeight, drawBackdrop, __FILE__));
     using wardrobe::Kind;
     const CategoryIcon buttons[] = {
@@ -315,7 +317,8 @@ void addDressupRoomAssets(Registry& registry) {
     for (const CategoryIcon& b : buttons) {
         registry.add(categoryButton(b));
     }
-    registry.add(imageRecipe("panel_down_button.png", kArrowWidth, stretched(kArrowSeenHeight), listArrow(1), __FILE__));
+    registry.add(
+        imageRecipe("panel_down_button.png", kArrowWidth, stretched(kArrowSeenHeight), listArrow(1), __FILE__));
     registry.add(imageRecipe("panel_up_button.png", kArrowWidth, stretched(kArrowSeenHeight), listArrow(-1), __FILE__));
     const int trackPixels = static_cast<int>(std::lround(kTrackLength / kLayerSquash));
     registry.add(imageRecipe("sliderTrack.png", trackPixels, kTrackThickness, drawTrack, __FILE__));

@@ -23,7 +23,7 @@ constexpr double down(double y) { return 1024.0 - y; }
 
 void drawMainBackground(cairo_t* cr, double w, double h) {
     paintVertical(cr, 0, h, {{0, kLilac}, {0.35, kIceBlue}, {0.7, kBlushPink}, {1, kBlushPink}});
-    softGlow(cr, 554, down(545), 260, kSnow, 0.55);   // a bright, calm halo behind the start button
+    softGlow(cr, 554, down(545), 260, kSnow, 0.55);  // a bright, calm halo behind the start button
     snowDots(cr, 0, 0, w, h * 0.75, 60, 21u, 1.5, 4.5, 0.75);
     // Garland of lights across the top.
     cairo_set_line_width(cr, 4);

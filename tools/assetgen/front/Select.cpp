@@ -36,8 +36,11 @@ void drawLevelBackground(cairo_t* cr, double w, double h) {
     paintVertical(cr, 0, ch, {{0, kSkyBlue}, {0.45, kIceBlue}, {0.8, kBlushPink}, {1, kBlushPink}});
     softGlow(cr, cw / 2, ch * 0.45, 430, kSnow, 0.55);
     // Big soft snowflakes and bokeh, nothing fine that the stretch would blur.
-    for (auto [x, y, r] : {std::tuple{70.0, 180.0, 40.0}, {700.0, 140.0, 52.0}, {90.0, 700.0, 34.0},
-                           {690.0, 760.0, 44.0}, {384.0, 60.0, 30.0}}) {
+    for (auto [x, y, r] : {std::tuple{70.0, 180.0, 40.0},
+                           {700.0, 140.0, 52.0},
+                           {90.0, 700.0, 34.0},
+                           {690.0, 760.0, 44.0},
+                           {384.0, 60.0, 30.0}}) {
         snowflake(cr, x, y, r, 6, kSnow, 0.6);
     }
     snowDots(cr, 0, 0, cw, ch * 0.8, 40, 17u, 3, 7, 0.7);
@@ -66,7 +69,7 @@ void drawLevelBackground(cairo_t* cr, double w, double h) {
 // `illustrate` draws in the card's seen space (kCardWidth x kCardHeight * 0.85, y down).
 void drawCard(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, const std::string& title,
               const std::function<void(cairo_t*, double, double)>& illustrate) {
-    cairo_scale(cr, 1.0, 1.0 / kLayerSquash);   // undo on paper what the layer squash does on screen
+    cairo_scale(cr, 1.0, 1.0 / kLayerSquash);  // undo on paper what the layer squash does on screen
     const double sw = w, sh = h * kLayerSquash;
     setColor(cr, kPlumInk, 0.25);
     roundedRectPath(cr, 10, 14, sw - 16, sh - 18, 44);
@@ -100,8 +103,11 @@ void drawCard(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, const std::s
 
 void drawSpaCard(cairo_t* cr, double w, double h) {
     drawCard(cr, w, h, kIceBlue, kMint, "Spa", [](cairo_t* c, double sw, double) {
-        for (auto [x, y, r] : {std::tuple{90.0, 150.0, 26.0}, {120.0, 90.0, 14.0}, {410.0, 130.0, 22.0},
-                               {380.0, 70.0, 12.0}, {420.0, 250.0, 16.0}}) {
+        for (auto [x, y, r] : {std::tuple{90.0, 150.0, 26.0},
+                               {120.0, 90.0, 14.0},
+                               {410.0, 130.0, 22.0},
+                               {380.0, 70.0, 12.0},
+                               {420.0, 250.0, 16.0}}) {
             bubble(c, x, y, r);
         }
         GirlLook look;

@@ -36,8 +36,11 @@ void drawSplash(cairo_t* cr, double w, double h) {
     paintVertical(cr, 0, h, {{0, kDeepSky}, {0.4, kSkyBlue}, {0.72, kBlushPink}, {1, kBlushPink}});
     softGlow(cr, w * 0.5, h * 0.42, 420, kSnow, 0.45);
     snowDots(cr, 0, 0, w, h * 0.8, 70, 7u, 1.5, 5, 0.8);
-    for (auto [x, y, s] : {std::tuple{80.0, 300.0, 34.0}, {690.0, 260.0, 46.0}, {120.0, 600.0, 28.0},
-                           {660.0, 560.0, 30.0}, {380.0, 40.0, 22.0}}) {
+    for (auto [x, y, s] : {std::tuple{80.0, 300.0, 34.0},
+                           {690.0, 260.0, 46.0},
+                           {120.0, 600.0, 28.0},
+                           {660.0, 560.0, 30.0},
+                           {380.0, 40.0, 22.0}}) {
         snowflake(cr, x, y, s, 4, kSnow, 0.55);
     }
     snowHills(cr, w, h, h * 0.74, 3u);
@@ -52,8 +55,8 @@ void drawSplash(cairo_t* cr, double w, double h) {
     // A drift in front hides where her coat ends; the play button sits on it.
     snowDrift(cr, -160, w + 160, h * 0.8, h + 80);
     titleText(cr, "Glimmerkin", w * 0.5, 200, 100, kBlushPink, kBerry);
-    for (auto [x, y, s] : {std::tuple{96.0, 110.0, 60.0}, {690.0, 120.0, 74.0}, {640.0, 236.0, 40.0},
-                           {150.0, 250.0, 44.0}}) {
+    for (auto [x, y, s] :
+         {std::tuple{96.0, 110.0, 60.0}, {690.0, 120.0, 74.0}, {640.0, 236.0, 40.0}, {150.0, 250.0, 44.0}}) {
         twinkle(cr, x, y, s);
     }
     labelText(cr, "Winter Beauty Party", w * 0.5, 268, 36, kSnow, 0.12);

@@ -19,7 +19,7 @@ using namespace art;
 
 namespace {
 
-constexpr int kCategorySize = 100;   // with a gap of 150 the row's last page ends near the right edge
+constexpr int kCategorySize = 100;  // with a gap of 150 the row's last page ends near the right edge
 constexpr int kArrowSize = 96;
 
 int squashed(int width) { return static_cast<int>(std::lround(width / kLayerSquash)); }
@@ -49,40 +49,43 @@ struct AccessoryButton {
     wardrobe::Kind kind;
     int item;
     Rgb base;
-    Rgb tint;   ///< white for kinds that carry their own colours
+    Rgb tint;  ///< white for kinds that carry their own colours
 };
 
 Recipe cosmeticButton(const CosmeticButton& b) {
-    return dependingOnFolder(imageRecipe(b.name, kCategorySize, squashed(kCategorySize),
-                                         [b](cairo_t* cr, double w, double h) {
-                                             wardrobe::roomButton(cr, w, h, b.base,
-                                                                  [&](cairo_t* c, double x, double y, double r) {
-                                                                      productIcon(c, x, y, r, b.product, b.tint);
-                                                                  });
-                                         },
-                                         __FILE__),
+    return dependingOnFolder(imageRecipe(
+                                 b.name, kCategorySize, squashed(kCategorySize),
+                                 [b](cairo_t* cr, double w, double h) {
+                                     wardrobe::roomButton(cr, w, h, b.base,
+                                                          [&](cairo_t* c, double x, double y, double r) {
+                                                              productIcon(c, x, y, r, b.product, b.tint);
+                                                          });
+                                 },
+                                 __FILE__),
                              "makeup/");
 }
 
 Recipe accessoryButton(const AccessoryButton& b) {
-    return dependingOnFolder(imageRecipe(b.name, kCategorySize, squashed(kCategorySize),
-                                         [b](cairo_t* cr, double w, double h) {
-                                             wardrobe::itemButton(cr, w, h, b.base, b.tint, b.kind, b.item, 0.72);
-                                         },
-                                         __FILE__),
+    return dependingOnFolder(imageRecipe(
+                                 b.name, kCategorySize, squashed(kCategorySize),
+                                 [b](cairo_t* cr, double w, double h) {
+                                     wardrobe::itemButton(cr, w, h, b.base, b.tint, b.kind, b.item, 0.72);
+                                 },
+                                 __FILE__),
                              "wardrobe/");
 }
 
 Recipe roundIcon(const char* name, Rgb base, int size,
                  const std::function<void(cairo_t*, double, double, double)>& icon) {
-    return imageRecipe(name, size, squashed(size),
-                       [base, icon](cairo_t* cr, double w, double h) {
-                           cairo_scale(cr, 1, h / w);
-                           const double r = w / 2 - 2;
-                           roundButton(cr, w / 2, w / 2, r, base);
-                           withIconShadow(cr, 3, [&] { icon(cr, w / 2, w / 2 - r * 0.04, r); });
-                       },
-                       __FILE__);
+    return imageRecipe(
+        name, size, squashed(size),
+        [base, icon](cairo_t* cr, double w, double h) {
+            cairo_scale(cr, 1, h / w);
+            const double r = w / 2 - 2;
+            roundButton(cr, w / 2, w / 2, r, base);
+            withIconShadow(cr, 3, [&] { icon(cr, w / 2, w / 2 - r * 0.04, r); });
+        },
+        __FILE__);
 }
 
 void crossIcon(cairo_t* cr, double cx, double cy, double r) {

@@ -29,8 +29,7 @@ std::vector<FaceLayer> faceLayers() {
     using namespace makeup;
     return {
         // The base: skin, ears, nose, a faint rosiness the blush layers build on, her body in its slip.
-        {"makeup_theme_character_ipad.png", kCharacter,
-         [](cairo_t* cr) { drawFigure(cr); }},
+        {"makeup_theme_character_ipad.png", kCharacter, [](cairo_t* cr) { drawFigure(cr); }},
         {"makeup_eyeshadow_left_1.png", kShadowLeft, part(FacePart::ShadowLeft)},
         {"makeup_eyeshadow_right_1.png", kShadowRight, part(FacePart::ShadowRight)},
         {"makeup_back-eye.png", kEyes, part(FacePart::EyeBack)},

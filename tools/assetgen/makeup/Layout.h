@@ -15,14 +15,14 @@ inline constexpr Placement kCharacter{384, 512};
 inline constexpr Placement kShelf{384, -40, 1, 1.3};
 
 // The face layers (all at scale 1, the brow paint layers at 1.01).
-inline constexpr Placement kEyes{342, 612};            ///< eye backs, both irises, pupils
+inline constexpr Placement kEyes{342, 612};  ///< eye backs, both irises, pupils
 inline constexpr Placement kShadowLeft{259, 646};
 inline constexpr Placement kShadowRight{425, 646};
 inline constexpr Placement kBrowLeft{259, 703};
 inline constexpr Placement kBrowRight{425, 703};
 inline constexpr Placement kBrowPaintLeft{259, 701, 1.01, 1.01};
 inline constexpr Placement kBrowPaintRight{425, 701, 1.01, 1.01};
-inline constexpr Placement kLips{342, 486};            ///< lips, their paint layer, the teeth, the lips' hit area
+inline constexpr Placement kLips{342, 486};  ///< lips, their paint layer, the teeth, the lips' hit area
 inline constexpr Placement kBlushLeft{222, 520};
 inline constexpr Placement kBlushRight{462, 520};
 inline constexpr Placement kLashesLeft{220, 668};
@@ -57,16 +57,16 @@ inline constexpr Placement kCloseButton{704, 335};
 
 /// One category and its strip or strips.
 struct Strip {
-    const char* button;       ///< its button in the category row
-    const char* first;        ///< the strip's picture for tags >= 1 ("%d" for an item family)
+    const char* button;  ///< its button in the category row
+    const char* first;  ///< the strip's picture for tags >= 1 ("%d" for an item family)
     bool firstTinted;
-    const char* second;       ///< the strip drawn over it, or null
+    const char* second;  ///< the strip drawn over it, or null
     bool secondTinted;
     int firstTag, lastTag;
-    const char* none;         ///< the picture of tag 0, or null when image 0 of the family serves
+    const char* none;  ///< the picture of tag 0, or null when image 0 of the family serves
     double itemScale;
-    double gap, x, y;         ///< y already lowered by the 65 points of the open position
-    double step;              ///< page step (0: a single page)
+    double gap, x, y;  ///< y already lowered by the 65 points of the open position
+    double step;  ///< page step (0: a single page)
     int lastPage;
 };
 
@@ -83,20 +83,20 @@ inline constexpr Strip kStrips[] = {
      "blush_new_noimg.png", 1, 30, 1090, 15, 280, 5},
     {"panel_eyeliner_btn.png", "eyeliner_brush_btn.png", true, "eyeliner_stick_btn.png", false, 0, 29,
      "eyeliner_new_noimg.png", 1, 50, 1800, 35, 280, 8},
-    {"makeup_panel_lipstick_btn.png", "lipstick_bottom.png", false, "lips-grayscale.png", true, 0, 29,
-     "lips_noimg.png", 1, 60, 1800, -15, 270, 10},
+    {"makeup_panel_lipstick_btn.png", "lipstick_bottom.png", false, "lips-grayscale.png", true, 0, 29, "lips_noimg.png",
+     1, 60, 1800, -15, 270, 10},
     {"nakeup_earring_btn.png", "chirstmas_dressup_theme_panel_ear ring_ipad (%d).png", false, nullptr, false, 0, 5,
      nullptr, 1, 100, 700, 50, 200, 3},
-    {"makeup_panel_nackless_btn.png", "chirstmas_dressup_theme_panel_neckleas_ipad (%d).png", false, nullptr, false,
-     0, 5, nullptr, 1, 25, 400, 15, 0, 0},
+    {"makeup_panel_nackless_btn.png", "chirstmas_dressup_theme_panel_neckleas_ipad (%d).png", false, nullptr, false, 0,
+     5, nullptr, 1, 25, 400, 15, 0, 0},
     {"makeup_panel_hair_btn.png", "chirstmas_dressup_theme_panel_hair_ipad (%d).png", false, nullptr, false, 1, 5,
      nullptr, 1, 10, 400, 35, 310, 2},
     {"makeup_panel_hat_btn.png", "chirstmas_dressup_theme_panel_hat_ipad (%d).png", false, nullptr, false, 0, 4,
      nullptr, 1, 10, 370, 15, 0, 0},
-    {"makeup_panel_gogles_btn.png", "dressup_panel_gogles_%d.png", false, nullptr, false, 0, 5, nullptr, 1, 10, 350,
-     15, 0, 0},
-    {"makeup_panel_scarff_btn.png", "chirstmas_dressup_theme_panel_scarf_ipad (%d).png", false, nullptr, false, 0,
-     5, nullptr, 1, 30, 600, 35, 300, 2},
+    {"makeup_panel_gogles_btn.png", "dressup_panel_gogles_%d.png", false, nullptr, false, 0, 5, nullptr, 1, 10, 350, 15,
+     0, 0},
+    {"makeup_panel_scarff_btn.png", "chirstmas_dressup_theme_panel_scarf_ipad (%d).png", false, nullptr, false, 0, 5,
+     nullptr, 1, 30, 600, 35, 300, 2},
 };
 
 /// The category row: the eye-colour button at 0.8, the others at 1.

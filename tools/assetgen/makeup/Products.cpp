@@ -346,12 +346,13 @@ void noneOf(cairo_t* cr, Product product, double w, double h) {
 Recipe seen(std::string name, Product product, const std::function<void(cairo_t*, double, double)>& draw) {
     const SeenSize s = productSize(product);
     const int height = static_cast<int>(std::lround(s.h / kLayerSquash));
-    return dependingOnFolder(imageRecipe(std::move(name), static_cast<int>(s.w), height,
-                                         [draw, s](cairo_t* cr, double, double) {
-                                             cairo_scale(cr, 1, 1 / kLayerSquash);
-                                             draw(cr, s.w, s.h);
-                                         },
-                                         __FILE__),
+    return dependingOnFolder(imageRecipe(
+                                 std::move(name), static_cast<int>(s.w), height,
+                                 [draw, s](cairo_t* cr, double, double) {
+                                     cairo_scale(cr, 1, 1 / kLayerSquash);
+                                     draw(cr, s.w, s.h);
+                                 },
+                                 __FILE__),
                              "makeup/");
 }
 
@@ -370,13 +371,20 @@ SeenSize productSize(Product product) {
     // Widths chosen so that each strip, laid out with the room's gap at its open position, starts near the
     // left edge on its first page and comes near the right edge on its last.
     switch (product) {
-    case Product::BrowPencil: return {36, 150};
-    case Product::Mascara: return {40, 160};
-    case Product::ShadowWand: return {32, 130};
-    case Product::BlushBrush: return {37, 140};
-    case Product::Lipstick: return {51, 124};   // its strip stands lowest: the whole case stays on screen
-    case Product::Liner: return {50, 150};
-    case Product::EyeSwatch: return {162, 138};
+    case Product::BrowPencil:
+        return {36, 150};
+    case Product::Mascara:
+        return {40, 160};
+    case Product::ShadowWand:
+        return {32, 130};
+    case Product::BlushBrush:
+        return {37, 140};
+    case Product::Lipstick:
+        return {51, 124};  // its strip stands lowest: the whole case stays on screen
+    case Product::Liner:
+        return {50, 150};
+    case Product::EyeSwatch:
+        return {162, 138};
     }
     return {40, 140};
 }
@@ -385,13 +393,27 @@ void drawProduct(cairo_t* cr, Product product, Piece piece, double w, double h) 
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (product) {
-    case Product::BrowPencil: browPencil(cr, piece, w, h); break;
-    case Product::Mascara: mascara(cr, piece, w, h); break;
-    case Product::ShadowWand: shadowWand(cr, piece, w, h); break;
-    case Product::BlushBrush: blushBrush(cr, piece, w, h); break;
-    case Product::Lipstick: lipstick(cr, piece, w, h); break;
-    case Product::Liner: liner(cr, piece, w, h); break;
-    case Product::EyeSwatch: eyeSwatch(cr, piece, w, h); break;
+    case Product::BrowPencil:
+        browPencil(cr, piece, w, h);
+        break;
+    case Product::Mascara:
+        mascara(cr, piece, w, h);
+        break;
+    case Product::ShadowWand:
+        shadowWand(cr, piece, w, h);
+        break;
+    case Product::BlushBrush:
+        blushBrush(cr, piece, w, h);
+        break;
+    case Product::Lipstick:
+        lipstick(cr, piece, w, h);
+        break;
+    case Product::Liner:
+        liner(cr, piece, w, h);
+        break;
+    case Product::EyeSwatch:
+        eyeSwatch(cr, piece, w, h);
+        break;
     }
     cairo_restore(cr);
 }

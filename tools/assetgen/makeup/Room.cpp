@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-constexpr int kBackgroundHeight = 964;   // 964 * 1.25 * 0.85 covers the 1024 of the screen
+constexpr int kBackgroundHeight = 964;  // 964 * 1.25 * 0.85 covers the 1024 of the screen
 
 // The screen's y (down) of a point at layer y `layerY` (up), for laying things out by the girl.
 constexpr double screenDown(double layerY) {
@@ -53,8 +53,8 @@ void fairyLights(cairo_t* cr, double x0, double y0, double x1, double y1, double
     for (int i = 0; i < count; ++i) {
         const double t = (i + 0.5) / count;
         const double u = 1 - t;
-        const double x = u * u * u * x0 + 3 * u * u * t * (x0 + (x1 - x0) * 0.3) + 3 * u * t * t * (x0 + (x1 - x0) * 0.7) +
-                         t * t * t * x1;
+        const double x = u * u * u * x0 + 3 * u * u * t * (x0 + (x1 - x0) * 0.3) +
+            3 * u * t * t * (x0 + (x1 - x0) * 0.7) + t * t * t * x1;
         const double y = u * u * u * y0 + 3 * u * u * t * (y0 + sag) + 3 * u * t * t * (y1 + sag) + t * t * t * y1;
         const Rgb c = colours[i % 5];
         softGlow(cr, x, y + 9, 20, c, 0.6);
@@ -209,9 +209,9 @@ ParticleDesc starBurst() {
 }  // namespace
 
 void addMakeupRoomAssets(Registry& registry) {
-    registry.add(dependingOnFolder(imageRecipe("makeover-&-mmakeup_theme_background_ipad.png", 768, kBackgroundHeight,
-                                               drawBackground, __FILE__),
-                                   "makeup/"));
+    registry.add(dependingOnFolder(
+        imageRecipe("makeover-&-mmakeup_theme_background_ipad.png", 768, kBackgroundHeight, drawBackground, __FILE__),
+        "makeup/"));
     registry.add(dependingOnFolder(imageRecipe("Icon.png", 176, 176, drawIcon, __FILE__), "wardrobe/"));
     registry.add(imageRecipe("hair_star.png", 48, 48, drawStarParticle, __FILE__));
     registry.add(particleRecipe("hair_star.plist", starBurst(), __FILE__));

@@ -90,7 +90,7 @@ public:
         std::uint32_t seed = 42u;
         const auto rnd = [&seed]() {
             seed = seed * 1664525u + 1013904223u;
-            return static_cast<double>(seed >> 8) / 8388608.0 - 1.0;   // -1..1
+            return static_cast<double>(seed >> 8) / 8388608.0 - 1.0;  // -1..1
         };
         const double rate = num("emissionRate");
         const auto count = static_cast<int>(rate * seconds);
@@ -151,7 +151,7 @@ bool writePreviews(const fs::path& assetDir, const fs::path& previewDir, std::st
         Canvas canvas(768, 1024);
         cairo_t* cr = canvas.cr();
         const bool ok = c.sprite(cr, "splash_nimbletoe_portarit.png", 384, 512, 1, 1, 0, 1) &&
-                        c.sprite(cr, "play_portrait.png", 398, 177, 1, 1, 0, 1);
+            c.sprite(cr, "play_portrait.png", 398, 177, 1, 1, 0, 1);
         if (!ok || !save(canvas, previewDir / "splash.png", error)) {
             return false;
         }
@@ -160,13 +160,13 @@ bool writePreviews(const fs::path& assetDir, const fs::path& previewDir, std::st
         Canvas canvas(768, 1024);
         cairo_t* cr = canvas.cr();
         bool ok = c.sprite(cr, "mainbg.jpg", 384, 512, 1, 1, 0, 1) &&
-                  c.sprite(cr, "startbtn.png", 554, 545, 1.05, 1.05, 0, 1);
+            c.sprite(cr, "startbtn.png", 554, 545, 1.05, 1.05, 0, 1);
         for (const Spot& s : kSparkles) {
             ok = ok && c.sprite(cr, "spark.png", s.x, s.y, 1, 1, 45, 1);
         }
         ok = ok && c.sprite(cr, "soundon.png", 540, 88, 1, 1, 0, 1) &&
-             c.particles(cr, "snow_particle.plist", 384, 1050, 20, 1) &&
-             c.sprite(cr, "sharebtn.png", 540, 210, 1, 1, 0, 1);
+            c.particles(cr, "snow_particle.plist", 384, 1050, 20, 1) &&
+            c.sprite(cr, "sharebtn.png", 540, 210, 1, 1, 0, 1);
         if (!ok || !save(canvas, previewDir / "home.png", error)) {
             return false;
         }
@@ -177,12 +177,12 @@ bool writePreviews(const fs::path& assetDir, const fs::path& previewDir, std::st
         cairo_t* cr = canvas.cr();
         constexpr double kSquash = 0.85;
         bool ok = c.sprite(cr, "levelbg.png", 384, 512, 1, 2.3, 0, kSquash) &&
-                  c.sprite(cr, pictures[page - 1], 384, 390, 0.95, 0.95, 0, kSquash);
+            c.sprite(cr, pictures[page - 1], 384, 390, 0.95, 0.95, 0, kSquash);
         for (const Spot& s : kSparkles) {
             ok = ok && c.sprite(cr, "spark.png", s.x, s.y, 1, 1, 30, kSquash);
         }
         ok = ok && c.sprite(cr, page == 2 ? "soundoff.png" : "soundon.png", 700, 50, 1, 1, 0, kSquash) &&
-             c.sprite(cr, "back-button.png", 55, 50, 1, 1, 0, kSquash);
+            c.sprite(cr, "back-button.png", 55, 50, 1, 1, 0, kSquash);
         if (page < 4) {
             ok = ok && c.sprite(cr, "next-button.png", 700, 401, 1, 1, 0, kSquash);
         }
@@ -200,17 +200,17 @@ bool writePreviews(const fs::path& assetDir, const fs::path& previewDir, std::st
         Canvas canvas(768, 1024);
         cairo_t* cr = canvas.cr();
         const bool ok = c.sprite(cr, "levelbg.png", 384, 512, 1, 2.3, 0, 0.85) &&
-                        c.sprite(cr, "menubtn.png", 80, 1000, 0.65, 0.65, 0, 0.85) &&
-                        c.sprite(cr, "next-button.png", 680, 1000, 0.65, 0.65, 0, 0.85) &&
-                        c.sprite(cr, "menubtn.png", 80, 920, 0.65, 0.65, 0, 0.85) &&
-                        c.sprite(cr, "next-button.png", 680, 920, 0.65, 0.65, 0, 0.85) &&
-                        c.sprite(cr, "menubtn.png", 727, 800, 0.6, 0.6, 0, 0.85);
+            c.sprite(cr, "menubtn.png", 80, 1000, 0.65, 0.65, 0, 0.85) &&
+            c.sprite(cr, "next-button.png", 680, 1000, 0.65, 0.65, 0, 0.85) &&
+            c.sprite(cr, "menubtn.png", 80, 920, 0.65, 0.65, 0, 0.85) &&
+            c.sprite(cr, "next-button.png", 680, 920, 0.65, 0.65, 0, 0.85) &&
+            c.sprite(cr, "menubtn.png", 727, 800, 0.6, 0.6, 0, 0.85);
         if (!ok || !save(canvas, previewDir / "activity-nav.png", error)) {
             return false;
         }
     }
     return writeSalonPreviews(assetDir, previewDir, error) && writeRoomPreviews(assetDir, previewDir, error) &&
-           writeSpaPreviews(assetDir, previewDir, error);
+        writeSpaPreviews(assetDir, previewDir, error);
 }
 
 }  // namespace gk::assetgen

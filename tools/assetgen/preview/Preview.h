@@ -10,8 +10,7 @@ namespace gk::assetgen {
 /// Writes "splash.png", "home.png", "select-1.png" .. "select-4.png", "activity-nav.png" and the rooms'
 /// previews (preview/Rooms.h), 768 x 1024, into `previewDir`, composed from the assets in `assetDir`. False
 /// with `error` naming a missing asset.
-bool writePreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,
-                   std::string& error);
+bool writePreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir, std::string& error);
 
 /// Writes the hair salon's previews ("salon-*.png", 768 x 1024) into `previewDir` (preview/SalonPreview.cpp).
 bool writeSalonPreviews(const std::filesystem::path& assetDir, const std::filesystem::path& previewDir,

@@ -167,14 +167,22 @@ Tint stripTint(int strip, int tag) {
         return i >= 0 && i < n ? table[i] : Tint{};
     };
     switch (strip) {
-    case 0: return pick(kEyeColour, 0);
-    case 1: return pick(kEyebrows, 1);
-    case 2: return pick(kEyelashes, 1);
-    case 3: return pick(kEyeshadow, 1);
-    case 4: return pick(kBlush, 1);
-    case 5: return pick(kEyeliner, 1);
-    case 6: return pick(kLipstick, 1);
-    default: return {};
+    case 0:
+        return pick(kEyeColour, 0);
+    case 1:
+        return pick(kEyebrows, 1);
+    case 2:
+        return pick(kEyelashes, 1);
+    case 3:
+        return pick(kEyeshadow, 1);
+    case 4:
+        return pick(kBlush, 1);
+    case 5:
+        return pick(kEyeliner, 1);
+    case 6:
+        return pick(kLipstick, 1);
+    default:
+        return {};
     }
 }
 
@@ -288,8 +296,7 @@ void dressupRoom(Stage& s, const Outfit& o, int list, int page) {
     s.add(numbered("chirstmas_dressup_theme_character_dress_ipad (%d).png", o.dress), kDress, 0, o.dressTint);
     s.add(numbered("chirstmas_dressup_theme_character_hair_ipad (%d).png", o.hair), kHair, 13, o.hairTint);
     s.add(numbered("chirstmas_dressup_theme_character_ear ring_ipad (%d).png", o.earrings), kEarrings, 14);
-    s.add(numbered("chirstmas_dressup_theme_character_hand bag_ipad (%d).png", o.handbag), kHandbag, 0,
-          o.handbagTint);
+    s.add(numbered("chirstmas_dressup_theme_character_hand bag_ipad (%d).png", o.handbag), kHandbag, 0, o.handbagTint);
     s.add(numbered("chirstmas_dressup_theme_character_hat_ipad (%d).png", o.hat), kHat, 15, o.hatTint);
     s.add(numbered("chirstmas_dressup_theme_character_scarf_ipad (%d).png", o.scarf), kScarf, 0, o.scarfTint);
     s.add(numbered("chirstmas_dressup_theme_character_neckleas_ipad (%d).png", o.necklace), kNecklace, 0);
@@ -319,8 +326,7 @@ void dressupRoom(Stage& s, const Outfit& o, int list, int page) {
         s.add("sliderTrack.png", kSlider.x, kSlider.y, kSlider.scaleX, kSlider.scaleY, 50, {}, 255, -90);
         const double fraction = 0.35;
         // The progress picture is cut to the filled part, from the minimum (the bottom).
-        s.add("sliderProgress.png", kSlider.x, kSlider.y, kSlider.scaleX, kSlider.scaleY, 50, {}, 255, -90,
-              fraction);
+        s.add("sliderProgress.png", kSlider.x, kSlider.y, kSlider.scaleX, kSlider.scaleY, 50, {}, 255, -90, fraction);
         s.add("sliderThumb.png", kSlider.x, kSlider.y - trackW * kSlider.scaleX * (0.5 - fraction), kSlider.scaleX,
               kSlider.scaleY, 50, {}, 255, -90);
     }
@@ -412,14 +418,78 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
     sheet("makeup-strips-accessories.png", 7, 12);
     const Outfit outfits[] = {
         {},
-        {2, 2, 2, 3, 4, 0, 1, 0, 2, {202, 225, 255}, {139, 90, 200}, {255, 255, 255}, {}, {255, 62, 150}, {180, 82, 205},
-         {220, 20, 60}, {53, 111, 219}, {139, 101, 8}},
-        {3, 3, 4, 5, 1, 1, 3, 1, 1, {220, 20, 60}, {10, 10, 10}, {255, 255, 255}, {60, 134, 54}, {238, 180, 34},
-         {176, 176, 176}, {205, 79, 57}, {1, 157, 111}, {48, 128, 20}},
-        {4, 4, 1, 2, 2, 4, 5, 5, 5, {0, 191, 255}, {255, 165, 10}, {255, 131, 250}, {255, 255, 10}, {60, 80, 255},
-         {200, 255, 150}, {255, 99, 71}, {146, 100, 1}, {2, 2, 2}},
-        {5, 5, 3, 4, 3, 2, 2, 3, 4, {122, 55, 139}, {236, 188, 147}, {50, 117, 150}, {139, 255, 20}, {219, 112, 147},
-         {185, 211, 238}, {135, 38, 37}, {255, 20, 147}, {197, 97, 20}},
+        {2,
+         2,
+         2,
+         3,
+         4,
+         0,
+         1,
+         0,
+         2,
+         {202, 225, 255},
+         {139, 90, 200},
+         {255, 255, 255},
+         {},
+         {255, 62, 150},
+         {180, 82, 205},
+         {220, 20, 60},
+         {53, 111, 219},
+         {139, 101, 8}},
+        {3,
+         3,
+         4,
+         5,
+         1,
+         1,
+         3,
+         1,
+         1,
+         {220, 20, 60},
+         {10, 10, 10},
+         {255, 255, 255},
+         {60, 134, 54},
+         {238, 180, 34},
+         {176, 176, 176},
+         {205, 79, 57},
+         {1, 157, 111},
+         {48, 128, 20}},
+        {4,
+         4,
+         1,
+         2,
+         2,
+         4,
+         5,
+         5,
+         5,
+         {0, 191, 255},
+         {255, 165, 10},
+         {255, 131, 250},
+         {255, 255, 10},
+         {60, 80, 255},
+         {200, 255, 150},
+         {255, 99, 71},
+         {146, 100, 1},
+         {2, 2, 2}},
+        {5,
+         5,
+         3,
+         4,
+         3,
+         2,
+         2,
+         3,
+         4,
+         {122, 55, 139},
+         {236, 188, 147},
+         {50, 117, 150},
+         {139, 255, 20},
+         {219, 112, 147},
+         {185, 211, 238},
+         {135, 38, 37},
+         {255, 20, 147},
+         {197, 97, 20}},
     };
     for (std::size_t o = 0; o < sizeof outfits / sizeof outfits[0]; ++o) {
         write("dressup-outfit-" + std::to_string(o + 1) + ".png",
@@ -433,7 +503,8 @@ bool writeRoomPreviews(const fs::path& assetDir, const fs::path& previewDir, std
         dressupRoom(stage, outfits[2], 0, 1);
         Canvas canvas(768, 1024);
         cairo_scale(canvas.cr(), 3, 3);
-        cairo_translate(canvas.cr(), -(dressup::kEyes.x - 128), -(1024 - 512 - (dressup::kEyes.y - 512) * kSquash - 150));
+        cairo_translate(canvas.cr(), -(dressup::kEyes.x - 128),
+                        -(1024 - 512 - (dressup::kEyes.y - 512) * kSquash - 150));
         const bool drawn = c.render(canvas, kSquash);
         std::string saveError;
         if ((!save(canvas, previewDir / "dressup-face.png", saveError) || !drawn) && ok) {

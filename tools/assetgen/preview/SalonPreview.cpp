@@ -27,9 +27,12 @@ constexpr Tint kHoney{236, 188, 147};
 
 const char* stylePicture(int style) {
     switch (style) {
-    case 2: return "Curl_Hair_1.png";
-    case 3: return "Soft_Curl_Hair_1.png";
-    default: return "Straight_Hair_1.png";
+    case 2:
+        return "Curl_Hair_1.png";
+    case 3:
+        return "Soft_Curl_Hair_1.png";
+    default:
+        return "Straight_Hair_1.png";
     }
 }
 
@@ -132,9 +135,9 @@ constexpr ShelfItem kTools[13] = {
 };
 constexpr int kPageTools[5][3] = {{}, {1, 2, 3}, {4, 5, 6}, {7, 8, 12}, {9, 10, 11}};
 constexpr double kBottleX[6] = {93, 208, 323, 438, 553, 668};
-constexpr Tint kBottleColours[13] = {{},           {26, 159, 202}, {6, 68, 185},   {65, 0, 112},  {76, 231, 41},
-                                     {255, 240, 205}, {255, 0, 0},    {251, 81, 0},   {10, 10, 10},  {219, 0, 168},
-                                     {204, 253, 76},  {60, 14, 8},    {250, 222, 130}};
+constexpr Tint kBottleColours[13] = {
+    {},           {26, 159, 202}, {6, 68, 185},  {65, 0, 112},   {76, 231, 41}, {255, 240, 205}, {255, 0, 0},
+    {251, 81, 0}, {10, 10, 10},   {219, 0, 168}, {204, 253, 76}, {60, 14, 8},   {250, 222, 130}};
 
 // The page's items in their slots, the first one picked up (lifted, anchor (0.5, 0.3), mid-wobble).
 void addShelf(SceneCompositor& c, int page) {
@@ -146,8 +149,8 @@ void addShelf(SceneCompositor& c, int page) {
     board.z = 6009;
     c.add(board);
     // On entry both arrows show; the left one hides only after coming back to page 1.
-    for (auto [image, x, visible] : {std::tuple{"hairsalon_Right_Arrow.png", 736.0, page <= 5},
-                                     {"hairsalon_Left_Arrow.png", 30.0, true}}) {
+    for (auto [image, x, visible] :
+         {std::tuple{"hairsalon_Right_Arrow.png", 736.0, page <= 5}, {"hairsalon_Left_Arrow.png", 30.0, true}}) {
         if (visible) {
             PreviewSprite arrow;
             arrow.image = image;
@@ -299,7 +302,7 @@ StrandLook styledLook(const Strand& s) {
 }
 
 void inUse(SceneCompositor& c) {
-    const double px = 430, py = 700;   // the finger, dragging the shower
+    const double px = 430, py = 700;  // the finger, dragging the shower
     PreviewSprite shower;
     shower.image = "hairsalon_moving_shower.png";
     shower.x = px + 110;
@@ -384,34 +387,65 @@ bool writeSalonPreviews(const fs::path& assetDir, const fs::path& previewDir, st
     happy.brows = "Hairalon_EyeBrow_happy.png";
     happy.lips = "Hairsalon_Lips_happy.png";
     std::vector<std::string> parts;
-    for (const char* name :
-         {"Hairsalon_bg.png", "makeupshelf.png", "Hairsalon_face.png", "Hairsalon_Body.png", "Hairsalon_Nose.png",
-          "hairsalon_eyewhite_L.png", "hairsalon_eyewhite_R.png", "HV_eyeball_L.png", "HV_eyeball_R.png",
-          "hairsalon_eyeani_L1.png", "hairsalon_eyeani_L2.png", "hairsalon_eyeani_L3.png",
-          "hairsalon_eyeani_L4.png", "hairsalon_eyeani_R1.png", "hairsalon_eyeani_R2.png",
-          "hairsalon_eyeani_R3.png", "hairsalon_eyeani_R4.png", "Hairalon_EyeBrow_normal.png",
-          "Hairalon_EyeBrow_happy.png", "Hairalon_EyeBrow_angry.png", "Hairalon_EyeBrow_sad.png",
-          "Hairalon_EyeBrow_blow1.png", "Hairalon_EyeBrow_blow2.png", "Hairsalon_Lips_Normal.png",
-          "Hairsalon_Lips_happy.png", "Hairsalon_Lips_angry.png", "Hairsalon_Lips_sad.png",
-          "Hairsalon_Lips_blow1.png", "Straight_Hair_1.png", "Straight_Hair_2.png", "Curl_Hair_1.png",
-          "Curl_Hair_2.png", "Soft_Curl_Hair_1.png", "Soft_Curl_Hair_2.png", "HairSalonHand.png",
-          "ShampooHand.png", "hairsalon_moving_towel.png", "hairsalon_moving_shower.png", "ShampooBubble.png",
-          "sprywater.png", "HairParticleImage.png", "Black_Dot.png", "salon_water_particle.png",
-          "salon_air_particle.png", "salon_sparkle_particle.png"}) {
+    for (const char* name : {"Hairsalon_bg.png",
+                             "makeupshelf.png",
+                             "Hairsalon_face.png",
+                             "Hairsalon_Body.png",
+                             "Hairsalon_Nose.png",
+                             "hairsalon_eyewhite_L.png",
+                             "hairsalon_eyewhite_R.png",
+                             "HV_eyeball_L.png",
+                             "HV_eyeball_R.png",
+                             "hairsalon_eyeani_L1.png",
+                             "hairsalon_eyeani_L2.png",
+                             "hairsalon_eyeani_L3.png",
+                             "hairsalon_eyeani_L4.png",
+                             "hairsalon_eyeani_R1.png",
+                             "hairsalon_eyeani_R2.png",
+                             "hairsalon_eyeani_R3.png",
+                             "hairsalon_eyeani_R4.png",
+                             "Hairalon_EyeBrow_normal.png",
+                             "Hairalon_EyeBrow_happy.png",
+                             "Hairalon_EyeBrow_angry.png",
+                             "Hairalon_EyeBrow_sad.png",
+                             "Hairalon_EyeBrow_blow1.png",
+                             "Hairalon_EyeBrow_blow2.png",
+                             "Hairsalon_Lips_Normal.png",
+                             "Hairsalon_Lips_happy.png",
+                             "Hairsalon_Lips_angry.png",
+                             "Hairsalon_Lips_sad.png",
+                             "Hairsalon_Lips_blow1.png",
+                             "Straight_Hair_1.png",
+                             "Straight_Hair_2.png",
+                             "Curl_Hair_1.png",
+                             "Curl_Hair_2.png",
+                             "Soft_Curl_Hair_1.png",
+                             "Soft_Curl_Hair_2.png",
+                             "HairSalonHand.png",
+                             "ShampooHand.png",
+                             "hairsalon_moving_towel.png",
+                             "hairsalon_moving_shower.png",
+                             "ShampooBubble.png",
+                             "sprywater.png",
+                             "HairParticleImage.png",
+                             "Black_Dot.png",
+                             "salon_water_particle.png",
+                             "salon_air_particle.png",
+                             "salon_sparkle_particle.png"}) {
         parts.emplace_back(name);
     }
     for (int i = 1; i <= 12; ++i) {
         parts.emplace_back(kTools[i].image);
     }
-    for (const char* name : {"hairsalon_hair_grow_stick.png", "hairsalon_colourbottle.png",
-                             "hairsalon_colourbottlecap.png", "hairsalon_chistmasball.png",
-                             "hairsalon_Right_Arrow.png", "hairsalon_Left_Arrow.png"}) {
+    for (const char* name :
+         {"hairsalon_hair_grow_stick.png", "hairsalon_colourbottle.png", "hairsalon_colourbottlecap.png",
+          "hairsalon_chistmasball.png", "hairsalon_Right_Arrow.png", "hairsalon_Left_Arrow.png"}) {
         parts.emplace_back(name);
     }
     return renderSalon(assetDir, previewDir / "salon.png", error, 1, {}, defaultLook) &&
-           renderSalon(assetDir, previewDir / "salon-styled.png", error, 5, happy, styledLook, inUse) &&
-           shelfPages(assetDir, previewDir / "salon-shelf.png", error) &&
-           partsSheet(assetDir, previewDir / "salon-parts.png", error, parts);
+        renderSalon(assetDir, previewDir / "salon-styled.png", error, 5, happy, styledLook, inUse) &&
+        shelfPages(assetDir, previewDir / "salon-shelf.png", error) &&
+        partsSheet(assetDir, previewDir / "salon-parts.png", error, parts);
 }
 
 }  // namespace gk::assetgen

@@ -123,7 +123,7 @@ bool SceneCompositor::drawParticles(cairo_t* cr, const Emitter& e) {
     std::uint32_t seed = 42u;
     const auto rnd = [&seed]() {
         seed = seed * 1664525u + 1013904223u;
-        return static_cast<double>(seed >> 8) / 8388608.0 - 1.0;   // -1..1
+        return static_cast<double>(seed >> 8) / 8388608.0 - 1.0;  // -1..1
     };
     const double rate = num("emissionRate");
     const double duration = num("duration");
@@ -175,8 +175,7 @@ bool SceneCompositor::drawParticles(cairo_t* cr, const Emitter& e) {
 }
 
 bool SceneCompositor::render(Canvas& canvas, double squash) {
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     // Layer space (y up) to the screen (y down), squashed about the canvas centre.

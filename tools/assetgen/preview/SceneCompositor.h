@@ -25,15 +25,15 @@ struct Tint {
 /// One sprite of a previewed scene.
 struct PreviewSprite {
     std::string image;
-    double x = 0, y = 0;                  ///< layer units, y up (a child: its parent's pixels from bottom-left)
+    double x = 0, y = 0;  ///< layer units, y up (a child: its parent's pixels from bottom-left)
     double scaleX = 1, scaleY = 1;
-    double rotation = 0;                  ///< degrees, clockwise
+    double rotation = 0;  ///< degrees, clockwise
     double anchorX = 0.5, anchorY = 0.5;
     bool flipX = false;
     Tint tint;
     double opacity = 1;
     int z = 0;
-    double cropRight = 1;                 ///< the part of the picture's width shown, from its left (a slider's bar)
+    double cropRight = 1;  ///< the part of the picture's width shown, from its left (a slider's bar)
     std::vector<PreviewSprite> children;  ///< drawn over their parent, in its space
 };
 

@@ -47,12 +47,12 @@ struct SpaState {
     int page = 1;
     bool bubbleDirt = true, snowDirt = true, dotDirt = true, noseDirt = true, eyeDirt = true;
     double dotDirtOpacity = 1;
-    std::vector<bool> pimpleHeads, pimpleBases, hairs;   // empty: all there
+    std::vector<bool> pimpleHeads, pimpleBases, hairs;  // empty: all there
     bool eyesClosed = false;
-    std::string mask;                                    // the mask being painted, or none
-    std::vector<std::vector<RoomPoint>> strokes;        // where the brush's stamps went (layer units)
-    bool fullMask = false;                               // after the closing fill...
-    std::vector<std::vector<RoomPoint>> rinses;          // ...and where the shower has rinsed since
+    std::string mask;  // the mask being painted, or none
+    std::vector<std::vector<RoomPoint>> strokes;  // where the brush's stamps went (layer units)
+    bool fullMask = false;  // after the closing fill...
+    std::vector<std::vector<RoomPoint>> rinses;  // ...and where the shower has rinsed since
 };
 
 bool present(const std::vector<bool>& flags, std::size_t i) { return flags.empty() || flags[i]; }
@@ -101,7 +101,8 @@ void addStamps(SceneCompositor& c, const std::vector<std::vector<RoomPoint>>& st
             const double d = std::hypot(b.x - a.x, b.y - a.y);
             for (int i = 0; i < static_cast<int>(d); ++i) {
                 seed = seed * 1664525u + 1013904223u;
-                PreviewSprite st = sprite("Strock_1.png", a.x + (b.x - a.x) * i / d, a.y + (b.y - a.y) * i / d, 0, 0.75);
+                PreviewSprite st =
+                    sprite("Strock_1.png", a.x + (b.x - a.x) * i / d, a.y + (b.y - a.y) * i / d, 0, 0.75);
                 st.rotation = static_cast<double>(seed >> 24) * 360.0 / 256.0;
                 c.add(st);
             }
@@ -136,26 +137,36 @@ struct PanelItem {
     int page;
     const char* image;
     double x, y;
-    double drop = 20;   // canvas points below its design position
+    double drop = 20;  // canvas points below its design position
     double rotation = 0;
     double anchorX = 0.5, anchorY = 0.5;
 };
 
 const std::vector<PanelItem>& panelItems() {
     static const std::vector<PanelItem> items = {
-        {1, "SV_Panel_BubbleStand.png", 186, 132},          {1, "SV_Panel_BubbleBrush.png", 305, 86},
+        {1, "SV_Panel_BubbleStand.png", 186, 132},
+        {1, "SV_Panel_BubbleBrush.png", 305, 86},
         {1, "SV_Panel_Shower.png", 640, 70, 20, 0, 0.8, 0.1},
-        {2, "SV_Panel_SnowMaskStand.png", 123, 131},        {2, "SV_Panel_SnowMaskBrush.png", 241, 75},
-        {2, "SV_Panel_SnowMaskCucumberPlate.png", 439, 82}, {2, "SV_Panel_SnowMaskCucumber.png", 400, 86},
-        {2, "SV_Panel_SnowMaskCucumber.png", 482, 86},      {2, "SV_Panel_Shower.png", 670, 70, 20, 0, 0.8, 0.1},
-        {3, "SV_Panel_PimpleRemover.png", 170, 85, 20, 20}, {3, "SV_PimpleSmootherBottle.png", 611, 148},
+        {2, "SV_Panel_SnowMaskStand.png", 123, 131},
+        {2, "SV_Panel_SnowMaskBrush.png", 241, 75},
+        {2, "SV_Panel_SnowMaskCucumberPlate.png", 439, 82},
+        {2, "SV_Panel_SnowMaskCucumber.png", 400, 86},
+        {2, "SV_Panel_SnowMaskCucumber.png", 482, 86},
+        {2, "SV_Panel_Shower.png", 670, 70, 20, 0, 0.8, 0.1},
+        {3, "SV_Panel_PimpleRemover.png", 170, 85, 20, 20},
+        {3, "SV_PimpleSmootherBottle.png", 611, 148},
         {3, "SV_PimpleSmoother.png", 561, 46},
-        {4, "SV_Panel_SnowMaskCucumberPlate.png", 182, 97}, {4, "SV_Panel_EyeMarkRemover_L.png", 150, 110},
-        {4, "SV_Panel_EyeMarkRemover_R.png", 205, 89},      {4, "SV_Panel_EyebrowRemover.png", 592, 81},
-        {5, "SV_Panel_NoseMaskRemover.png", 144, 88},       {5, "SV_Panel_Steamer.png", 410, 143, 50},
+        {4, "SV_Panel_SnowMaskCucumberPlate.png", 182, 97},
+        {4, "SV_Panel_EyeMarkRemover_L.png", 150, 110},
+        {4, "SV_Panel_EyeMarkRemover_R.png", 205, 89},
+        {4, "SV_Panel_EyebrowRemover.png", 592, 81},
+        {5, "SV_Panel_NoseMaskRemover.png", 144, 88},
+        {5, "SV_Panel_Steamer.png", 410, 143, 50},
         {5, "SV_Panel_Spray.png", 645, 127, 50},
-        {6, "SV_Panel_GlowBottle.png", 229, 152},           {6, "SV_Panel_GlowBrush.png", 120, 75},
-        {6, "SV_Panel_ShinerBottle.png", 528, 108},         {6, "SV_Panel_ShinerBrush.png", 596, 122, 20, -24},
+        {6, "SV_Panel_GlowBottle.png", 229, 152},
+        {6, "SV_Panel_GlowBrush.png", 120, 75},
+        {6, "SV_Panel_ShinerBottle.png", 528, 108},
+        {6, "SV_Panel_ShinerBrush.png", 596, 122, 20, -24},
     };
     return items;
 }
@@ -166,8 +177,8 @@ struct InUse {
     double x, y;
     double rotation = 0;
     double anchorX = 0.5, anchorY = 0.5;
-    std::string leavesPanel{};       // the panel item that is away meanwhile (none: stays)
-    int leavesIndex = 0;            // which one of equal panel pictures (0: the first)
+    std::string leavesPanel{};  // the panel item that is away meanwhile (none: stays)
+    int leavesIndex = 0;  // which one of equal panel pictures (0: the first)
     std::string particles{};
     double px = 0, py = 0;
     int z = 8;
@@ -259,9 +270,10 @@ bool writeSpaPreviews(const fs::path& assetDir, const fs::path& previewDir, std:
     half.eyesClosed = true;
     half.strokes = {zigzag(650, 470, 3)};
     const RoomPoint brushFinger = fingerFor(half.strokes[0].back(), {0, -60});
-    if (!shoot(assetDir, path("spa-1-bubble-half.png"), half,
-               {{"SV_Panel_BubbleBrush.png", brushFinger.x, brushFinger.y + 60, 0, 0.5, 0.5, "SV_Panel_BubbleBrush.png"}},
-               {}, error)) {
+    if (!shoot(
+            assetDir, path("spa-1-bubble-half.png"), half,
+            {{"SV_Panel_BubbleBrush.png", brushFinger.x, brushFinger.y + 60, 0, 0.5, 0.5, "SV_Panel_BubbleBrush.png"}},
+            {}, error)) {
         return false;
     }
 

@@ -46,8 +46,8 @@ bool shutterChime(Pcm& out, std::string&) {
     highPass(clicks, 1500);
     lowPass(clicks, 7000);
     mixInto(out, clicks, 0.0, 0.8);
-    addStruckTone(out, 0.14, midiToHz(84), 0.35, bellPartials(), 0.003, 0.75);   // C6
-    addStruckTone(out, 0.26, midiToHz(91), 0.30, bellPartials(), 0.003, 0.62);   // G6
+    addStruckTone(out, 0.14, midiToHz(84), 0.35, bellPartials(), 0.003, 0.75);  // C6
+    addStruckTone(out, 0.26, midiToHz(91), 0.30, bellPartials(), 0.003, 0.62);  // G6
     Pcm tail = reverbTail(out, 0.25, 0.8);
     mixInto(out, tail, out.seconds());
     return true;
@@ -57,17 +57,17 @@ bool shutterChime(Pcm& out, std::string&) {
 // with a shimmer of high glints.
 bool sparkleTaDa(Pcm& out, std::string&) {
     out.ensureLength(1.1);
-    const double run[] = {79, 84, 88, 91};   // G5 C6 E6 G6
+    const double run[] = {79, 84, 88, 91};  // G5 C6 E6 G6
     for (int i = 0; i < 4; ++i) {
         addStruckTone(out, i * 0.06, midiToHz(run[i]), 0.28, musicBoxPartials(), 0.003, 0.5);
     }
-    for (double note : {84.0, 88.0, 91.0, 96.0}) {   // C major with the octave on top
+    for (double note : {84.0, 88.0, 91.0, 96.0}) {  // C major with the octave on top
         addStruckTone(out, 0.26, midiToHz(note), 0.22, bellPartials(), 0.004, 0.85);
     }
     std::uint32_t seed = 3u;
     for (int i = 0; i < 10; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        const double note = 96 + static_cast<double>(seed >> 28);   // C7 and above
+        const double note = 96 + static_cast<double>(seed >> 28);  // C7 and above
         addStruckTone(out, 0.3 + i * 0.045, midiToHz(note), 0.06, {{1.0, 1.0, 0.2}}, 0.002, 0.25);
     }
     Pcm tail = reverbTail(out, 0.3, 0.9);

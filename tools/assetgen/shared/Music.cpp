@@ -15,34 +15,34 @@ namespace gk::assetgen {
 namespace {
 
 constexpr double kBeatsPerMinute = 126;
-constexpr double kBeat = 60.0 / kBeatsPerMinute;   // seconds per quarter note
+constexpr double kBeat = 60.0 / kBeatsPerMinute;  // seconds per quarter note
 constexpr int kBars = 16;
 constexpr int kBeatsPerBar = 4;
 
 struct Note {
-    int midi;        // 0 = rest
+    int midi;  // 0 = rest
     double beats;
 };
 
 // The chorus in C major (C5 = 72), written out bar by bar.
 const std::vector<Note>& melody() {
     static const std::vector<Note> notes = {
-        {76, 1}, {76, 1}, {76, 2},                       // Jin-gle bells
-        {76, 1}, {76, 1}, {76, 2},                       // jin-gle bells
-        {76, 1}, {79, 1}, {72, 1.5}, {74, 0.5},          // jin-gle all the
-        {76, 4},                                         // way
-        {77, 1}, {77, 1}, {77, 1.5}, {77, 0.5},          // oh what fun it
-        {77, 1}, {76, 1}, {76, 1}, {76, 0.5}, {76, 0.5}, // is to ride in a
-        {76, 1}, {74, 1}, {74, 1}, {76, 1},              // one horse o-pen
-        {74, 2}, {79, 2},                                // sleigh, hey!
-        {76, 1}, {76, 1}, {76, 2},                       // Jin-gle bells
-        {76, 1}, {76, 1}, {76, 2},                       // jin-gle bells
-        {76, 1}, {79, 1}, {72, 1.5}, {74, 0.5},          // jin-gle all the
-        {76, 4},                                         // way
-        {77, 1}, {77, 1}, {77, 1.5}, {77, 0.5},          // oh what fun it
-        {77, 1}, {76, 1}, {76, 1}, {76, 0.5}, {76, 0.5}, // is to ride in a
-        {79, 1}, {79, 1}, {77, 1}, {74, 1},              // one horse o-pen
-        {72, 4},                                         // sleigh
+        {76, 1}, {76, 1}, {76, 2},  // Jin-gle bells
+        {76, 1}, {76, 1}, {76, 2},  // jin-gle bells
+        {76, 1}, {79, 1}, {72, 1.5}, {74, 0.5},  // jin-gle all the
+        {76, 4},  // way
+        {77, 1}, {77, 1}, {77, 1.5}, {77, 0.5},  // oh what fun it
+        {77, 1}, {76, 1}, {76, 1},   {76, 0.5}, {76, 0.5},  // is to ride in a
+        {76, 1}, {74, 1}, {74, 1},   {76, 1},  // one horse o-pen
+        {74, 2}, {79, 2},  // sleigh, hey!
+        {76, 1}, {76, 1}, {76, 2},  // Jin-gle bells
+        {76, 1}, {76, 1}, {76, 2},  // jin-gle bells
+        {76, 1}, {79, 1}, {72, 1.5}, {74, 0.5},  // jin-gle all the
+        {76, 4},  // way
+        {77, 1}, {77, 1}, {77, 1.5}, {77, 0.5},  // oh what fun it
+        {77, 1}, {76, 1}, {76, 1},   {76, 0.5}, {76, 0.5},  // is to ride in a
+        {79, 1}, {79, 1}, {77, 1},   {74, 1},  // one horse o-pen
+        {72, 4},  // sleigh
     };
     return notes;
 }
@@ -72,8 +72,7 @@ bool renderJingle(Pcm& out, std::string& error) {
         addStruckTone(out, start + 2 * kBeat, midiToHz(root + 7), 0.16, softBassPartials(), 0.01, 2 * kBeat);
         // Soft chord tones on beats 2 and 4, an octave above the bass.
         for (int beat : {1, 3}) {
-            addStruckTone(out, start + beat * kBeat, midiToHz(root + 12 + 4), 0.05,
-                          musicBoxPartials(), 0.006, kBeat);
+            addStruckTone(out, start + beat * kBeat, midiToHz(root + 12 + 4), 0.05, musicBoxPartials(), 0.006, kBeat);
             addStruckTone(out, start + beat * kBeat, midiToHz(root + 19), 0.05, musicBoxPartials(), 0.006, kBeat);
         }
     }
@@ -91,7 +90,7 @@ bool renderJingle(Pcm& out, std::string& error) {
         }
     }
     highPass(bells, 5000);
-    lowPass(bells, 11000);   // a jingle, not a hiss
+    lowPass(bells, 11000);  // a jingle, not a hiss
     mixInto(out, bells, 0.0, 0.22);
 
     // Everything that rings past the loop's end (long notes and the room) comes round to its start.

@@ -22,7 +22,8 @@ void drawSnowFlake(cairo_t* cr, double w, double h) {
 // plus gravity 8) still covers 1254 units in its shortest life of 11 s, and the first flakes reach the
 // middle of the screen within about five seconds of the screen opening.
 ParticleDesc snowfall() {
-    return ParticleBuilder("snow_flake.png", 180, -1, 13.5)   // rate just under maxParticles / lifespan, so the snow never runs out
+    return ParticleBuilder("snow_flake.png", 180, -1,
+                           13.5)  // rate just under maxParticles / lifespan, so the snow never runs out
         .heading(270, 12)
         .speed(95, 25)
         .gravity(3, -8)

@@ -296,9 +296,9 @@ void addSpaDirtAssets(Registry& registry) {
     for (std::size_t i = 0; i < hairs.size(); ++i) {
         const StrayHair hair = hairs[i];
         const bool mirrored = i + 1 <= half;
-        registry.add(spaImage("SV_eyebrow" + std::to_string(i + 1) + ".png", kHairSize,
-                              [hair, mirrored](cairo_t* cr, double w, double h) { drawHair(cr, w, h, hair, mirrored); },
-                              __FILE__));
+        registry.add(spaImage(
+            "SV_eyebrow" + std::to_string(i + 1) + ".png", kHairSize,
+            [hair, mirrored](cairo_t* cr, double w, double h) { drawHair(cr, w, h, hair, mirrored); }, __FILE__));
     }
     registry.add(spaImage("SV_Mask_Bubble.png", kFaceLayerSize, drawBubbleMask, __FILE__));
     registry.add(spaImage("SV_Mask_CreamSnow.png", kFaceLayerSize, drawSnowMask, __FILE__));

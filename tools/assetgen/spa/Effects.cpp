@@ -44,7 +44,7 @@ void drawStamp(cairo_t* cr, double w, double h) {
             const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
             const double a = 0.3 * std::pow(1 - smoothstep(rim * 0.32, rim, r), 1.5);
             const auto v = static_cast<std::uint32_t>(std::lround(a * 255));
-            row[x] = (v << 24) | (v << 16) | (v << 8) | v;   // white, premultiplied
+            row[x] = (v << 24) | (v << 16) | (v << 8) | v;  // white, premultiplied
         }
     }
     cairo_surface_mark_dirty(surface);

@@ -171,7 +171,7 @@ void steamWisp(cairo_t* cr, double x, double y, double height, double alpha) {
 }
 
 void drawBackground(cairo_t* cr, double w, double h) {
-    cairo_scale(cr, w / kCanvasWidth, h / kCanvasHeight);   // designed as seen, squeezed into the picture
+    cairo_scale(cr, w / kCanvasWidth, h / kCanvasHeight);  // designed as seen, squeezed into the picture
     const double cw = kCanvasWidth, ch = kCanvasHeight;
     tiledWall(cr, cw, ch);
     frostedWindow(cr, 28, 130, 176, 250);
@@ -236,8 +236,8 @@ void towelShadow(cairo_t* cr) {
 // left see-through for the whites underneath.
 void drawBody(cairo_t* cr, double w, double h) {
     enterFace(cr, w, h, kCharacterBodyAt);
-    for (PortraitPart part : {PortraitPart::Shoulders, PortraitPart::Head, PortraitPart::Nose, PortraitPart::Brows,
-                              PortraitPart::Lips}) {
+    for (PortraitPart part :
+         {PortraitPart::Shoulders, PortraitPart::Head, PortraitPart::Nose, PortraitPart::Brows, PortraitPart::Lips}) {
         drawPortraitPart(cr, part, spaPose());
     }
     towelShadow(cr);
@@ -357,10 +357,8 @@ void addSpaFaceAssets(Registry& registry) {
     registry.add(spaImage("Character_Body.png", kBodySize, drawBody, __FILE__));
     registry.add(spaImage("SV_eye-back.png", kEyeWhitesSize, drawEyeWhites, __FILE__));
     registry.add(spaImage("SV_eye-colour.png", kIrisSize, drawIris, __FILE__));
-    registry.add(spaImage("Character_EyeAnimation1.png", kEyeOverlaySize, drawEyesOpen,
-                             __FILE__));
-    registry.add(spaImage("Character_EyeAnimation.png", kEyeOverlaySize, drawEyesClosed,
-                             __FILE__));
+    registry.add(spaImage("Character_EyeAnimation1.png", kEyeOverlaySize, drawEyesOpen, __FILE__));
+    registry.add(spaImage("Character_EyeAnimation.png", kEyeOverlaySize, drawEyesClosed, __FILE__));
     registry.add(spaImage("SV_towel.png", kTowelSize, drawTurban, __FILE__));
     registry.add(spaImage("SV_DummyFace.png", kDummyFaceSize, drawDummyFace, __FILE__));
 }

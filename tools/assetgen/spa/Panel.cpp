@@ -86,7 +86,7 @@ void foamHeap(cairo_t* cr, double cx, double cy, double width, std::uint32_t see
 // ---- Backdrop and arrows ----
 
 void drawBottomPanel(cairo_t* cr, double w, double h) {
-    cairo_scale(cr, 1, 1 / (1.55 * kLayerSquash));   // shown stretched 1.55 inside the squashed layer
+    cairo_scale(cr, 1, 1 / (1.55 * kLayerSquash));  // shown stretched 1.55 inside the squashed layer
     const double sh = h * 1.55 * kLayerSquash;
     // A frosted tray with a fluffy mint rim along its top.
     roundedRectPath(cr, 4, 18, w - 8, sh, 34);
@@ -177,8 +177,8 @@ void drawBubbleBrush(cairo_t* cr, double w, double h) {
 // on the upper left, where the scene puts the water jet.
 void showerShape(cairo_t* cr, double w, double h, bool spraying) {
     enterItem(cr, w, h);
-    const double ax = w * 0.3, ay = h * 0.4 * kLayerSquash;   // the anchor (0.8, 0.1) in seen units
-    const double hx = ax - 60, hy = ay - 140 * kLayerSquash;   // the head, where the water comes out
+    const double ax = w * 0.3, ay = h * 0.4 * kLayerSquash;  // the anchor (0.8, 0.1) in seen units
+    const double hx = ax - 60, hy = ay - 140 * kLayerSquash;  // the head, where the water comes out
     // Hose curling away from the handle's end.
     cairo_new_path(cr);
     cairo_move_to(cr, ax + 2, ay + 4);
@@ -753,18 +753,14 @@ void addSpaPanelAssets(Registry& registry) {
     add("SV_PimpleSmootherBottle.png", {90, 160}, drawSmootherBottle);
     add("SV_PimpleSmoother.png", {200, 56}, drawPimpleSmoother);
     add("SV_PimpleSmoother_Use.png", {200, 56}, drawPimpleSmootherInUse);
-    add("SV_Panel_EyeMarkRemover_L.png", {84, 64}, [](cairo_t* cr, double w, double h) {
-        drawEyePadOnPlate(cr, w, h, -1);
-    });
-    add("SV_Panel_EyeMarkRemover_R.png", {84, 64}, [](cairo_t* cr, double w, double h) {
-        drawEyePadOnPlate(cr, w, h, 1);
-    });
-    add("SV_Panel_EyeMarkRemover_L_Use.png", {200, 140}, [](cairo_t* cr, double w, double h) {
-        drawEyePadOnEye(cr, w, h, -1);
-    });
-    add("SV_Panel_EyeMarkRemover_R_Use.png", {200, 140}, [](cairo_t* cr, double w, double h) {
-        drawEyePadOnEye(cr, w, h, 1);
-    });
+    add("SV_Panel_EyeMarkRemover_L.png", {84, 64},
+        [](cairo_t* cr, double w, double h) { drawEyePadOnPlate(cr, w, h, -1); });
+    add("SV_Panel_EyeMarkRemover_R.png", {84, 64},
+        [](cairo_t* cr, double w, double h) { drawEyePadOnPlate(cr, w, h, 1); });
+    add("SV_Panel_EyeMarkRemover_L_Use.png", {200, 140},
+        [](cairo_t* cr, double w, double h) { drawEyePadOnEye(cr, w, h, -1); });
+    add("SV_Panel_EyeMarkRemover_R_Use.png", {200, 140},
+        [](cairo_t* cr, double w, double h) { drawEyePadOnEye(cr, w, h, 1); });
     add("SV_Panel_EyebrowRemover.png", {190, 130}, drawTweezers);
     add("SV_Panel_EyebrowRemover_Use.png", {190, 130}, drawTweezersInUse);
     add("SV_Panel_NoseMaskRemover.png", {110, 110}, drawNoseStripBox);

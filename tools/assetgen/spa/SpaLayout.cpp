@@ -15,7 +15,7 @@ constexpr RoomPoint kEyesMid{(256.32 + 437) / 2, (501.49 + 506.32) / 2};
 const double kSeenHalfX = (437 - 256.32) / 2;
 const double kSeenHalfY = (506.32 - 501.49) / 2 * art::kLayerSquash;
 const double kScale = std::hypot(kSeenHalfX, kSeenHalfY) / art::kPortraitEyeX;
-const double kTurn = std::atan2(kSeenHalfY, kSeenHalfX);   // radians, counter-clockwise as seen
+const double kTurn = std::atan2(kSeenHalfY, kSeenHalfX);  // radians, counter-clockwise as seen
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void enterPortrait(cairo_t* cr) {
 
 RoomPoint roomFromPortrait(PortraitPoint p) {
     const double c = std::cos(kTurn), s = std::sin(kTurn);
-    const double sx = kScale * (p.x * c + p.y * s), sy = kScale * (-p.x * s + p.y * c);   // seen, y down
+    const double sx = kScale * (p.x * c + p.y * s), sy = kScale * (-p.x * s + p.y * c);  // seen, y down
     return {kEyesMid.x + sx, kEyesMid.y - sy / art::kLayerSquash};
 }
 
@@ -41,8 +41,8 @@ const std::vector<PortraitPoint>& towelEdge() {
     // Down over the temples to the tops of the ears, across the forehead just above the brows, dipping
     // a little where the towel crosses in the middle.
     static const std::vector<PortraitPoint> edge = {
-        {-182, -6},  {-168, -40}, {-146, -78},  {-112, -108}, {-70, -128}, {-36, -127}, {0, -121},
-        {34, -124},  {70, -129},  {112, -108},  {146, -78},   {168, -40},  {182, -6},
+        {-182, -6}, {-168, -40}, {-146, -78}, {-112, -108}, {-70, -128}, {-36, -127}, {0, -121},
+        {34, -124}, {70, -129},  {112, -108}, {146, -78},   {168, -40},  {182, -6},
     };
     return edge;
 }
@@ -99,10 +99,10 @@ void lidOvalsPath(cairo_t* cr, double grow) {
 
 const std::vector<PortraitPoint>& pimples() {
     static const std::vector<PortraitPoint> spots = {
-        {-8, -94},              // between the brows
+        {-8, -94},  // between the brows
         {-122, 88}, {-70, 96},  // left cheek
         {118, 82},  {66, 100},  // right cheek
-        {-92, 128},             // left jaw
+        {-92, 128},  // left jaw
         {-40, 148}, {42, 144},  // chin
     };
     return spots;
@@ -116,15 +116,15 @@ const std::vector<StrayHair>& strayHairs() {
             double x, dy, degrees, length, curl;
         };
         constexpr Stray kRight[] = {
-            {44, -14, -20, 18, 0.3},  {52, 12, 195, 15, -0.3},  {62, -16, 8, 19, 0.4},   {72, -16, 30, 17, -0.2},
-            {80, 12, 165, 15, 0.3},   {90, -17, 44, 19, 0.3},   {100, 11, 200, 14, -0.4}, {108, -16, 22, 18, -0.3},
-            {116, -15, 60, 17, 0.4},  {122, 10, 150, 15, 0.2},  {130, -12, 76, 18, -0.3}, {140, -4, 112, 16, 0.3},
+            {44, -14, -20, 18, 0.3}, {52, 12, 195, 15, -0.3}, {62, -16, 8, 19, 0.4},    {72, -16, 30, 17, -0.2},
+            {80, 12, 165, 15, 0.3},  {90, -17, 44, 19, 0.3},  {100, 11, 200, 14, -0.4}, {108, -16, 22, 18, -0.3},
+            {116, -15, 60, 17, 0.4}, {122, 10, 150, 15, 0.2}, {130, -12, 76, 18, -0.3}, {140, -4, 112, 16, 0.3},
         };
         const auto browY = [](double x) {
             // The brow's middle line, near enough: -76 at the inner end, -100 at the arch, -72 outside.
             const double t = (x - 40) / 96;
-            return -76 * (1 - t) * (1 - t) * (1 - t) + 3 * -100 * (1 - t) * t * (1 - t) +
-                   3 * -100 * t * t * (1 - t) + -72 * t * t * t + 4;
+            return -76 * (1 - t) * (1 - t) * (1 - t) + 3 * -100 * (1 - t) * t * (1 - t) + 3 * -100 * t * t * (1 - t) +
+                -72 * t * t * t + 4;
         };
         std::vector<StrayHair> out;
         for (const Stray& s : kRight) {
@@ -175,7 +175,7 @@ void numberedGroup(std::string& out, const char* name, const std::vector<RoomPoi
         out += std::string("\t\t<key>") + (axis == 0 ? "PosX" : "PosY") + "</key>\n\t\t<dict>\n";
         for (std::size_t i = 0; i < points.size(); ++i) {
             out += "\t\t\t<key>" + std::to_string(i + 1) + "</key>\n\t\t\t<string>" +
-                   number(axis == 0 ? points[i].x : points[i].y) + "</string>\n";
+                number(axis == 0 ? points[i].x : points[i].y) + "</string>\n";
         }
         out += "\t\t</dict>\n";
     }

@@ -31,7 +31,7 @@ struct PictureSize {
 inline constexpr Placement kEyeWhitesAt{345.1, 505.05};
 inline constexpr double kIrisScale = 0.85;
 inline constexpr Placement kLeftIrisAt{256.32, 501.49, kIrisScale, kIrisScale};
-inline constexpr Placement kRightIrisAt{437, 506.32, kIrisScale, kIrisScale, 0.5, 0.5, true};   // mirrored
+inline constexpr Placement kRightIrisAt{437, 506.32, kIrisScale, kIrisScale, 0.5, 0.5, true};  // mirrored
 inline constexpr Placement kTowelAt{368.06, 432.33};
 inline constexpr Placement kDummyFaceAt{383.08, 429.78};
 inline constexpr Placement kEyeOverlayAt{340, 512};
@@ -46,11 +46,11 @@ inline constexpr Placement kCharacterBodyAt{347, 410};
 /// "Bubble_FaceMask", "Snow_FaceMask", "Spray_FaceMask" and "DirtyMask_DotDirt": every face-sized layer
 /// shares one frame centred on the face.
 inline constexpr Placement kFaceLayersAt{347, 470};
-inline constexpr Placement kNoseDirtAt = kNoseStripAt;    ///< "DirtyMask_Nose", under the strip's outline
-inline constexpr Placement kEyeDirtAt{346.66, 420};       ///< "DirtyMask_EyeDirt"
+inline constexpr Placement kNoseDirtAt = kNoseStripAt;  ///< "DirtyMask_Nose", under the strip's outline
+inline constexpr Placement kEyeDirtAt{346.66, 420};  ///< "DirtyMask_EyeDirt"
 
 // ---- Picture sizes ----
-inline constexpr PictureSize kBackgroundSize{768, 964};   ///< 964 * 1.25 * 0.85 covers the 1024 canvas
+inline constexpr PictureSize kBackgroundSize{768, 964};  ///< 964 * 1.25 * 0.85 covers the 1024 canvas
 inline constexpr PictureSize kBodySize{560, 780};
 inline constexpr PictureSize kEyeWhitesSize{300, 160};
 inline constexpr PictureSize kIrisSize{100, 112};

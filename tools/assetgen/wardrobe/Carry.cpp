@@ -137,8 +137,8 @@ void footShape(cairo_t* cr, double s, double top, double toeOut) {
     cairo_new_path(cr);
     cairo_move_to(cr, s * (kAnkleX - 15), top);
     cairo_line_to(cr, s * (kAnkleX + 15), top);
-    cairo_curve_to(cr, s * (kAnkleX + 16), top + 20, s * (kFootX + 20 + toeOut), kSoleY - 30, s * (kFootX + 24 + toeOut),
-                   kSoleY - 8);
+    cairo_curve_to(cr, s * (kAnkleX + 16), top + 20, s * (kFootX + 20 + toeOut), kSoleY - 30,
+                   s * (kFootX + 24 + toeOut), kSoleY - 8);
     cairo_curve_to(cr, s * (kFootX + 24 + toeOut), kSoleY + 4, s * (kFootX - 26), kSoleY + 6, s * (kFootX - 27),
                    kSoleY - 6);
     cairo_curve_to(cr, s * (kFootX - 28), kSoleY - 30, s * (kAnkleX - 17), top + 20, s * (kAnkleX - 15), top);
@@ -256,22 +256,42 @@ void sneaker(cairo_t* cr, double s) {
 void handbag(cairo_t* cr, int n) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (n) {
-    case 1: roundPurse(cr); break;
-    case 2: heartBag(cr); break;
-    case 3: tote(cr); break;
-    case 4: clutch(cr); break;
-    default: backpack(cr); break;
+    case 1:
+        roundPurse(cr);
+        break;
+    case 2:
+        heartBag(cr);
+        break;
+    case 3:
+        tote(cr);
+        break;
+    case 4:
+        clutch(cr);
+        break;
+    default:
+        backpack(cr);
+        break;
     }
 }
 
 void shoe(cairo_t* cr, int n, double side) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (n) {
-    case 1: snowBoot(cr, side); break;
-    case 2: balletFlat(cr, side); break;
-    case 3: ankleBoot(cr, side); break;
-    case 4: iceSkate(cr, side); break;
-    default: sneaker(cr, side); break;
+    case 1:
+        snowBoot(cr, side);
+        break;
+    case 2:
+        balletFlat(cr, side);
+        break;
+    case 3:
+        ankleBoot(cr, side);
+        break;
+    case 4:
+        iceSkate(cr, side);
+        break;
+    default:
+        sneaker(cr, side);
+        break;
     }
 }
 

@@ -119,8 +119,8 @@ void skirtDown(cairo_t* cr, double hemHalf, double hemY, int scallops, double de
             cairo_curve_to(cr, x0 - step * 0.2, hemY + bow, x1 + step * 0.2, hemY + bow, x1, hemY);
         }
     }
-    cairo_curve_to(cr, -hemHalf * 0.8, hemY - (hemY - kWaistY) * 0.35, -kWaistHalf - 10, kWaistY + 40,
-                   -kWaistHalf - 2, kWaistY);
+    cairo_curve_to(cr, -hemHalf * 0.8, hemY - (hemY - kWaistY) * 0.35, -kWaistHalf - 10, kWaistY + 40, -kWaistHalf - 2,
+                   kWaistY);
 }
 
 void waistBand(cairo_t* cr, double height) {
@@ -138,8 +138,8 @@ void bow(cairo_t* cr, double cx, double cy, double size, double grey) {
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + s * size * 0.6, cy - size * 0.9, cx + s * size * 1.3, cy - size * 0.5, cx + s * size * 1.1,
-                       cy + size * 0.1);
+        cairo_curve_to(cr, cx + s * size * 0.6, cy - size * 0.9, cx + s * size * 1.3, cy - size * 0.5,
+                       cx + s * size * 1.1, cy + size * 0.1);
         cairo_curve_to(cr, cx + s * size * 1.0, cy + size * 0.6, cx + s * size * 0.5, cy + size * 0.4, cx, cy);
         cairo_close_path(cr);
         setColor(cr, c);
@@ -150,10 +150,11 @@ void bow(cairo_t* cr, double cx, double cy, double size, double grey) {
         // Tails.
         cairo_new_path(cr);
         cairo_move_to(cr, cx + s * size * 0.1, cy + size * 0.1);
-        cairo_curve_to(cr, cx + s * size * 0.3, cy + size * 0.8, cx + s * size * 0.4, cy + size * 1.3, cx + s * size * 0.7,
-                       cy + size * 1.7);
+        cairo_curve_to(cr, cx + s * size * 0.3, cy + size * 0.8, cx + s * size * 0.4, cy + size * 1.3,
+                       cx + s * size * 0.7, cy + size * 1.7);
         cairo_line_to(cr, cx + s * size * 0.35, cy + size * 1.8);
-        cairo_curve_to(cr, cx + s * size * 0.2, cy + size * 1.3, cx + s * size * 0.05, cy + size * 0.8, cx, cy + size * 0.1);
+        cairo_curve_to(cr, cx + s * size * 0.2, cy + size * 1.3, cx + s * size * 0.05, cy + size * 0.8, cx,
+                       cy + size * 0.1);
         cairo_close_path(cr);
         setColor(cr, c);
         cairo_fill_preserve(cr);
@@ -227,7 +228,7 @@ void snowflakePrint(cairo_t* cr, double x, double y, double r) {
 }
 
 void ballGown(cairo_t* cr) {
-    constexpr double kHemY = 772, kHemHalf = 240;   // just above the ankles: her shoes show
+    constexpr double kHemY = 772, kHemHalf = 240;  // just above the ankles: her shoes show
     // Off-the-shoulder puffs on the upper arms.
     for (double s : {-1.0, 1.0}) {
         puffSleeve(cr, s, 26, 28);
@@ -245,8 +246,8 @@ void ballGown(cairo_t* cr) {
         cairo_curve_to(cr, -half * 0.5, y + 30, half * 0.5, y + 30, half, y);
         seam(cr, 2.5, 0.8);
     }
-    const double flakes[][3] = {{-120, 520, 22}, {60, 470, 18}, {150, 640, 24}, {-40, 640, 20}, {-170, 730, 20},
-                                {90, 760, 22}, {0, 400, 14}, {-80, 420, 12}};
+    const double flakes[][3] = {{-120, 520, 22}, {60, 470, 18}, {150, 640, 24}, {-40, 640, 20},
+                                {-170, 730, 20}, {90, 760, 22}, {0, 400, 14},   {-80, 420, 12}};
     for (const auto& f : flakes) {
         snowflakePrint(cr, f[0], f[1], f[2]);
     }
@@ -344,8 +345,8 @@ void skaterDress(cairo_t* cr) {
         cairo_line_to(cr, t * kHemHalf * 1.02, kHemY + 6);
     }
     seam(cr, 2, 0.82);
-    const double stars[][3] = {{-110, 500, 14}, {-40, 450, 12}, {40, 520, 14}, {120, 470, 12}, {-20, 230, 10},
-                               {34, 280, 9}, {-46, 290, 9}, {10, 400, 11}};
+    const double stars[][3] = {{-110, 500, 14}, {-40, 450, 12}, {40, 520, 14}, {120, 470, 12},
+                               {-20, 230, 10},  {34, 280, 9},   {-46, 290, 9}, {10, 400, 11}};
     for (const auto& s : stars) {
         starPrint(cr, s[0], s[1], s[2]);
     }
@@ -394,11 +395,21 @@ void velvetDress(cairo_t* cr) {
 
 void dress(cairo_t* cr, int n) {
     switch (n) {
-    case 1: partyDress(cr); break;
-    case 2: ballGown(cr); break;
-    case 3: jumperDress(cr); break;
-    case 4: skaterDress(cr); break;
-    default: velvetDress(cr); break;
+    case 1:
+        partyDress(cr);
+        break;
+    case 2:
+        ballGown(cr);
+        break;
+    case 3:
+        jumperDress(cr);
+        break;
+    case 4:
+        skaterDress(cr);
+        break;
+    default:
+        velvetDress(cr);
+        break;
     }
 }
 

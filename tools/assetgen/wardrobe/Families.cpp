@@ -57,9 +57,9 @@ void addPanelFamily(Registry& registry, Kind kind, const char* pattern) {
     const wardrobe::KindInfo& k = wardrobe::info(kind);
     for (int n = k.first; n <= k.last; ++n) {
         registry.add(dependingOnFolder(
-            imageRecipe(numbered(pattern, n), k.panelWidth, k.panelHeight,
-                        [kind, n](cairo_t* cr, double w, double h) { wardrobe::drawPanel(cr, kind, n, w, h); },
-                        __FILE__),
+            imageRecipe(
+                numbered(pattern, n), k.panelWidth, k.panelHeight,
+                [kind, n](cairo_t* cr, double w, double h) { wardrobe::drawPanel(cr, kind, n, w, h); }, __FILE__),
             "wardrobe/"));
     }
 }

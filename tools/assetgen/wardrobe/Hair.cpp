@@ -43,8 +43,7 @@ void strands(cairo_t* cr, double x0, double x1, double top, double bottom, int c
         const double t = (i + 0.5) / count;
         const double x = x0 + (x1 - x0) * t;
         cairo_move_to(cr, x * 0.8, top);
-        cairo_curve_to(cr, x * 1.05, top + (bottom - top) * 0.35, x * 0.95, top + (bottom - top) * 0.7, x,
-                       bottom);
+        cairo_curve_to(cr, x * 1.05, top + (bottom - top) * 0.35, x * 0.95, top + (bottom - top) * 0.7, x, bottom);
     }
     hairSeam(cr, 2, 0.8);
 }
@@ -258,14 +257,22 @@ void ponytail(cairo_t* cr) {
 
 void hairBehind(cairo_t* cr, int n) {
     switch (n) {
-    case 1: longBack(cr); break;
+    case 1:
+        longBack(cr);
+        break;
     case 2:
         bun(cr);
         shortBack(cr);
         break;
-    case 3: shortBack(cr); break;
-    case 4: bobBack(cr); break;
-    default: shortBack(cr); break;
+    case 3:
+        shortBack(cr);
+        break;
+    case 4:
+        bobBack(cr);
+        break;
+    default:
+        shortBack(cr);
+        break;
     }
 }
 
@@ -277,14 +284,18 @@ void hairInFront(cairo_t* cr, int n) {
             wavyLock(cr, s, 236);
         }
         break;
-    case 2: sweptFringe(cr); break;
+    case 2:
+        sweptFringe(cr);
+        break;
     case 3:
         for (double s : {-1.0, 1.0}) {
             plait(cr, s);
         }
         scallopedFringe(cr);
         break;
-    case 4: bluntFringe(cr); break;
+    case 4:
+        bluntFringe(cr);
+        break;
     default:
         ponytail(cr);
         sweptFringe(cr);

@@ -109,7 +109,7 @@ void tiara(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, -78, -92);
     cairo_curve_to(cr, -40, -108, 40, -108, 78, -92);
-    const double peaks[][2] = {{80, -106}, {62, -130}, {48, -112}, {28, -144}, {13, -120}, {0, -172},
+    const double peaks[][2] = {{80, -106},  {62, -130},  {48, -112},  {28, -144},  {13, -120}, {0, -172},
                                {-13, -120}, {-28, -144}, {-48, -112}, {-62, -130}, {-80, -106}};
     for (const auto& p : peaks) {
         cairo_line_to(cr, p[0], p[1]);
@@ -295,10 +295,18 @@ void catEyeGlasses(cairo_t* cr) {
 
 void hat(cairo_t* cr, int n) {
     switch (n) {
-    case 1: beanie(cr); break;
-    case 2: earmuffs(cr); break;
-    case 3: beret(cr); break;
-    default: tiara(cr); break;
+    case 1:
+        beanie(cr);
+        break;
+    case 2:
+        earmuffs(cr);
+        break;
+    case 3:
+        beret(cr);
+        break;
+    default:
+        tiara(cr);
+        break;
     }
 }
 
@@ -307,7 +315,9 @@ void earring(cairo_t* cr, int n, double x, double y, double size) {
     cairo_translate(cr, x, y);
     cairo_scale(cr, size, size);
     switch (n) {
-    case 1: gem(cr, 0, 0, 7, {0.97, 0.95, 0.92}); break;
+    case 1:
+        gem(cr, 0, 0, 7, {0.97, 0.95, 0.92});
+        break;
     case 2:
         hook(cr, 0, 0, 10);
         snowflakeCharm(cr, 0, 22, 13, kIceBlue);
@@ -339,11 +349,21 @@ void earring(cairo_t* cr, int n, double x, double y, double size) {
 void goggles(cairo_t* cr, int n) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (n) {
-    case 1: roundGlasses(cr); break;
-    case 2: heartGlasses(cr); break;
-    case 3: starGlasses(cr); break;
-    case 4: skiGoggles(cr); break;
-    default: catEyeGlasses(cr); break;
+    case 1:
+        roundGlasses(cr);
+        break;
+    case 2:
+        heartGlasses(cr);
+        break;
+    case 3:
+        starGlasses(cr);
+        break;
+    case 4:
+        skiGoggles(cr);
+        break;
+    default:
+        catEyeGlasses(cr);
+        break;
     }
 }
 

@@ -267,11 +267,21 @@ void pendantRing(cairo_t* cr, Rgb c) {
 void scarf(cairo_t* cr, int n) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (n) {
-    case 1: stripedKnit(cr); break;
-    case 2: boa(cr); break;
-    case 3: plaid(cr); break;
-    case 4: longKnit(cr); break;
-    default: snood(cr); break;
+    case 1:
+        stripedKnit(cr);
+        break;
+    case 2:
+        boa(cr);
+        break;
+    case 3:
+        plaid(cr);
+        break;
+    case 4:
+        longKnit(cr);
+        break;
+    default:
+        snood(cr);
+        break;
     }
 }
 

@@ -40,21 +40,32 @@ void iconOf(cairo_t* cr, Kind kind, int n) {
         earring(cr, n, -24, 0);
         earring(cr, n, 24, 0);
         break;
-    default: drawWorn(cr, kind, n); break;
+    default:
+        drawWorn(cr, kind, n);
+        break;
     }
 }
 
 Rgb cardColour(Kind kind) {
     switch (kind) {
-    case Kind::Dress: return kBerry;
-    case Kind::Hair: return mix(kLilac, kPlumInk, 0.3);
-    case Kind::Earrings: return kDeepSky;
-    case Kind::Necklace: return kPine;
-    case Kind::Hat: return mix(kCandyPink, kBerry, 0.5);
-    case Kind::Scarf: return kSkyBlue;
-    case Kind::Handbag: return mix(kBerry, kLilac, 0.4);
-    case Kind::Goggles: return mix(kMint, kPine, 0.5);
-    case Kind::Shoes: return mix(kPine, kSkyBlue, 0.35);
+    case Kind::Dress:
+        return kBerry;
+    case Kind::Hair:
+        return mix(kLilac, kPlumInk, 0.3);
+    case Kind::Earrings:
+        return kDeepSky;
+    case Kind::Necklace:
+        return kPine;
+    case Kind::Hat:
+        return mix(kCandyPink, kBerry, 0.5);
+    case Kind::Scarf:
+        return kSkyBlue;
+    case Kind::Handbag:
+        return mix(kBerry, kLilac, 0.4);
+    case Kind::Goggles:
+        return mix(kMint, kPine, 0.5);
+    case Kind::Shoes:
+        return mix(kPine, kSkyBlue, 0.35);
     }
     return kBerry;
 }
@@ -121,18 +132,32 @@ void drawWorn(cairo_t* cr, Kind kind, int n) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (kind) {
-    case Kind::Dress: dress(cr, n); break;
-    case Kind::Hair: hairWorn(cr, n); break;
+    case Kind::Dress:
+        dress(cr, n);
+        break;
+    case Kind::Hair:
+        hairWorn(cr, n);
+        break;
     case Kind::Earrings:
         for (double s : {-1.0, 1.0}) {
             earring(cr, n, s * (figure::kEarX + 1), figure::kLobeY);
         }
         break;
-    case Kind::Necklace: necklace(cr, n); break;
-    case Kind::Hat: hat(cr, n); break;
-    case Kind::Scarf: scarf(cr, n); break;
-    case Kind::Handbag: handbag(cr, n); break;
-    case Kind::Goggles: goggles(cr, n); break;
+    case Kind::Necklace:
+        necklace(cr, n);
+        break;
+    case Kind::Hat:
+        hat(cr, n);
+        break;
+    case Kind::Scarf:
+        scarf(cr, n);
+        break;
+    case Kind::Handbag:
+        handbag(cr, n);
+        break;
+    case Kind::Goggles:
+        goggles(cr, n);
+        break;
     case Kind::Shoes:
         for (double s : {-1.0, 1.0}) {
             shoe(cr, n, s);

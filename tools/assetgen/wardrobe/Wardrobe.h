@@ -13,16 +13,16 @@ enum class Kind { Dress, Hair, Earrings, Necklace, Hat, Scarf, Handbag, Goggles,
 /// What the game knows about a kind.
 struct KindInfo {
     Kind kind;
-    int first, last;        ///< item numbers
-    bool tinted;            ///< a room colours it, so it is drawn light
-    int panelWidth, panelHeight;   ///< its list pictures, pixels
+    int first, last;  ///< item numbers
+    bool tinted;  ///< a room colours it, so it is drawn light
+    int panelWidth, panelHeight;  ///< its list pictures, pixels
 };
 
 inline constexpr KindInfo kKinds[] = {
-    {Kind::Dress, 1, 5, true, 180, 300},   {Kind::Hair, 1, 5, true, 150, 200},
+    {Kind::Dress, 1, 5, true, 180, 300},     {Kind::Hair, 1, 5, true, 150, 200},
     {Kind::Earrings, 0, 5, false, 140, 160}, {Kind::Necklace, 0, 5, false, 100, 160},
-    {Kind::Hat, 0, 4, true, 136, 180},     {Kind::Scarf, 0, 5, true, 150, 200},
-    {Kind::Handbag, 0, 5, true, 150, 180}, {Kind::Goggles, 0, 5, false, 104, 170},
+    {Kind::Hat, 0, 4, true, 136, 180},       {Kind::Scarf, 0, 5, true, 150, 200},
+    {Kind::Handbag, 0, 5, true, 150, 180},   {Kind::Goggles, 0, 5, false, 104, 170},
     {Kind::Shoes, 1, 5, true, 160, 260},
 };
 

@@ -48,7 +48,7 @@ protected:
     Action() = default;
     ~Action() override = default;
 
-    Node* m_target = nullptr;          // not owning
+    Node* m_target = nullptr;  // not owning
     Node* m_originalTarget = nullptr;  // not owning
     int m_tag = kActionTagInvalid;
 };
@@ -85,7 +85,7 @@ protected:
     bool initWithDuration(float seconds);
 
     // Kept in double so that many small frame times add up without drift.
-    double m_elapsed = 0.0;    // seconds, 0..duration
+    double m_elapsed = 0.0;  // seconds, 0..duration
     double m_overshoot = 0.0;  // seconds past the end in the last step
     bool m_done = false;
 };

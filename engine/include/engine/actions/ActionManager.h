@@ -59,11 +59,11 @@ public:
 
 private:
     struct Element {
-        RefPtr<Node> target;                  // null while the record is free
+        RefPtr<Node> target;  // null while the record is free
         std::vector<RefPtr<Action>> actions;  // null marks one removed during update
-        size_t live = 0;               // non-null entries
+        size_t live = 0;  // non-null entries
         bool paused = false;
-        bool dirty = false;            // has null entries to compact
+        bool dirty = false;  // has null entries to compact
     };
 
     Element* find(const Node* target) const;
@@ -74,7 +74,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<Element>> m_elements;  // in the order targets got their first action
-    std::vector<std::unique_ptr<Element>> m_free;      // reusable records
+    std::vector<std::unique_ptr<Element>> m_free;  // reusable records
     std::unordered_map<const Node*, Element*> m_byTarget;
     std::vector<RefPtr<Node>> m_releasing;  // targets unhooked by compact, let go of at its end
     bool m_updating = false;

@@ -91,7 +91,7 @@ protected:
     RefPtr<Animation> m_animation;
     RefPtr<Texture2D> m_originalTexture;
     Rect m_originalRect;
-    long m_shown = -1;     // index of the frame on the sprite now, -1 before the first
+    long m_shown = -1;  // index of the frame on the sprite now, -1 before the first
     unsigned m_round = 0;  // rounds begun
 };
 

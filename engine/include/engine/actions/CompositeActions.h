@@ -58,7 +58,7 @@ public:
 protected:
     std::vector<RefPtr<FiniteTimeAction>> m_children;
     std::vector<double> m_ends;  // seconds from the start at which each child ends
-    size_t m_current = 0;        // the child now running (or next to start)
+    size_t m_current = 0;  // the child now running (or next to start)
     bool m_currentStarted = false;
 };
 

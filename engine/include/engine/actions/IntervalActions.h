@@ -54,7 +54,7 @@ public:
 protected:
     float m_end = 0.f;
     float m_start = 0.f;  // the start angle reduced into (-360, 360)
-    float m_turn = 0.f;   // the short way, in [-180, 180]
+    float m_turn = 0.f;  // the short way, in [-180, 180]
 };
 
 /// Turns the node by `degrees` (clockwise positive, may exceed a full turn).

@@ -45,7 +45,10 @@ struct BlendFunc {
 
     /// The default for textures with premultiplied alpha (every texture the engine loads).
     static constexpr BlendFunc alphaPremultiplied() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
-    static constexpr BlendFunc alphaNonPremultiplied() { return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc alphaNonPremultiplied()
+    {
+        return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
+    }
     static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
     static constexpr BlendFunc disable() { return {BlendFactor::One, BlendFactor::Zero}; }
 };

@@ -3,12 +3,12 @@
 // happened in ("ParticleSystemQuad::create: particle description \"sparks.plist\": file not found"), so
 // a line in a log or a trace leads to its code.
 //
-// | Kind                 | Examples                                               | Debug build       | Release build     |
-// |----------------------|--------------------------------------------------------|-------------------|-------------------|
-// | bad content          | a missing or broken file, a refused name, a number out | the line, then    | the same          |
-// | (`GK_ERROR`)         | of range in a data file, a machine without GL          | the fallback      |                   |
-// | programmer misuse    | a null child, a pop without a push, a second root      | the line, then an | the line, then    |
-// | (`GK_MISUSE`)        | scene: a call the engine's contract forbids            | assert            | the fallback      |
+// | Kind              | Examples                                          | Debug build       | Release build  |
+// |-------------------|---------------------------------------------------|-------------------|----------------|
+// | bad content       | a missing or broken file, a refused name, a       | the line, then    | the same       |
+// | (`GK_ERROR`)      | number out of range in a data file, no GL         | the fallback      |                |
+// | programmer misuse | a null child, a pop without a push, a second root | the line, then an | the line, then |
+// | (`GK_MISUSE`)     | scene: a call the engine's contract forbids       | assert            | the fallback   |
 //
 //   GK_ERROR(format, ...)                     the line; the code goes on with the fallback it chose
 //   GK_ERROR_RETURN(fallback, format, ...)    the line, then `return fallback;`
@@ -35,20 +35,20 @@ void reportFailure(const char* prettyFunction, const char* format, ...) __attrib
 
 #define GK_ERROR(...) ::gk::detail::reportFailure(__PRETTY_FUNCTION__, __VA_ARGS__)
 
-#define GK_ERROR_RETURN(fallback, ...) \
-    do {                               \
-        GK_ERROR(__VA_ARGS__);         \
-        return fallback;               \
+#define GK_ERROR_RETURN(fallback, ...)                                                                                 \
+    do {                                                                                                               \
+        GK_ERROR(__VA_ARGS__);                                                                                         \
+        return fallback;                                                                                               \
     } while (false)
 
-#define GK_MISUSE(...)                                                             \
-    do {                                                                           \
-        GK_ERROR(__VA_ARGS__);                                                     \
-        assert(!"programmer misuse: the error line above says which call broke"); \
+#define GK_MISUSE(...)                                                                                                 \
+    do {                                                                                                               \
+        GK_ERROR(__VA_ARGS__);                                                                                         \
+        assert(!"programmer misuse: the error line above says which call broke");                                      \
     } while (false)
 
-#define GK_MISUSE_RETURN(fallback, ...) \
-    do {                                \
-        GK_MISUSE(__VA_ARGS__);         \
-        return fallback;                \
+#define GK_MISUSE_RETURN(fallback, ...)                                                                                \
+    do {                                                                                                               \
+        GK_MISUSE(__VA_ARGS__);                                                                                        \
+        return fallback;                                                                                               \
     } while (false)

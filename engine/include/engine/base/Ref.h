@@ -19,7 +19,11 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     /// Adds one owning reference.
-    void retain() { assert(m_refCount > 0 && "retain on a destroyed object"); ++m_refCount; }
+    void retain()
+    {
+        assert(m_refCount > 0 && "retain on a destroyed object");
+        ++m_refCount;
+    }
     /// Drops one owning reference; the object is deleted when the last one goes.
     void release();
     /// Hands one reference to the current autorelease pool (released when the frame ends). Returns this.
@@ -42,17 +46,33 @@ public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     /// Takes a new reference to `p` (retains it).
-    RefPtr(T* p) : m_ptr(p) { if (m_ptr) m_ptr->retain(); }
+    RefPtr(T* p) : m_ptr(p)
+    {
+        if (m_ptr) m_ptr->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.m_ptr) {}
     RefPtr(RefPtr&& o) noexcept : m_ptr(std::exchange(o.m_ptr, nullptr)) {}
     template <class U>
-    RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
-    ~RefPtr() { if (m_ptr) m_ptr->release(); }
+    RefPtr(const RefPtr<U>& o) : RefPtr(o.get())
+    {}
+    ~RefPtr()
+    {
+        if (m_ptr) m_ptr->release();
+    }
 
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(m_ptr, o.m_ptr); return *this; }
+    RefPtr& operator=(RefPtr o) noexcept
+    {
+        std::swap(m_ptr, o.m_ptr);
+        return *this;
+    }
 
     /// Adopts an existing reference without retaining (for a freshly `new`ed object).
-    static RefPtr adopt(T* p) { RefPtr r; r.m_ptr = p; return r; }
+    static RefPtr adopt(T* p)
+    {
+        RefPtr r;
+        r.m_ptr = p;
+        return r;
+    }
 
     void reset() { RefPtr().swap(*this); }
     /// Gives up the reference without dropping it: the caller owns it now. Leaves this null.

@@ -41,7 +41,7 @@ public:
 private:
     struct Entry {
         KeypadDelegate* delegate = nullptr;  // null once removed during a dispatch
-        RefPtr<Ref> ref;                     // held while registered; may be null
+        RefPtr<Ref> ref;  // held while registered; may be null
     };
     template <class Fn>
     int dispatch(Fn fn);

@@ -88,11 +88,11 @@ private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Entry {
         TouchDelegate* delegate = nullptr;  // null once removed during a dispatch
-        RefPtr<Ref> ref;                    // the same object as a Ref, held while registered; may be null
+        RefPtr<Ref> ref;  // the same object as a Ref, held while registered; may be null
         int priority = 0;
-        uint64_t order = 0;                 // registration order, for ties
+        uint64_t order = 0;  // registration order, for ties
         bool swallows = false;
-        uint32_t claimed = 0;               // bit per touch slot claimed at began
+        uint32_t claimed = 0;  // bit per touch slot claimed at began
     };
 
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
@@ -106,7 +106,7 @@ private:
     std::vector<Entry> m_standard;
     std::vector<Entry> m_pendingTargeted;  // added during a dispatch
     std::vector<Entry> m_pendingStandard;
-    std::vector<Touch*> m_remaining;       // reused per event: touches left for standard delegates
+    std::vector<Touch*> m_remaining;  // reused per event: touches left for standard delegates
     uint64_t m_nextOrder = 0;
     int m_dispatchDepth = 0;
     bool m_needsCompact = false;

@@ -27,4 +27,4 @@ struct AppEntryPoints {
     const JavaContract* java;
 };
 
-} // namespace gk
+}  // namespace gk

@@ -21,9 +21,9 @@ static_assert(sizeof(PlanVertex) == 24, "PlanVertex is uploaded as it is");
 
 /// How a draw uses the depth buffer.
 enum class DepthUse : uint8_t {
-    None,         // no depth test
+    None,  // no depth test
     WriteOpaque,  // the opaque pass: depth test and write, blending off
-    TestBehind,   // the blended pass after it: depth test without writing
+    TestBehind,  // the blended pass after it: depth test without writing
 };
 
 /// One draw call: `quadCount` quads (two triangles each: bl, br, tl and tl, br, tr) from `firstQuad`.

@@ -60,9 +60,9 @@ struct PlanTarget {
 
 /// Switches for benchmarks, tests and backends; the defaults are what a device runs with.
 struct PlannerOptions {
-    bool batching = true;          // off: one draw call per quad
-    bool trim = true;              // cut quads to their pictures' visible bounds
-    bool occlusion = true;         // the opaque pass, where the target allows it
+    bool batching = true;  // off: one draw call per quad
+    bool trim = true;  // cut quads to their pictures' visible bounds
+    bool occlusion = true;  // the opaque pass, where the target allows it
     bool exactVisibility = false;  // leave out what a still screen hides (worth it on software rasterisers)
 };
 

@@ -15,11 +15,11 @@ namespace gk {
 
 /// How reading a file ended (`FileUtils::readRegularFile`).
 enum class FileReadStatus {
-    Read,        ///< the whole file is in the buffer
-    Missing,     ///< nothing at the path
+    Read,  ///< the whole file is in the buffer
+    Missing,  ///< nothing at the path
     NotRegular,  ///< a folder, a FIFO, a device (or a link to one): never opened for reading
-    TooLarge,    ///< larger than the caller's limit
-    Failed,      ///< open or read failed
+    TooLarge,  ///< larger than the caller's limit
+    Failed,  ///< open or read failed
 };
 
 /// What `readRegularFile` found: the status and, unless read, the reason for an error line.

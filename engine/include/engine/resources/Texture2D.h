@@ -47,8 +47,8 @@ public:
     /// Where a renderer backend holds this texture on the GPU.
     struct GpuRegistration {
         TextureGpuOwner* owner = nullptr;  // not owning; null while no backend holds it
-        uint32_t handle = 0;               // the owner's name for it
-        uint32_t version = 0;              // the contentVersion the GPU copy was made from
+        uint32_t handle = 0;  // the owner's name for it
+        uint32_t version = 0;  // the contentVersion the GPU copy was made from
     };
     [[nodiscard]] const GpuRegistration& getGpu() const { return m_gpu; }
     /// Registers the texture with `owner` under `handle`, holding the current pixels. An owner that held

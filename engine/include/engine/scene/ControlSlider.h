@@ -85,10 +85,10 @@ protected:
 private:
     void layout();
 
-    Sprite* m_track = nullptr;     // children, retained by this node
+    Sprite* m_track = nullptr;  // children, retained by this node
     Sprite* m_progress = nullptr;
     Sprite* m_thumb = nullptr;
-    Rect m_progressRect;           // full texture rectangle of the progress picture
+    Rect m_progressRect;  // full texture rectangle of the progress picture
     float m_minimum = 0.f;
     float m_maximum = 1.f;
     float m_value = 0.f;

@@ -107,8 +107,8 @@ private:
     void setNextScene();
     void dropUnshown(Scene& scene);
 
-    GLView* m_view = nullptr;          // not owned
-    Renderer* m_renderer = nullptr;    // not owned
+    GLView* m_view = nullptr;  // not owned
+    Renderer* m_renderer = nullptr;  // not owned
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_next;
     std::unique_ptr<Scheduler> m_scheduler;

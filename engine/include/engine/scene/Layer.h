@@ -16,7 +16,7 @@ namespace gk {
 /// How a layer registers for touches.
 enum class TouchMode {
     AllAtOnce,  ///< standard delegate: onTouchesBegan/Moved/Ended/Cancelled
-    OneByOne,   ///< targeted delegate: onTouchBegan (claim) / Moved / Ended / Cancelled
+    OneByOne,  ///< targeted delegate: onTouchBegan (claim) / Moved / Ended / Cancelled
 };
 
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {

@@ -84,8 +84,8 @@ private:
     void releaseTracking();
 
     bool m_enabled = true;
-    int m_trackedSlot = -1;            // touch slot being tracked, -1 when waiting
-    RefPtr<MenuItem> m_selectedItem;   // item shown selected during the tracked touch
+    int m_trackedSlot = -1;  // touch slot being tracked, -1 when waiting
+    RefPtr<MenuItem> m_selectedItem;  // item shown selected during the tracked touch
 };
 
 }  // namespace gk

@@ -72,8 +72,7 @@ private:
 class MenuItemSprite : public MenuItem {
 public:
     /// `selected` and `disabled` may be null (the normal picture stands in). Null when `normal` is.
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
-                                  MenuCallback callback = {});
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr, MenuCallback callback = {});
 
     /// Replaces a picture (the old one is removed); the content size follows the normal picture.
     void setNormalImage(Node* image);
@@ -102,7 +101,7 @@ private:
     void replaceImage(Node*& slot, Node* image, int z);
     void updateImagesVisibility();
 
-    Node* m_normal = nullptr;         // children, retained by this node
+    Node* m_normal = nullptr;  // children, retained by this node
     Node* m_selectedImage = nullptr;
     Node* m_disabled = nullptr;
 };
@@ -116,9 +115,9 @@ public:
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  const std::string& disabledFile, MenuCallback callback);
 
+    using MenuItemSprite::setDisabledImage;
     using MenuItemSprite::setNormalImage;
     using MenuItemSprite::setSelectedImage;
-    using MenuItemSprite::setDisabledImage;
     /// File forms: a missing file logs one error line and keeps the current picture.
     void setNormalImage(const std::string& file);
     void setSelectedImage(const std::string& file);

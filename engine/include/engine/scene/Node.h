@@ -227,7 +227,7 @@ private:
     mutable bool m_worldDirty = true;
     mutable bool m_inverseDirty = true;
 
-    Node* m_parent = nullptr;               // not owning: the parent owns this node
+    Node* m_parent = nullptr;  // not owning: the parent owns this node
     std::vector<RefPtr<Node>> m_children;
 
     friend class Director;

@@ -47,13 +47,13 @@ inline constexpr float kParticleStartSizeEqualToEndSize = -1.f;
 
 /// One live particle (read-only views for tests and dumps).
 struct Particle {
-    Vec2 pos;         // node space, relative to `origin`
-    Vec2 origin;      // where the emitter's origin stood in its parent's space at birth
-    Color4F color;    // 0..1 each
+    Vec2 pos;  // node space, relative to `origin`
+    Vec2 origin;  // where the emitter's origin stood in its parent's space at birth
+    Color4F color;  // 0..1 each
     Color4F deltaColor;  // per second
-    float size = 0.f;        // units
-    float deltaSize = 0.f;   // units per second
-    float rotation = 0.f;    // degrees, clockwise
+    float size = 0.f;  // units
+    float deltaSize = 0.f;  // units per second
+    float rotation = 0.f;  // degrees, clockwise
     float deltaRotation = 0.f;  // degrees per second
     float timeToLive = 0.f;  // seconds
     // gravity mode
@@ -61,7 +61,7 @@ struct Particle {
     float radialAccel = 0.f;
     float tangentialAccel = 0.f;
     // radius mode
-    float angle = 0.f;             // radians
+    float angle = 0.f;  // radians
     float degreesPerSecond = 0.f;  // radians per second (named as in the description)
     float radius = 0.f;
     float deltaRadius = 0.f;  // units per second
@@ -207,13 +207,13 @@ private:
     void initParticle(Particle& p, Vec2 origin);
 
     std::vector<Particle> m_particles;  // m_total slots, the first m_count live
-    std::vector<Quad> m_quads;          // m_total slots, filled by buildQuads
+    std::vector<Quad> m_quads;  // m_total slots, filled by buildQuads
     size_t m_count = 0;
     unsigned m_total = 0;
 
     bool m_active = true;
     bool m_autoRemove = false;
-    double m_elapsed = 0.0;      // seconds since emission started
+    double m_elapsed = 0.0;  // seconds since emission started
     double m_emitCounter = 0.0;  // seconds of emission owed
     float m_duration = kParticleDurationInfinity;
     float m_emissionRate = 0.f;  // particles per second

@@ -64,7 +64,7 @@ protected:
 private:
     Renderer* m_renderer = nullptr;  // not owned
     RefPtr<RenderTarget> m_target;
-    Sprite* m_sprite = nullptr;      // a child, retained by this node
+    Sprite* m_sprite = nullptr;  // a child, retained by this node
     bool m_drawing = false;
 };
 

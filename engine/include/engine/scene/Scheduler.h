@@ -1,7 +1,8 @@
 #pragma once
 // Timers of nodes. The director owns one and advances it once per frame, before the actions, and not
-// at all while it is paused; a timer that pauses the director ends that frame's round. A timer fires only while its node is running (in the running scene), so
-// timers pause when their node leaves the scene and their clock does not advance meanwhile.
+// at all while it is paused; a timer that pauses the director ends that frame's round. A timer fires only while its
+// node is running (in the running scene), so timers pause when their node leaves the scene and their clock does not
+// advance meanwhile.
 //
 // Timing: a timer's clock adds each frame's dt; a repeating timer fires once in a frame in which its
 // clock reaches the interval (interval 0: every frame), is passed the clock, and keeps the remainder; a
@@ -55,8 +56,8 @@ private:
         Node* target = nullptr;  // null once cancelled
         std::string key;
         TimerCallback callback;
-        double interval = 0.0;   // seconds
-        double elapsed = 0.0;    // seconds since it last fired
+        double interval = 0.0;  // seconds
+        double elapsed = 0.0;  // seconds since it last fired
         bool repeat = true;
     };
 

@@ -52,7 +52,7 @@ private:
     RefPtr<Texture2D> m_texture;
     BlendFunc m_blend = BlendFunc::alphaPremultiplied();
     size_t m_capacity = kDefaultCapacity;
-    std::vector<Quad> m_quads;       // reused every frame
+    std::vector<Quad> m_quads;  // reused every frame
     Texture2D* m_runTexture = nullptr;  // texture of the quads gathered so far
     BlendFunc m_runBlend;
 };

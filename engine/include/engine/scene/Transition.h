@@ -45,7 +45,7 @@ private:
     RefPtr<Scene> m_inScene;
     RefPtr<Scene> m_outScene;
     float m_duration = 0.f;  // seconds
-    float m_elapsed = 0.f;   // seconds
+    float m_elapsed = 0.f;  // seconds
     bool m_finished = false;
     bool m_outExited = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Drives the whole app in-process on a manual clock: the tests' and the headless host's way to run the
 // game. The Harness picks the backends a host would (a recording audio backend, a stand-in Java side
-// with every method the app's Java contract declares, a null or headless GL renderer, log / message-box / store / file observers), then offers the headless
-// host's script commands as calls and everything the app did as a trace.
+// with every method the app's Java contract declares, a null or headless GL renderer, log / message-box / store / file
+// observers), then offers the headless host's script commands as calls and everything the app did as a trace.
 //
 // Only one Harness may live at a time (the engine's singletons are process-wide); destroying it resets
 // those singletons, so tests can create many in sequence. The Harness knows no game code: it drives
@@ -29,7 +29,7 @@ class RecordingAudioBackend;
 
 /// Which renderer the app draws with.
 enum class HarnessRenderer {
-    Null,        ///< draws nothing; screenshots come out opaque black
+    Null,  ///< draws nothing; screenshots come out opaque black
     HeadlessGl,  ///< GLES 2.0 on a surfaceless EGL context; screenshots show the frame
 };
 

@@ -15,18 +15,32 @@ struct JavaContract;
 /// One parsed command.
 struct ScriptCommand {
     enum class Kind {
-        Launch, Wait, Frames, Down, Move, Up, Tap, Drag, Back, Background, Foreground, Surface, Java, Shot,
-        Dump, Seed,
+        Launch,
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        Back,
+        Background,
+        Foreground,
+        Surface,
+        Java,
+        Shot,
+        Dump,
+        Seed,
     };
     Kind kind = Kind::Launch;
-    int line = 0;              ///< 1-based line in the script
-    double number = 0;         ///< wait: seconds
-    int64_t count = 0;         ///< frames: N; drag: steps
-    uint64_t seed = 0;         ///< seed: N
-    float points[4] = {};      ///< touches: x, y (drag: x1, y1, x2, y2), canvas units
-    std::string name;          ///< java: the notification
-    std::string argument;      ///< java: its argument ("" when none)
-    std::string path;          ///< shot, dump: the file
+    int line = 0;  ///< 1-based line in the script
+    double number = 0;  ///< wait: seconds
+    int64_t count = 0;  ///< frames: N; drag: steps
+    uint64_t seed = 0;  ///< seed: N
+    float points[4] = {};  ///< touches: x, y (drag: x1, y1, x2, y2), canvas units
+    std::string name;  ///< java: the notification
+    std::string argument;  ///< java: its argument ("" when none)
+    std::string path;  ///< shot, dump: the file
 };
 
 /// A parsed script, or the first mistake in it.
