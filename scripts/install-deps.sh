@@ -10,6 +10,7 @@ packages=(
   espeak-ng lame libespeak-ng-dev libmp3lame-dev fonts-dejavu-core
   default-jdk-headless
   xvfb xauth
+  clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

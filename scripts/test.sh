@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the whole test suite: once as built (default preset) and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer (asan preset, which skips the benchmarks and shares the default build's
-# generated assets). Exits non-zero on the first failure.
+# generated assets), after a check that every C++ file is formatted. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 jobs=$(nproc)
 start=$SECONDS
 
