@@ -12,7 +12,7 @@
 #include <atomic>
 #include <thread>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "NativeHost.h"
 #include "engine/base/Log.h"
 #include "jni/JavaText.h"

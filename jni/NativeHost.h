@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "JavaContract.h"
+#include "shell/JavaContract.h"
 #include "jni/JavaAudioBackend.h"
 #include "jni/JavaMessageBox.h"
 #include "jni/PlatformLog.h"

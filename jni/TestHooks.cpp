@@ -13,9 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "GoogleAnalytics.h"
+#include "shell/GoogleAnalytics.h"
 #include "NativeHost.h"
-#include "demoClass.h"
+#include "shell/demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MessageBox.h"

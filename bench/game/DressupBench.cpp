@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "engine/testing/CountingAllocator.h"
-#include "SceneChange.h"
-#include "dressup.h"
+#include "shell/SceneChange.h"
+#include "dressup/dressup.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/testing/Harness.h"
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "AppEntry.h"
-#include "HelloWorld.h"
-#include "SceneChange.h"
-#include "viewselect.h"
+#include "shell/AppEntry.h"
+#include "front/HelloWorld.h"
+#include "shell/SceneChange.h"
+#include "front/viewselect.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"

@@ -7,15 +7,15 @@
 
 #include <memory>
 
-#include "AppEntry.h"
-#include "SceneChange.h"
+#include "shell/AppEntry.h"
+#include "shell/SceneChange.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/Harness.h"
-#include "makeup.h"
+#include "makeup/makeup.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <memory>
 #include <vector>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "engine/testing/CountingAllocator.h"
-#include "HairSalon.h"
-#include "HairSalonHairdo.h"
-#include "SceneChange.h"
+#include "salon/HairSalon.h"
+#include "salon/HairSalonHairdo.h"
+#include "shell/SceneChange.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"

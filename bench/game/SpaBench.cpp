@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "AppEntry.h"
-#include "SceneChange.h"
-#include "SpaView.h"
+#include "shell/AppEntry.h"
+#include "shell/SceneChange.h"
+#include "spa/SpaView.h"
 #include "gles/GlesRenderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "AppEntry.h"
-#include "JavaContract.h"
+#include "shell/AppEntry.h"
+#include "shell/JavaContract.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Script.h"

@@ -25,7 +25,7 @@
 #include <sstream>
 #include <string>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
 #include "gles/GlesRenderer.h"

@@ -24,7 +24,7 @@
 #include <string>
 #include <thread>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "Options.h"
 #include "engine/app/AppLifecycle.h"
 #include "engine/audio/AudioEngine.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "ParseWhole.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/testing/Harness.h"

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "ParseWhole.h"
-#include "GameScreens.h"
+#include "shell/GameScreens.h"
 #include "engine/platform/ProgramPaths.h"
 #include "engine/testing/Monkey.h"
 

@@ -2,7 +2,7 @@
 
 #include "AssetgenTestSupport.h"
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "engine/testing/Harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AppEntry.h"
+#include "shell/AppEntry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/testing/Harness.h"

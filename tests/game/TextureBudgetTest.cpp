@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "AppEntry.h"
-#include "JavaContract.h"
+#include "shell/AppEntry.h"
+#include "shell/JavaContract.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Script.h"
 

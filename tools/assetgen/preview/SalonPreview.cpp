@@ -5,7 +5,7 @@
 #include "preview/SceneCompositor.h"
 
 #include "core/FileIo.h"
-#include "HairSalonHairdo.h"
+#include "salon/HairSalonHairdo.h"
 #include "art/Draw.h"
 #include "salon/SalonLayout.h"
 

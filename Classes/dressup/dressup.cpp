@@ -1,0 +1,375 @@
+// The dress-up room's creation, in the order the room is put together, its navigation and sounds.
+
+#include "dressup/dressup.h"
+
+#include <cstdio>
+
+#include "shell/ActivityFrame.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/MenuPanel.h"
+#include "shell/SceneChange.h"
+#include "shell/ScreenFitting.h"
+#include "shell/SharedFurniture.h"
+#include "dressup/dressupTables.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/ControlSlider.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "front/viewselect.h"
+
+using namespace dressupTables;
+
+gk::ControlSlider* slider = nullptr;
+gk::ControlSlider* slider_hair = nullptr;
+gk::ControlSlider* slider_cap = nullptr;
+gk::ControlSlider* slider_scaff = nullptr;
+gk::ControlSlider* slider_handbag = nullptr;
+gk::ControlSlider* slider_shoues = nullptr;
+
+namespace {
+
+constexpr float kNavigationFactor = 0.6f;
+constexpr int kNavigationZ = 200;
+constexpr float kCategoryButtonFactor = 0.6f;
+constexpr float kCategoryButtonX = 715.f;
+constexpr int kArrowZ = 500;
+constexpr int kListZ = 150;
+constexpr int kSliderZ = 50;
+constexpr float kSliderFactor = 0.6f;
+constexpr float kEyeFactor = 0.92f;
+
+constexpr gk::Color3B kDefaultIris{50, 240, 255};
+constexpr gk::Color3B kDarkBrow{2, 2, 2};
+constexpr gk::Color3B kBrownBrow{197, 97, 20};
+constexpr gk::Color3B kPlainLips{255, 160, 160};
+
+// A sprite of `file` at `position`, scaled uniformly, added to `layer` at `z`; null when the picture is
+// missing.
+gk::Sprite* addSprite(gk::Node* layer, const std::string& file, gk::Vec2 position, float scale, int z = 0)
+{
+    gk::Sprite* sprite = gk::Sprite::create(file);
+    if (!sprite) {
+        return nullptr;
+    }
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    layer->addChild(sprite, z);
+    return sprite;
+}
+
+gk::Color3B colourOf(int r, int g, int b)
+{
+    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+}
+
+}  // namespace
+
+std::string dressupTables::familyPicture(const char* family, int tag)
+{
+    char name[128];
+    std::snprintf(name, sizeof name, family, tag);
+    return name;
+}
+
+gk::Scene* dressup::scene() { return sceneWithLayer<dressup>(); }
+
+dressup* dressup::create() { return createLayer(new dressup()); }
+
+dressup::~dressup()
+{
+    // The sliders die with the room: a later read must find no slider rather than a freed one. A newer
+    // room may already have put its own in the globals; those stay.
+    for (const ColourSpec& spec : kColours) {
+        if (*spec.control && (*spec.control)->getParent() == this) {
+            *spec.control = nullptr;
+        }
+    }
+}
+
+bool dressup::init()
+{
+    if (!gk::Layer::init()) {
+        return false;
+    }
+    hideHomePromotions();
+    GoogleAnalytics::sendScreen("Glimmerkin_Dressup");
+    setKeypadEnabled(true);
+    G_Level_Maintain = 1;
+    win_size = gk::Director::getInstance()->getWinSize();
+    const ScaleFactors factors = windowScaleFactors();
+    scale_x = factors.POSX;
+    scale_y = factors.POSY;
+    mean_scale = meanScale(scale_x, scale_y);
+    gk::AudioEngine::getInstance()->stopAllEffects();
+    setTouchEnabled(true);
+
+    gk::Sprite* background = addSprite(this, "background1_1.jpg", {win_size.width / 2, win_size.height / 2}, 1.f);
+    if (!background) {
+        return false;
+    }
+    background->setScaleX(scale_x);
+    background->setScaleY(1.45f * scale_y);
+    if (!createGirl()) {
+        return false;
+    }
+    const NavigationLayout navigation{
+        kNavigationFactor * mean_scale, kNavigationFactor * mean_scale, at(727, 1000), {}, kNavigationZ};
+    if (!addNavigationButtons(this, navigation, levelsMenu, nullptr)) {
+        return false;
+    }
+    if (!createCategoryButtons() || !createWornItems() || !createArrows()) {
+        return false;
+    }
+    item_backdrop = addSprite(this, "dressuppanel.png", {100 * scale_x, win_size.height / 2}, mean_scale);
+    if (!item_backdrop || !createLists()) {
+        return false;
+    }
+    applyEntryAudioRule();
+    if (!createSliders() || !createSnow()) {
+        return false;
+    }
+    hideHomePromotions();
+    squashLayer(this);
+    return true;
+}
+
+bool dressup::createGirl()
+{
+    const float eyes = kEyeFactor * mean_scale;
+    body = addSprite(this, "dressup_character.png", at(471, 507), mean_scale);
+    eyeWhites = body ? addSprite(this, "dressup_back-eye.png", at(447, 878), eyes) : nullptr;
+    iris = eyeWhites ? addSprite(this, "dressup_eye-colour.png", at(447, 878), eyes) : nullptr;
+    pupils = iris ? addSprite(this, "dressup_black-eye.png", at(447, 878), eyes) : nullptr;
+    browLeft = pupils ? addSprite(this, "dressup_eyebrow_left.png", at(423, 889), mean_scale) : nullptr;
+    browRight = browLeft ? addSprite(this, "dressup_eyebrow_right.png", at(470, 889), mean_scale) : nullptr;
+    lips = browRight ? addSprite(this, "dressup_lips.png", at(447, 842), mean_scale) : nullptr;
+    teeth = lips ? addSprite(this, "dressup_teeth.png", at(447, 842), mean_scale, 10) : nullptr;
+    lashesLeft = teeth ? addSprite(this, "dressup_eyelashnew_left.png", at(421, 878), mean_scale, 13) : nullptr;
+    lashesRight = lashesLeft ? addSprite(this, "dressup_eyelashnew_right.png", at(473, 878), mean_scale, 13) : nullptr;
+    if (!lashesRight) {
+        return false;
+    }
+
+    iris->setColor(chosen(var_eye_r, var_eye_g, var_eye_b) ? colourOf(var_eye_r, var_eye_g, var_eye_b) : kDefaultIris);
+    browLeft->setColor(kDarkBrow);
+    browRight->setColor(kDarkBrow);
+    if (noeyebrow == 1) {
+        browLeft->setColor(kBrownBrow);
+    } else if (noeyebrow == 2) {
+        if (chosen(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b)) {
+            browLeft->setColor(colourOf(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b));
+        }
+        if (chosen(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b)) {
+            browRight->setColor(colourOf(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b));
+        }
+    }
+    lips->setColor(kPlainLips);
+    lips->setVisible(true);
+    if (chosen(var_lipstick_r, var_lipstick_g, var_lipstick_b)) {
+        if (nolipstick == 1) {
+            lips->setOpacity(255);
+            lips->setColor(kPlainLips);
+        } else {
+            lips->setColor(colourOf(var_lipstick_r, var_lipstick_g, var_lipstick_b));
+            reorderChild(lips, 10);
+        }
+    }
+    const gk::Color3B lashes = chk_eyelash == 0 ? gk::Color3B{1, 1, 1} : gk::Color3B{0, 0, 0};
+    lashesLeft->setColor(lashes);
+    lashesRight->setColor(lashes);
+    return true;
+}
+
+bool dressup::createCategoryButtons()
+{
+    for (int list = 1; list <= kDressupListCount; ++list) {
+        const ListSpec& spec = kLists[list];
+        const float scale = kCategoryButtonFactor * mean_scale;
+        if (!addSingleButton(this, spec.button, gk::menuCallback(this, spec.open), scale, scale,
+                             at(kCategoryButtonX, spec.buttonY), 0, &categoryButtons[list])) {
+            return false;
+        }
+        if (spec.page == 2) {
+            categoryButtons[list]->setVisible(false);
+            categoryButtons[list]->setEnabled(false);
+        }
+    }
+    return true;
+}
+
+bool dressup::createWornItems()
+{
+    struct Worn {
+        int list;
+        int tag;
+        gk::Vec2 position;
+        int z;
+    };
+    // Shoes and handbag start afresh on every visit; the rest comes from the look.
+    const Worn order[] = {
+        {kListShoes, 1, {437, 215}, 0},
+        {kListDress, var_dress_pass, {469, 546}, 0},
+        {kListHair, var_hair_pass, {442, 778}, 13},
+        {kListEarring, var_earring_pass, {447, 852}, 14},
+        {kListHandbag, 0, {638, 490}, 0},
+        {kListHat, var_cap_pass, {455, 915}, 15},
+        {kListScarf, var_scaf_pass, {454, 730}, 0},
+        {kListNecklace, var_nackless_pass, {449, 767}, 0},
+        {kListGoggles, var_gogles_pass, {446, 874}, 0},
+    };
+    for (const Worn& item : order) {
+        worn[item.list] = addSprite(this, familyPicture(kLists[item.list].wornFamily, item.tag),
+                                    at(item.position.x, item.position.y), mean_scale, item.z);
+        if (!worn[item.list]) {
+            return false;
+        }
+    }
+    chosen_shoes = 1;
+    worn[kListDress]->setColor(chosenOrWhite(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b));
+    worn[kListHair]->setColor(chosenOrWhite(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b));
+    worn[kListHat]->setColor(chosenOrWhite(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b));
+    worn[kListScarf]->setColor(chosenOrWhite(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b));
+    return true;
+}
+
+bool dressup::createArrows()
+{
+    struct Arrow {
+        const char* image;
+        gk::Vec2 position;
+        void (dressup::*action)();
+        gk::MenuItemImage* dressup::*field;
+        bool shown;
+    };
+    const Arrow arrows[] = {
+        {"panel_down_button.png", {610, 120}, &dressup::panel_next_metohd, &dressup::pageDownArrow, true},
+        {"panel_up_button.png", {610, 720}, &dressup::panel_prev_metohd, &dressup::pageUpArrow, false},
+        {"panel_down_button.png", {250, 144}, &dressup::next_metohd, &dressup::listDownArrow, true},
+        {"panel_up_button.png", {250, 780}, &dressup::prev_metohd, &dressup::listUpArrow, false},
+    };
+    for (const Arrow& arrow : arrows) {
+        if (!addSingleButton(this, arrow.image, gk::menuCallback(this, arrow.action), mean_scale, mean_scale,
+                             at(arrow.position.x, arrow.position.y), kArrowZ, &(this->*arrow.field))) {
+            return false;
+        }
+        showArrow(this->*arrow.field, arrow.shown);
+    }
+    return true;
+}
+
+bool dressup::createLists()
+{
+    for (int list = 1; list <= kDressupListCount; ++list) {
+        const ListSpec& spec = kLists[list];
+        std::vector<gk::MenuItem*> items;
+        for (int tag = spec.firstTag; tag <= spec.lastTag; ++tag) {
+            const std::string picture = familyPicture(spec.panelFamily, tag);
+            gk::MenuItemImage* item =
+                gk::MenuItemImage::create(picture, picture, gk::menuCallback(this, spec.wearMethod));
+            if (!item) {
+                return false;
+            }
+            item->setTag(tag);
+            item->setScale(spec.itemScale * mean_scale);
+            listItems[list][tag] = item;
+            items.push_back(item);
+        }
+        MenuPanel* panel = MenuPanel::createWithArray(items);
+        if (!panel) {
+            return false;
+        }
+        panel->alignItemsVerticallyWithPadding(0);
+        const gk::Size item = items.front()->getContentSize();
+        panel->setContentSize({spec.a * item.width * scale_x, spec.b * item.height * scale_y});
+        panel->setPosition(list == kListDress ? at(spec.start.x, spec.start.y) : kParked);
+        addChild(panel, kListZ);
+        lists[list] = panel;
+    }
+    return true;
+}
+
+bool dressup::createSliders()
+{
+    for (const ColourSpec& spec : kColours) {
+        gk::ControlSlider* control =
+            gk::ControlSlider::create("sliderTrack.png", "sliderProgress.png", "sliderThumb.png");
+        if (!control) {
+            return false;
+        }
+        control->setMinimumValue(0);
+        control->setMaximumValue(255);
+        control->setValue(0);
+        control->setScale(kSliderFactor * mean_scale);
+        control->setRotation(-90);
+        control->setTag(1);
+        control->setPosition(spec.kind == kColourDress ? at(kSliderAt.x, kSliderAt.y) : kParked);
+        addChild(control, kSliderZ);
+        // Bound last: building the slider must not tint what the look state restored.
+        void (dressup::*callback)(gk::ControlSlider*) = spec.callback;
+        control->setValueChangedCallback([this, callback](gk::ControlSlider* sender) { (this->*callback)(sender); });
+        *spec.control = control;
+    }
+    return true;
+}
+
+bool dressup::createSnow()
+{
+    gk::ParticleSystemQuad* snow = gk::ParticleSystemQuad::create("snow_partical1.plist");
+    if (!snow) {
+        return false;
+    }
+    snow->setPosition({win_size.width / 2, 1050 * scale_y});
+    addChild(snow);
+    return true;
+}
+
+void dressup::method_golevelscreen() { replaceSceneWith(viewselect::scene()); }
+
+void dressup::btn_press_sound()
+{
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect("Tap Button.mp3");
+    audio->setEffectsVolume(1.0f);
+    audio->setBackgroundMusicVolume(0.5f);
+}
+
+void dressup::apply_makeup_sound()
+{
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect("DV_vocal_50.mp3");
+    audio->setEffectsVolume(1.0f);
+    audio->setBackgroundMusicVolume(0.5f);
+}
+
+void dressup::storeTouch(const std::vector<gk::Touch*>& touches)
+{
+    touchLocation = gk::Director::getInstance()->convertToGL(touches.front()->getLocationInView());
+}
+
+void dressup::onTouchesBegan(const std::vector<gk::Touch*>& touches)
+{
+    if (touches.empty()) return;
+    storeTouch(touches);
+}
+
+void dressup::onTouchesMoved(const std::vector<gk::Touch*>& touches)
+{
+    if (touches.empty()) return;
+    storeTouch(touches);
+}
+
+void dressup::onTouchesEnded(const std::vector<gk::Touch*>& touches)
+{
+    if (touches.empty()) return;
+    storeTouch(touches);
+    gk::log("--->  X : %2.0f  Y : %2.0f", static_cast<double>(touchLocation.x), static_cast<double>(touchLocation.y));
+}
+
+void dressup::keyBackClicked() { replaceSceneWith(viewselect::scene()); }

@@ -1,0 +1,188 @@
+// Putting items on in the dress-up room: each list's wear method, then the steps every pick shares
+// (the choice kept in the look, the new picture, the list's pulse and a burst of sparkles).
+
+#include "dressup/dressup.h"
+#include "dressup/dressupTables.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/ControlSlider.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+using namespace dressupTables;
+
+namespace {
+
+constexpr int kSparkleZ = 5000;
+constexpr float kSparkleSeconds = 0.5f;
+constexpr gk::Color3B kWhite{255, 255, 255};
+
+// Puts `control` back at its minimum; the slider tells its callback, which whitens its kind.
+void resetSlider(gk::ControlSlider* control)
+{
+    if (control) {
+        control->setValue(0);
+    }
+}
+
+void showSlider(gk::ControlSlider* control, bool shown)
+{
+    if (control) {
+        control->setVisible(shown);
+    }
+}
+
+void storeWhite(int* r, int* g, int* b) { *r = *g = *b = 255; }
+
+}  // namespace
+
+void dressup::change_dress(gk::MenuItem* item)
+{
+    showSlider(slider, true);
+    apply_makeup_sound();
+    tintWorn(kListDress, kWhite);
+    storeWhite(&var_color_pass_dress_r, &var_color_pass_dress_g, &var_color_pass_dress_b);
+    wear(kListDress, item->getTag());
+}
+
+void dressup::change_hair(gk::MenuItem* item)
+{
+    resetSlider(slider_hair);
+    showSlider(slider, true);
+    apply_makeup_sound();
+    tintWorn(kListHair, kWhite);
+    storeWhite(&var_color_pass_hair_r, &var_color_pass_hair_g, &var_color_pass_hair_b);
+    wear(kListHair, item->getTag());
+}
+
+void dressup::change_earring(gk::MenuItem* item)
+{
+    apply_makeup_sound();
+    resetSlider(slider);
+    wear(kListEarring, item->getTag());
+}
+
+void dressup::change_nackless(gk::MenuItem* item)
+{
+    apply_makeup_sound();
+    wear(kListNecklace, item->getTag());
+}
+
+void dressup::change_cap(gk::MenuItem* item)
+{
+    const int tag = item->getTag();
+    apply_makeup_sound();
+    resetSlider(slider_cap);
+    showSlider(slider_cap, tag != 0);
+    tintWorn(kListHat, kWhite);
+    storeWhite(&var_color_pass_cap_r, &var_color_pass_cap_g, &var_color_pass_cap_b);
+    wear(kListHat, tag);
+}
+
+void dressup::change_scarff(gk::MenuItem* item)
+{
+    const int tag = item->getTag();
+    resetSlider(slider_scaff);
+    showSlider(slider_scaff, tag != 0);
+    apply_makeup_sound();
+    tintWorn(kListScarf, kWhite);
+    storeWhite(&var_color_pass_scaff_r, &var_color_pass_scaff_g, &var_color_pass_scaff_b);
+    wear(kListScarf, tag);
+}
+
+void dressup::change_handbag(gk::MenuItem* item)
+{
+    const int tag = item->getTag();
+    resetSlider(slider_handbag);
+    apply_makeup_sound();
+    showSlider(slider_handbag, tag != 0);
+    tintWorn(kListHandbag, kWhite);
+    wear(kListHandbag, tag);
+}
+
+void dressup::change_gogles(gk::MenuItem* item)
+{
+    apply_makeup_sound();
+    resetSlider(slider);
+    wear(kListGoggles, item->getTag());
+}
+
+void dressup::change_shoues(gk::MenuItem* item)
+{
+    resetSlider(slider_shoues);
+    apply_makeup_sound();
+    storeWhite(&var_color_pass_shoues_r, &var_color_pass_shoues_g, &var_color_pass_shoues_b);
+    tintWorn(kListShoes, kWhite);
+    wear(kListShoes, item->getTag());
+}
+
+void dressup::wear(int list, int tag)
+{
+    switch (list) {
+    case kListDress:
+        var_dress_pass = tag;
+        break;
+    case kListHair:
+        var_hair_pass = tag;
+        break;
+    case kListEarring:
+        var_earring_pass = tag;
+        break;
+    case kListNecklace:
+        var_nackless_pass = tag;
+        break;
+    case kListHat:
+        var_cap_pass = tag;
+        break;
+    case kListScarf:
+        var_scaf_pass = tag;
+        break;
+    case kListHandbag:
+        var_handbag_pass = tag;
+        break;
+    case kListGoggles:
+        var_gogles_pass = tag;
+        break;
+    case kListShoes:
+        chosen_shoes = tag;
+        break;
+    default:
+        return;
+    }
+    worn[list]->setTexture(familyPicture(kLists[list].wornFamily, tag));
+    highlight(list, tag);
+    sparkle(list);
+}
+
+void dressup::highlight(int list, int tag)
+{
+    const ListSpec& spec = kLists[list];
+    for (int other = spec.firstTag; other <= spec.lastTag; ++other) {
+        gk::MenuItemImage* item = listItems[list][other];
+        if (other == tag) {
+            item->runAction(gk::Sequence::create(gk::ScaleTo::create(0.02f, 1.2f * mean_scale),
+                                                 gk::ScaleTo::create(0.02f, mean_scale), nullptr));
+        } else {
+            // A pulse still under way would otherwise leave it at its own scale.
+            item->stopAllActions();
+            item->setScale(mean_scale);
+        }
+    }
+}
+
+void dressup::sparkle(int list)
+{
+    gk::ParticleSystemQuad* burst = gk::ParticleSystemQuad::create("hair_star.plist");
+    if (!burst) {
+        return;
+    }
+    burst->setDuration(kSparkleSeconds);
+    const gk::Vec2 where = kLists[list].sparkleAt;
+    burst->setPosition(at(where.x, where.y));
+    // Once its last star has faded the burst leaves the room, so a long visit does not pile them up.
+    burst->setAutoRemoveOnFinish(true);
+    addChild(burst, kSparkleZ);
+}
+
+void dressup::tintWorn(int list, gk::Color3B colour) { worn[list]->setColor(colour); }

@@ -1,0 +1,261 @@
+// The makeup table's creation, in the order the scene is put together, and its navigation.
+
+#include "makeup/makeup.h"
+
+#include <cstdio>
+
+#include "shell/ActivityFrame.h"
+#include "shell/AppGlobals.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/SceneChange.h"
+#include "shell/ScreenFitting.h"
+#include "shell/SharedFurniture.h"
+#include "dressup/dressup.h"
+#include "makeup/makeupFamilies.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "front/viewselect.h"
+
+namespace {
+
+constexpr float kButtonFactor = 0.65f;
+constexpr int kButtonZ = 200;
+constexpr int kProductZ = 120;
+constexpr int kEyelashProductZ = 150;
+constexpr int kShelfZ = 100;
+constexpr gk::Vec2 kOffscreen{100000, 100000};  // raw units
+
+struct ProductFiles {
+    const char* colour;  // the part tinted with the chosen colour
+    const char* holder;
+};
+
+// By cosmetic, in the order the products are created: eyebrow pencil, lipstick, eyeliner, eyeshadow, blush.
+constexpr ProductFiles kProducts[kCosmeticCount] = {
+    {"lips-grayscale.png", "lipstick_bottom.png"},
+    {"eyebrow_grayscalestick.png", "eyebrow_grayscale_brush.png"},
+    {"panel_eyeshadow_grayscale_stickbottom.png", "panel_eyeshadow_grayscale_stick.png"},
+    {"eyeliner_grayscale_brush.png", "eyeliner_stick.png"},
+    {"panel_blush_stickbottom.png", "panel_blush_sticktop.png"},
+};
+constexpr MakeupCosmetic kProductOrder[] = {kEyebrow, kLipstick, kEyeliner, kEyeshadow, kBlush};
+// Which of each pair is created first.
+constexpr bool kHolderFirst[kCosmeticCount] = {true, false, true, true, false};
+
+bool isChosen(int r, int g, int b) { return r > 0 && g > 0 && b > 0; }
+
+gk::Color3B tintOrWhite(int r, int g, int b)
+{
+    if (!isChosen(r, g, b)) {
+        return gk::Color3B::white();
+    }
+    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+}
+
+}  // namespace
+
+gk::Scene* makeup::scene() { return sceneWithLayer<makeup>(); }
+
+makeup* makeup::create() { return createLayer(new makeup()); }
+
+bool makeup::init()
+{
+    if (!gk::Layer::init()) {
+        return false;
+    }
+    hideHomePromotions();
+    GoogleAnalytics::sendScreen("Glimmerkin_Makeup");
+
+    setKeypadEnabled(true);
+    current_category = kCategoryRow;
+    first_stroke_brow_left = 1;
+    first_stroke_brow_right = 1;
+    gk::AudioEngine::getInstance()->stopAllEffects();
+
+    win_size = gk::Director::getInstance()->getWinSize();
+    const ScaleFactors factors = windowScaleFactors();
+    scale_x = factors.POSX;
+    scale_y = factors.POSY;
+    setTouchEnabled(true);
+
+    const gk::Vec2 centre{win_size.width / 2, win_size.height / 2};
+    background = gk::Sprite::create("makeover-&-mmakeup_theme_background_ipad.png");
+    character = gk::Sprite::create("makeup_theme_character_ipad.png");
+    if (!background || !character) {
+        return false;
+    }
+    background->setPosition(centre);
+    background->setScaleX(scale_x);
+    background->setScaleY(scale_y * 1.25f);
+    addChild(background);
+    character->setPosition(centre);
+    character->setScale(meanScale());
+    addChild(character);
+
+    if (!createFace() || !createProducts() || !createArrows()) {
+        return false;
+    }
+    const NavigationLayout navigation{kButtonFactor * scale_x, kButtonFactor * scale_y,
+                                      gk::Vec2{80 * scale_x, 1000 * scale_y}, gk::Vec2{680 * scale_x, 1000 * scale_y},
+                                      kButtonZ};
+    if (!addNavigationButtons(this, navigation, levelsMenu, &nextMenu)) {
+        return false;
+    }
+    shelf = gk::Sprite::create("makeupshelf.png");
+    if (!shelf) {
+        return false;
+    }
+    shelf->setPosition({384 * scale_x, 60 * scale_y - 100});
+    shelf->setScaleX(meanScale());
+    shelf->setScaleY(meanScale() * 1.3f);
+    addChild(shelf, kShelfZ);
+    if (!createCategoryRow() || !createStrips() || !createOutfit()) {
+        return false;
+    }
+
+    set_opactiy_var();
+    applyEntryAudioRule();
+    hideHomePromotions();
+    squashLayer(this);
+    return true;
+}
+
+gk::Sprite* makeup::addSprite(const char* file, gk::Vec2 designPosition, float sx, float sy, int z)
+{
+    gk::Sprite* sprite = gk::Sprite::create(file);
+    if (!sprite) {
+        return nullptr;
+    }
+    sprite->setPosition({designPosition.x * scale_x, designPosition.y * scale_y});
+    sprite->setScaleX(sx);
+    sprite->setScaleY(sy);
+    addChild(sprite, z);
+    return sprite;
+}
+
+bool makeup::createProducts()
+{
+    for (MakeupCosmetic cosmetic : kProductOrder) {
+        gk::Sprite* colour = gk::Sprite::create(kProducts[cosmetic].colour);
+        gk::Sprite* holder = gk::Sprite::create(kProducts[cosmetic].holder);
+        if (!colour || !holder) {
+            return false;
+        }
+        gk::Sprite* const pair[2] = {kHolderFirst[cosmetic] ? holder : colour,
+                                     kHolderFirst[cosmetic] ? colour : holder};
+        for (gk::Sprite* part : pair) {
+            part->setPosition(kOffscreen);
+            part->setScaleX(scale_x);
+            part->setScaleY(scale_y);
+            addChild(part, kProductZ);
+        }
+        product_colour[cosmetic] = colour;
+        product_holder[cosmetic] = holder;
+    }
+
+    const float cheek = meanScale() * 0.7f;
+    cheek_left_hit_area = addSprite("Icon.png", {268, 432}, cheek, cheek);
+    cheek_right_hit_area = addSprite("Icon.png", {497, 441}, cheek, cheek);
+    eyelash_stick = gk::Sprite::create("eyelash_grayscale_stick.png");
+    eyelash_brush = gk::Sprite::create("eyelash_grayscale_brush.png");
+    if (!cheek_left_hit_area || !cheek_right_hit_area || !eyelash_stick || !eyelash_brush) {
+        return false;
+    }
+    cheek_left_hit_area->setVisible(false);
+    cheek_right_hit_area->setVisible(false);
+    for (gk::Sprite* part : {eyelash_stick, eyelash_brush}) {
+        part->setPosition(kOffscreen);
+        part->setScaleX(scale_x);
+        part->setScaleY(scale_y);
+        addChild(part, kEyelashProductZ);
+    }
+    return true;
+}
+
+bool makeup::createOutfit()
+{
+    struct Worn {
+        gk::Sprite* makeup::*field;
+        const char* family;
+        int index;
+        gk::Vec2 at;  // design units; (0, 0) for the window centre
+        int z;
+        gk::Color3B tint;
+    };
+    const Worn outfit[] = {
+        {&makeup::dress,
+         kDressFamily,
+         var_dress_pass,
+         {393, 217},
+         0,
+         tintOrWhite(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b)},
+        {&makeup::hair,
+         kHairFamily,
+         var_hair_pass,
+         {384, 515},
+         5,
+         tintOrWhite(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b)},
+        {&makeup::earring, kEarringFamily, var_earring_pass, {341, 508}, 6, gk::Color3B::white()},
+        {&makeup::necklace, kNecklaceFamily, var_nackless_pass, {}, 25, gk::Color3B::white()},
+        {&makeup::hat,
+         kHatFamily,
+         var_cap_pass,
+         {},
+         45,
+         tintOrWhite(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b)},
+        {&makeup::goggles, kGogglesFamily, var_gogles_pass, {345, 612}, 45, gk::Color3B::white()},
+        {&makeup::scarf,
+         kScarfFamily,
+         var_scaf_pass,
+         {},
+         45,
+         tintOrWhite(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b)},
+    };
+    for (const Worn& worn : outfit) {
+        char file[128];
+        std::snprintf(file, sizeof file, worn.family, worn.index);
+        gk::Sprite* sprite = gk::Sprite::create(file);
+        if (!sprite) {
+            return false;
+        }
+        const bool centred = worn.at.x == 0 && worn.at.y == 0;
+        sprite->setPosition(centred ? gk::Vec2{win_size.width / 2, win_size.height / 2}
+                                    : gk::Vec2{worn.at.x * scale_x, worn.at.y * scale_y});
+        sprite->setScaleX(scale_x);
+        sprite->setScaleY(scale_y);
+        sprite->setColor(worn.tint);
+        addChild(sprite, worn.z);
+        this->*worn.field = sprite;
+    }
+    return true;
+}
+
+void makeup::set_opactiy_var()
+{
+    for (int* flag : {&first_stroke_lips, &first_stroke_brow_left, &first_stroke_brow_right, &first_stroke_shadow_left,
+                      &first_stroke_shadow_right, &first_stroke_blush_left, &first_stroke_blush_right}) {
+        *flag = 1;
+    }
+}
+
+void makeup::method_golevelscreen() { replaceSceneWith(viewselect::scene()); }
+
+void makeup::gotonextscreen() { replaceSceneWith(dressup::scene()); }
+
+void makeup::btn_press_sound()
+{
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect("Tap Button.mp3");
+}
+
+void makeup::apply_makeup_sound()
+{
+    gk::AudioEngine* audio = gk::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect("DV_vocal_50.mp3");
+}
+
+void makeup::keyBackClicked() { replaceSceneWith(viewselect::scene()); }
