@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "../base/TestSupport.h"
 #include "RenderTestSupport.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTarget.h"
@@ -55,16 +59,42 @@ TEST(NullRenderer, countsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
     EXPECT_EQ(renderer.getDrawCallCount(), 0u);
 }
 
-TEST(NullRenderer, refusesTargetsOfNoSizeAndUnbalancedPops)
+TEST(NullRenderer, RefusesATargetOfNoSizeAndReadsItsFrameAsOpaqueBlack)
 {
     NullRenderer renderer;
+    test::LogCapture log;
     EXPECT_FALSE(renderer.createTarget(0, 4));
-    renderer.popTarget();  // logged, ignored
-    EXPECT_EQ(renderer.getTargetDepth(), 0u);
+    EXPECT_EQ(log.errors(),
+              std::vector<std::string>{"NullRenderer::createTarget: cannot make a render target of 0 x 4"});
     auto frame = renderer.readFramebuffer();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->getWidth(), 768);
     EXPECT_EQ(test::pixelAt(*frame, 0, 0).a, 255);
+}
+
+TEST(NullRenderer, APushWithoutATargetAndAPopWithoutAPushAreMisuseReportedAndIgnored)
+{
+    struct Case {
+        void (*misuse)(NullRenderer&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {[](NullRenderer& r) { r.pushTarget(nullptr); }, "NullRenderer::pushTarget: no target to push"},
+        {[](NullRenderer& r) { r.popTarget(); }, "NullRenderer::popTarget: a pop without a matching push"},
+    };
+    for (const Case& c : cases) {
+        NullRenderer renderer;
+#if defined(NDEBUG)
+        test::LogCapture log;
+        c.misuse(renderer);
+        EXPECT_EQ(log.errors(), std::vector<std::string>{c.line});
+        EXPECT_EQ(renderer.getTargetDepth(), 0u) << c.line;
+        EXPECT_EQ(renderer.getCounts().pushes + renderer.getCounts().pops, 0u) << c.line;
+#else
+        // A debug build stops at the misuse, after the line that names it.
+        EXPECT_DEATH(c.misuse(renderer), c.line);
+#endif
+    }
 }
 
 }  // namespace

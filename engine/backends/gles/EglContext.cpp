@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "engine/base/Log.h"
+#include "engine/base/Fail.h"
 
 namespace gk {
 namespace {
@@ -18,25 +18,24 @@ EGLDisplay surfacelessDisplay()
     static EGLDisplay display = [] {
         const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
         if (!clientExtensions || !std::strstr(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-            logError("headless GL: EGL has no surfaceless platform (EGL_MESA_platform_surfaceless missing)");
+            GK_ERROR("EGL has no surfaceless platform (EGL_MESA_platform_surfaceless missing)");
             return EGL_NO_DISPLAY;
         }
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (!getPlatformDisplay) {
-            logError("headless GL: eglGetPlatformDisplayEXT is not available");
+            GK_ERROR("eglGetPlatformDisplayEXT is not available");
             return EGL_NO_DISPLAY;
         }
         EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (d == EGL_NO_DISPLAY) {
-            logError("headless GL: no surfaceless EGL display (eglGetPlatformDisplayEXT failed, 0x%x)",
+            GK_ERROR("no surfaceless EGL display (eglGetPlatformDisplayEXT failed, 0x%x)",
                      static_cast<unsigned>(eglGetError()));
             return EGL_NO_DISPLAY;
         }
         EGLint major = 0, minor = 0;
         if (!eglInitialize(d, &major, &minor)) {
-            logError("headless GL: eglInitialize failed on the surfaceless display (0x%x)",
-                     static_cast<unsigned>(eglGetError()));
+            GK_ERROR("eglInitialize failed on the surfaceless display (0x%x)", static_cast<unsigned>(eglGetError()));
             return EGL_NO_DISPLAY;
         }
         return d;
@@ -51,7 +50,7 @@ std::unique_ptr<EglContext> EglContext::create()
     EGLDisplay display = surfacelessDisplay();
     if (display == EGL_NO_DISPLAY) return nullptr;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
-        logError("headless GL: eglBindAPI(EGL_OPENGL_ES_API) failed (0x%x)", static_cast<unsigned>(eglGetError()));
+        GK_ERROR("eglBindAPI(EGL_OPENGL_ES_API) failed (0x%x)", static_cast<unsigned>(eglGetError()));
         return nullptr;
     }
     // The surfaceless platform offers pbuffer configs only (there are no windows).
@@ -71,7 +70,7 @@ std::unique_ptr<EglContext> EglContext::create()
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) {
-        logError("headless GL: no EGL config for OpenGL ES 2.0 with 8-bit RGBA");
+        GK_ERROR("no EGL config for OpenGL ES 2.0 with 8-bit RGBA");
         return nullptr;
     }
     std::unique_ptr<EglContext> context(new EglContext());
@@ -86,7 +85,7 @@ bool EglContext::makeContext()
     const EGLint contextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLContext context = eglCreateContext(m_display, static_cast<EGLConfig>(m_config), EGL_NO_CONTEXT, contextAttribs);
     if (context == EGL_NO_CONTEXT) {
-        logError("headless GL: eglCreateContext for OpenGL ES 2.0 failed (0x%x)", static_cast<unsigned>(eglGetError()));
+        GK_ERROR("eglCreateContext for OpenGL ES 2.0 failed (0x%x)", static_cast<unsigned>(eglGetError()));
         return false;
     }
     m_context = context;
@@ -106,7 +105,7 @@ bool EglContext::makeCurrent()
 {
     // Surfaceless: no draw or read surface; everything is drawn into framebuffer objects.
     if (!eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(m_context))) {
-        logError("headless GL: eglMakeCurrent without a surface failed (0x%x)", static_cast<unsigned>(eglGetError()));
+        GK_ERROR("eglMakeCurrent without a surface failed (0x%x)", static_cast<unsigned>(eglGetError()));
         return false;
     }
     return true;

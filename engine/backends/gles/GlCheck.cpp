@@ -1,6 +1,6 @@
 #include "gles/GlCheck.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Fail.h"
 
 namespace gk::gl {
 
@@ -11,7 +11,7 @@ bool checkErrors(const char* where)
     for (int i = 0; i < 8; ++i) {
         const GLenum error = glGetError();
         if (error == GL_NO_ERROR) break;
-        logError("GL error 0x%04x in %s", static_cast<unsigned>(error), where);
+        GK_ERROR("GL error 0x%04x in %s", static_cast<unsigned>(error), where);
         clean = false;
     }
     return clean;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/render/FramePlanner.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Image.h"
@@ -152,7 +152,7 @@ bool GlesRenderer::Impl::makeFrameBuffer()
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
     frameHasDepth = true;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        logError("renderer: the offscreen frame of %d x %d is not a complete framebuffer", surfaceWidth, surfaceHeight);
+        GK_ERROR("the offscreen frame of %d x %d is not a complete framebuffer", surfaceWidth, surfaceHeight);
         return false;
     }
     glClearColor(0.f, 0.f, 0.f, 1.f);
@@ -187,9 +187,8 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
     target.generation = generation;
     textures.adoptTarget(target.getTexture(), name);
     if (!complete) {
-        logError("renderer: a render target of %d x %d is not a complete framebuffer", target.getWidth(),
-                 target.getHeight());
-        return false;
+        GK_ERROR_RETURN(false, "a render target of %d x %d is not a complete framebuffer", target.getWidth(),
+                        target.getHeight());
     }
     return true;
 }
@@ -220,7 +219,7 @@ void GlesRenderer::Impl::forgetTarget(GlesRenderTarget* target)
     targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
     const auto pushed = std::find(stack.begin(), stack.end(), target);
     if (pushed != stack.end()) {
-        logError("renderer: a render target was destroyed while drawing into it");
+        GK_MISUSE("a render target was destroyed while drawing into it");
         stack.erase(pushed, stack.end());
         bindCurrent();
     }
@@ -323,10 +322,7 @@ std::unique_ptr<GlesRenderer> GlesRenderer::createHeadless(int width, int height
 
 std::unique_ptr<GlesRenderer> GlesRenderer::createForCurrentContext(int width, int height, GlesOptions options)
 {
-    if (!glGetString(GL_VERSION)) {
-        logError("renderer: no OpenGL ES context is current on this thread");
-        return nullptr;
-    }
+    if (!glGetString(GL_VERSION)) GK_ERROR_RETURN(nullptr, "no OpenGL ES context is current on this thread");
     auto impl = makeImpl(width, height, options);
     Impl* raw = impl.get();
     std::unique_ptr<GlesRenderer> renderer(new GlesRenderer(std::move(impl)));
@@ -339,7 +335,7 @@ void GlesRenderer::beginFrame(Size canvas)
     Impl& m = *m_impl;
     m.flush();
     if (!m.stack.empty()) {
-        logError("renderer: a frame began while %zu render target(s) were still being drawn into", m.stack.size());
+        GK_MISUSE("a frame began while %zu render target(s) were still being drawn into", m.stack.size());
         m.stack.clear();
     }
     m.frameCanvas = canvas;
@@ -377,18 +373,14 @@ RefPtr<RenderTarget> GlesRenderer::createTarget(int width, int height)
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
-        logError("renderer: cannot make a render target of %d x %d (sides 1..%d)", width, height,
-                 static_cast<int>(maxSize));
-        return nullptr;
+        GK_ERROR_RETURN(nullptr, "cannot make a render target of %d x %d (sides 1..%d)", width, height,
+                        static_cast<int>(maxSize));
     }
     m.flush();
     Image* image = Image::createWithPixels(
         width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0));
     Texture2D* texture = Texture2D::createWithImage(image, {});
-    if (!texture) {
-        logError("renderer: cannot make the texture of a %d x %d render target", width, height);
-        return nullptr;
-    }
+    if (!texture) GK_ERROR_RETURN(nullptr, "cannot make the texture of a %d x %d render target", width, height);
     auto target = RefPtr<GlesRenderTarget>::adopt(new GlesRenderTarget(this, &m, width, height, texture));
     m.targets.push_back(target.get());
     const bool ok = m.makeTargetObjects(*target, nullptr);
@@ -401,10 +393,7 @@ void GlesRenderer::pushTarget(RenderTarget* target)
 {
     Impl& m = *m_impl;
     auto* gles = static_cast<GlesRenderTarget*>(target);
-    if (!target || target->getRenderer() != this) {
-        logError("renderer: pushTarget with a target of another renderer (or none)");
-        return;
-    }
+    if (!target || target->getRenderer() != this) GK_MISUSE_RETURN(void(), "a target of another renderer (or none)");
     m.flush();
     std::vector<uint8_t>().swap(gles->saved());  // drawing makes a background copy stale
     m.stack.push_back(gles);
@@ -414,10 +403,7 @@ void GlesRenderer::pushTarget(RenderTarget* target)
 void GlesRenderer::popTarget()
 {
     Impl& m = *m_impl;
-    if (m.stack.empty()) {
-        logError("renderer: popTarget without a matching pushTarget");
-        return;
-    }
+    if (m.stack.empty()) GK_MISUSE_RETURN(void(), "a pop without a matching push");
     m.flush();
     m.stack.pop_back();
     m.bindCurrent();
@@ -510,7 +496,7 @@ void GlesRenderer::recreateContext()
     m.textures.abandon();
     m.frameFbo = m.frameTexture = m.frameDepth = 0;
     for (GlesRenderTarget* target : m.targets) target->fbo = 0;
-    if (!m.setUp()) logError("renderer: the re-created GL context could not be set up");
+    if (!m.setUp()) GK_ERROR("the re-created GL context could not be set up");
 }
 
 uint32_t GlesRenderer::getDrawCallCount() const { return m_impl->stats.drawCalls; }

@@ -1,6 +1,6 @@
 #include "gles/QuadProgram.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Fail.h"
 #include "gles/GlCheck.h"
 
 namespace gk {
@@ -33,10 +33,7 @@ void main() {
 GLuint compile(GLenum type, const char* source)
 {
     const GLuint shader = glCreateShader(type);
-    if (shader == 0) {
-        logError("renderer: glCreateShader failed (no current GL context?)");
-        return 0;
-    }
+    if (shader == 0) GK_ERROR_RETURN(0u, "glCreateShader failed (no current GL context?)");
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -44,7 +41,7 @@ GLuint compile(GLenum type, const char* source)
     if (ok != GL_TRUE) {
         char info[1024] = {};
         glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        logError("renderer: %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+        GK_ERROR("%s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
         glDeleteShader(shader);
         return 0;
     }
@@ -75,7 +72,7 @@ bool QuadProgram::build()
     if (ok != GL_TRUE) {
         char info[1024] = {};
         glGetProgramInfoLog(m_program, sizeof info, nullptr, info);
-        logError("renderer: quad program does not link: %s", info);
+        GK_ERROR("the quad program does not link: %s", info);
         glDeleteProgram(m_program);
         m_program = 0;
         return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/Log.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "gles/GlCheck.h"

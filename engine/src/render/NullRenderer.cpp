@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -70,10 +70,7 @@ void NullRenderer::setColorMask(ColorMask mask)
 
 RefPtr<RenderTarget> NullRenderer::createTarget(int width, int height)
 {
-    if (width <= 0 || height <= 0) {
-        logError("renderer: cannot make a render target of %d x %d", width, height);
-        return nullptr;
-    }
+    if (width <= 0 || height <= 0) GK_ERROR_RETURN(nullptr, "cannot make a render target of %d x %d", width, height);
     Texture2D* texture = Texture2D::createWithImage(transparentImage(width, height).get(), {});
     if (!texture) return nullptr;
     ++m_counts.targetsCreated;
@@ -83,10 +80,7 @@ RefPtr<RenderTarget> NullRenderer::createTarget(int width, int height)
 
 void NullRenderer::pushTarget(RenderTarget* target)
 {
-    if (!target) {
-        logError("renderer: pushTarget without a target");
-        return;
-    }
+    if (!target) GK_MISUSE_RETURN(void(), "no target to push");
     flush();
     ++m_counts.pushes;
     ++m_depth;
@@ -94,10 +88,7 @@ void NullRenderer::pushTarget(RenderTarget* target)
 
 void NullRenderer::popTarget()
 {
-    if (m_depth == 0) {
-        logError("renderer: popTarget without a matching pushTarget");
-        return;
-    }
+    if (m_depth == 0) GK_MISUSE_RETURN(void(), "a pop without a matching push");
     flush();
     ++m_counts.pops;
     --m_depth;

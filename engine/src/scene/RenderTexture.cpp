@@ -1,6 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Fail.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -12,10 +12,7 @@ namespace gk {
 RenderTexture* RenderTexture::create(int width, int height)
 {
     Renderer* renderer = Director::getInstance()->getRenderer();
-    if (!renderer) {
-        logError("render texture %d x %d: the director has no renderer", width, height);
-        return nullptr;
-    }
+    if (!renderer) GK_ERROR_RETURN(nullptr, "%d x %d: the director has no renderer", width, height);
     return create(*renderer, width, height);
 }
 
@@ -50,10 +47,7 @@ RenderTexture::~RenderTexture()
 
 void RenderTexture::begin()
 {
-    if (m_drawing) {
-        logError("render texture: begin() while already drawing into it");
-        return;
-    }
+    if (m_drawing) GK_MISUSE_RETURN(void(), "begin() while already drawing into it");
     m_renderer->pushTarget(m_target.get());
     m_drawing = true;
 }
@@ -76,10 +70,7 @@ void RenderTexture::clear(float r, float g, float b, float a)
 
 void RenderTexture::end()
 {
-    if (!m_drawing) {
-        logError("render texture: end() without begin()");
-        return;
-    }
+    if (!m_drawing) GK_MISUSE_RETURN(void(), "end() without begin()");
     m_renderer->popTarget();
     m_drawing = false;
 }
@@ -90,10 +81,7 @@ bool RenderTexture::saveToFile(const std::string& name) const
 {
     const std::string path = FileUtils::getInstance()->getWritablePath() + name;
     RefPtr<Image> image = newImage();
-    if (!image) {
-        logError("render texture: cannot read its pixels to save \"%s\"", path.c_str());
-        return false;
-    }
+    if (!image) GK_ERROR_RETURN(false, "cannot read its pixels to save \"%s\"", path.c_str());
     return image->saveToPng(path);
 }
 

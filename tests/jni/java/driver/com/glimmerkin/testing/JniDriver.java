@@ -415,7 +415,7 @@ public final class JniDriver {
             gl(() -> EngineRenderer.onSurfaceCreated(WIDTH, HEIGHT));
             frames(2);
         });
-        checkEqual(List.of("E||renderer: no OpenGL ES context is current on this thread"),
+        checkEqual(List.of("E||GlesRenderer::createForCurrentContext: no OpenGL ES context is current on this thread"),
                    launch.log.stream().filter(l -> l.startsWith("E|")).toList(),
                    "without a GL context the launch logs one error line, about the context");
         checkEqual("SplashActivity", launch.scene, "without a GL context the game still launches");
