@@ -28,7 +28,15 @@ function(gk_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE gk_warnings ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+  if(EMSCRIPTEN)
+    gk_web_node_program(${name})
+    target_link_libraries(${name} PRIVATE gk_web_nlohmann_json)
+  endif()
+  set(filter)
+  if(EMSCRIPTEN)
+    set(filter TEST_FILTER ${GK_WEB_TEST_FILTER})
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60 ${filter}
                        PROPERTIES ENVIRONMENT "GK_ASSET_DIR=${GK_ASSET_DIR}")
   # The source tree for fixtures, as a compile-time constant (an ENVIRONMENT list would be split).
   target_compile_definitions(${name} PRIVATE GK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. Safe to run again.
+# With --web also what the browser build needs: emscripten, the tools that unpack Debian's source
+# packages of the C libraries it builds for wasm, and headless Chromium with a DevTools client for the
+# page test.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -12,6 +15,9 @@ packages=(
   xvfb xauth
   clang-format-14
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev chromium python3-websocket)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

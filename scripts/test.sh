@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the whole test suite: once as built (default preset) and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (asan preset, which skips the benchmarks and shares the default build's
-# generated assets), after a check that every C++ file is formatted. Exits non-zero on the first failure.
+# Runs the whole test suite: once as built (default preset), then the web build (web preset: the suites
+# that draw nothing, under node), and once under AddressSanitizer and UndefinedBehaviorSanitizer (asan
+# preset, which skips the benchmarks and shares the default build's generated assets), after a check
+# that every C++ file is formatted. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --web
 scripts/check-format.sh
 jobs=$(nproc)
 start=$SECONDS
@@ -14,9 +15,15 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
+echo "== web build"
+scripts/build-web-deps.sh
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
+
 echo "== asan build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "== all tests passed in both builds ($((SECONDS - start)) s)"
+echo "== all tests passed in the three builds ($((SECONDS - start)) s)"

@@ -32,6 +32,9 @@ long long heapBytes()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(__EMSCRIPTEN__)
+    const struct mallinfo info = ::mallinfo();  // mallinfo2 is glibc's; the web's dlmalloc has the first form
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 #else
     // In use from the arenas plus the blocks large enough to have their own mapping.
     const struct mallinfo2 info = ::mallinfo2();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/FloatChars.h"
+
 namespace gk::json {
 
 namespace {
@@ -96,7 +98,7 @@ static void appendReal(std::string& out, T value)
         return;
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = gk::toChars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
@@ -107,9 +109,9 @@ double widen(float value)
 {
     if (!std::isfinite(value)) return static_cast<double>(value);
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto written = gk::toChars(buffer, buffer + sizeof buffer, value);
     double result = 0;
-    std::from_chars(buffer, written.ptr, result);
+    gk::fromChars(buffer, written.ptr, result);
     return result;
 }
 

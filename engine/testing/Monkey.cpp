@@ -406,10 +406,11 @@ private:
         for (const MonkeyScreen& screen : m_screens) {
             m_report.framesOnScreen.emplace_back(screen.name, m_framesOn[screen.name]);
         }
-        for (const auto& [name, frames] : m_framesOn) {
+        for (const auto& entry : m_framesOn) {  // a pair, not a structured binding: clang 14 cannot capture one
+            const std::string& name = entry.first;
             const bool listed =
                 std::any_of(m_screens.begin(), m_screens.end(), [&](const MonkeyScreen& s) { return name == s.name; });
-            if (!listed) m_report.framesOnScreen.emplace_back(name, frames);
+            if (!listed) m_report.framesOnScreen.emplace_back(name, entry.second);
         }
         m_report.errorLines.assign(m_errors.begin(), m_errors.end());
         judge();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/base/FloatChars.h"
 #include "engine/platform/JavaContract.h"
 #include "engine/testing/Harness.h"
 
@@ -56,7 +57,7 @@ NumberRead parseReal(std::string_view word, double& out)
     const char* first = word.data();
     const char* last = word.data() + word.size();
     if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
-    const auto result = std::from_chars(first, last, out);
+    const auto result = gk::fromChars(first, last, out);
     if (result.ptr != last) return NumberRead::Bad;
     if (result.ec == std::errc::result_out_of_range) {
         // Too small to hold is as good as zero; too large is a mistake the range check names.

@@ -21,6 +21,7 @@ TEST(Random, TheLrand48StreamMatchesTheCLibraryAfterSeedingWithTheSameValue)
     }
 }
 
+#if GTEST_HAS_DEATH_TEST  // the web build has no death tests to start a fresh copy with
 bool unseededStreamsAgree()
 {
     for (int i = 0; i < 1000; ++i)
@@ -35,6 +36,7 @@ TEST(Random, BeforeAnySeedTheLrand48StreamMatchesTheCLibrarysUnseededStart)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(unseededStreamsAgree() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
+#endif
 
 TEST(Random, TheSameSeedRepeatsEveryStreamAndAnotherSeedDoesNot)
 {

@@ -140,6 +140,7 @@ TEST_F(MonkeyTest, MemoryThatGrowsEveryFrameFailsTheRun)
     EXPECT_NE(report.failures[0].find("memory grew by"), std::string::npos) << report.failures[0];
 }
 
+#if GTEST_HAS_DEATH_TEST
 TEST_F(MonkeyTest, AFrameThatNeverEndsAbortsTheProcessNamingTheScreenAndTheSeed)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -149,5 +150,6 @@ TEST_F(MonkeyTest, AFrameThatNeverEndsAbortsTheProcessNamingTheScreenAndTheSeed)
     EXPECT_DEATH(gk::runMonkey(probe::probeEntryPoints(), screens, o),
                  "monkey: hang: frame [0-9]+ on Hanging .*\\(seed 9\\)");
 }
+#endif
 
 }  // namespace

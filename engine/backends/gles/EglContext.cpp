@@ -27,7 +27,9 @@ EGLDisplay surfacelessDisplay()
             GK_ERROR("eglGetPlatformDisplayEXT is not available");
             return EGL_NO_DISPLAY;
         }
-        EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        // The surfaceless platform takes the default (null) native display; EGL_DEFAULT_DISPLAY is an int
+        // in emscripten's headers, which the web build compiles this file with.
+        EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
         if (d == EGL_NO_DISPLAY) {
             GK_ERROR("no surfaceless EGL display (eglGetPlatformDisplayEXT failed, 0x%x)",
                      static_cast<unsigned>(eglGetError()));

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/base/FloatChars.h"
+
 namespace gk {
 
 namespace {
@@ -183,7 +185,7 @@ std::string Value::asString() const
     }
     case Type::Real: {
         // Shortest text that reads back as the same double.
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, m_real);
+        auto result = gk::toChars(buffer, buffer + sizeof buffer, m_real);
         return std::string(buffer, result.ptr);
     }
     case Type::String:
