@@ -8,6 +8,7 @@ void buildCatalog(Registry& registry) {
     addSelectAssets(registry);
     addButtonAssets(registry);
     addSparkleAssets(registry);
+    addShelfAssets(registry);
     addEffectSounds(registry);
     addMusic(registry);
     addSalonGirlAssets(registry);

@@ -11,6 +11,7 @@ void addHomeAssets(Registry& registry);  ///< front/Home.cpp
 void addSelectAssets(Registry& registry);  ///< front/Select.cpp
 void addButtonAssets(Registry& registry);  ///< shared/Buttons.cpp
 void addSparkleAssets(Registry& registry);  ///< shared/Sparkles.cpp
+void addShelfAssets(Registry& registry);  ///< shared/Shelf.cpp
 void addEffectSounds(Registry& registry);  ///< shared/Effects.cpp
 void addMusic(Registry& registry);  ///< shared/Music.cpp
 void addSalonGirlAssets(Registry& registry);  ///< salon/Girl.cpp

@@ -1,7 +1,7 @@
 // The makeup table's room: the wall with its vanity mirror and fairy lights behind the girl, the app's
 // icon (whose box is also where the lips and cheeks listen for the products), and the sparkle that plays
-// when an accessory goes on. The shelf the products stand on is the hair salon's counter board, the same
-// picture in both rooms (salon/Room.cpp).
+// when an accessory goes on. The shelf the products stand on is shared with the hair salon
+// (shared/Shelf.cpp).
 //
 // The background is shown at the centre scaled (1, 1.25) in the squashed layer: it is drawn as it is seen
 // and squeezed into its picture.

@@ -1,11 +1,9 @@
 // The salon room: the wall behind the girl with a big mirror ringed by bulbs, a snowy window, a shelf of
-// bottles and a garland of lights; the pink and gold shelf board the tools stand on (shared with the
-// makeup table); and the two shelf arrows.
+// bottles and a garland of lights; and the two shelf arrows. The board the tools stand on is shared with
+// the makeup table (shared/Shelf.cpp).
 //
 // The background is shown at the canvas centre with vertical scale 1.25 inside the 0.85 squash, so the
-// picture is 964 pixels tall and covers the canvas. The board is shown at (384, 90 - 200) with vertical
-// scale 1.45 in the salon (its top edge about 200 points above the screen's bottom) and at (384, -40)
-// with scale 1.3 at the makeup table; it is drawn for the salon, its details near its top edge.
+// picture is 964 pixels tall and covers the canvas.
 
 #include "Catalog.h"
 #include "art/Buttons.h"
@@ -26,8 +24,6 @@ using salon::kPi;
 namespace {
 
 constexpr int kBgHeight = 964;  // 964 * 1.25 * 0.85 = 1024
-constexpr int kBoardHeight = 360;
-constexpr double kBoardStretch = 1.45;
 constexpr Rgb kWall{1.0, 0.88, 0.92};
 constexpr Rgb kWallStripe{1.0, 0.93, 0.95};
 
@@ -221,62 +217,6 @@ void drawBackground(cairo_t* cr, double w, double h) {
     garland(cr);
 }
 
-// The shelf board, drawn in screen units as the salon shows it (its top edge at y = 0).
-void drawBoard(cairo_t* cr, double w, double) {
-    cairo_scale(cr, 1, 1 / (kBoardStretch * kLayerSquash));
-    const double seenH = kBoardHeight * kBoardStretch * kLayerSquash;
-    // The front of the counter: lacquered pink, darker toward the floor.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 14, w, seenH);
-    cairo_pattern_t* front = verticalGradient(
-        14, seenH, {{0, mix(kCandyPink, kSnow, 0.25)}, {0.5, kCandyPink}, {1, mix(kCandyPink, kBerry, 0.6)}});
-    cairo_set_source(cr, front);
-    cairo_fill(cr);
-    cairo_pattern_destroy(front);
-    // Panels with gold edges and a snowflake in each.
-    for (int i = 0; i < 4; ++i) {
-        const double x = 22 + i * (w - 44) / 4.0;
-        const double pw = (w - 44) / 4.0 - 16;
-        cairo_new_path(cr);
-        roundedRectPath(cr, x + 8, 62, pw, seenH - 90, 22);
-        setColor(cr, mix(kCandyPink, kBlushPink, 0.35));
-        cairo_fill_preserve(cr);
-        setColor(cr, kGold, 0.9);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-        snowflake(cr, x + 8 + pw / 2, 140, 26, 4, kSnow, 0.8);
-    }
-    // White lace under the top.
-    setColor(cr, kSnow);
-    cairo_new_path(cr);
-    for (double x = 0; x <= w + 20; x += 24) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, 30, 12, 0, kPi);
-    }
-    cairo_rectangle(cr, 0, 14, w, 16);
-    cairo_fill(cr);
-    for (double x = 12; x <= w; x += 24) {
-        setColor(cr, kBlushPink);
-        ellipsePath(cr, x - 12, 32, 3, 3);
-        cairo_fill(cr);
-    }
-    // The gold rim along the top, with a shine.
-    cairo_new_path(cr);
-    roundedRectPath(cr, -8, 0, w + 16, 22, 11);
-    cairo_pattern_t* rim = verticalGradient(0, 22, {{0, {1.0, 0.93, 0.62}}, {0.5, kGold}, {1, {0.9, 0.66, 0.28}}});
-    cairo_set_source(cr, rim);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(rim);
-    setColor(cr, mix(kGold, kPlumInk, 0.5));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    salon::gloss(cr, 20, 6, w - 20, 6, 3, 0.6);
-    std::uint32_t seed = 9u;
-    for (int i = 0; i < 6; ++i) {
-        twinkle(cr, 40 + random01(seed) * (w - 80), 8, 16 + 10 * random01(seed), kSnow, 0.9);
-    }
-}
-
 DrawFn arrow(int dir) {
     return [dir](cairo_t* cr, double w, double h) {
         salon::seenFromCentre(cr, w, h);
@@ -290,7 +230,6 @@ DrawFn arrow(int dir) {
 
 void addSalonRoomAssets(Registry& registry) {
     registry.add(salon::salonImage("Hairsalon_bg.png", 768, kBgHeight, drawBackground, __FILE__));
-    registry.add(salon::salonImage("makeupshelf.png", 768, kBoardHeight, drawBoard, __FILE__));
     const int arrowH = static_cast<int>(std::lround(60 / kLayerSquash));
     registry.add(salon::salonImage("hairsalon_Right_Arrow.png", 60, arrowH, arrow(1), __FILE__));
     registry.add(salon::salonImage("hairsalon_Left_Arrow.png", 60, arrowH, arrow(-1), __FILE__));
