@@ -45,9 +45,6 @@ namespace gk {
 
 namespace {
 
-// The design canvas the script's points are given in.
-constexpr float kCanvasWidth = 768.f;
-constexpr float kCanvasHeight = 1024.f;
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 std::string demangledName(const Node& node)
@@ -470,8 +467,9 @@ void Harness::wait(double seconds)
 
 void Harness::canvasToView(float x, float y, float& viewX, float& viewY) const
 {
-    viewX = x * static_cast<float>(m_options.frameWidth) / kCanvasWidth;
-    viewY = (kCanvasHeight - y) * static_cast<float>(m_options.frameHeight) / kCanvasHeight;
+    const Vec2 view = GLView::getInstance()->canvasToView({x, y});
+    viewX = view.x;
+    viewY = view.y;
 }
 
 void Harness::touch(int action, int id, float x, float y)

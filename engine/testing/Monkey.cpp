@@ -28,8 +28,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kMiB = 1024.0 * 1024.0;
-constexpr float kCanvasWidth = 768.f;
-constexpr float kCanvasHeight = 1024.f;
 
 // Every choice of the run comes from here, so one seed repeats it.
 class Dice {
@@ -317,31 +315,36 @@ private:
         frame();
     }
 
+    // The canvas the app declared.
+    static Size canvas() { return Director::getInstance()->getWinSize(); }
+
     // Mostly on a node the screen shows, else anywhere on the canvas or a little outside it.
     Vec2 somewhere()
     {
         if (m_dice.chance(0.5)) return onSomething();
-        if (m_dice.chance(0.9)) return {m_dice.between(0.f, kCanvasWidth), m_dice.between(0.f, kCanvasHeight)};
-        return {m_dice.between(-100.f, kCanvasWidth + 100.f), m_dice.between(-100.f, kCanvasHeight + 100.f)};
+        const Size c = canvas();
+        if (m_dice.chance(0.9)) return {m_dice.between(0.f, c.width), m_dice.between(0.f, c.height)};
+        return {m_dice.between(-100.f, c.width + 100.f), m_dice.between(-100.f, c.height + 100.f)};
     }
 
     Vec2 onSomething()
     {
+        const Size c = canvas();
         m_targets.clear();
-        if (Scene* scene = m_harness.getRunningScene()) collectTargets(*scene);
-        if (m_targets.empty()) return {m_dice.between(0.f, kCanvasWidth), m_dice.between(0.f, kCanvasHeight)};
+        if (Scene* scene = m_harness.getRunningScene()) collectTargets(*scene, c);
+        if (m_targets.empty()) return {m_dice.between(0.f, c.width), m_dice.between(0.f, c.height)};
         const Vec2 centre = m_targets[static_cast<size_t>(m_dice.below(static_cast<int>(m_targets.size())))];
         return {centre.x + m_dice.between(-8.f, 8.f), centre.y + m_dice.between(-8.f, 8.f)};
     }
 
     // The canvas centres of the visible nodes that lie on the canvas (parked ones do not).
-    void collectTargets(const Node& node)
+    void collectTargets(const Node& node, Size canvas)
     {
         if (!node.isVisible()) return;
         float x = 0, y = 0;
         Harness::centreOf(node, x, y);
-        if (x >= 0 && x <= kCanvasWidth && y >= 0 && y <= kCanvasHeight) m_targets.push_back({x, y});
-        for (const RefPtr<Node>& child : node.getChildren()) collectTargets(*child);
+        if (x >= 0 && x <= canvas.width && y >= 0 && y <= canvas.height) m_targets.push_back({x, y});
+        for (const RefPtr<Node>& child : node.getChildren()) collectTargets(*child, canvas);
     }
 
     void appEvent()

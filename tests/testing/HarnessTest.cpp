@@ -75,12 +75,12 @@ TEST_F(HarnessTest, CanvasPointsBecomeViewPixelsOfAnyFrameSizeAndReachTheLayerAs
         o.frameWidth = c.w;
         o.frameHeight = c.h;
         gk::Harness h(probe::probeEntryPoints(), o);
+        h.launch();
         float vx = 0, vy = 0;
         h.canvasToView(c.x, c.y, vx, vy);
         EXPECT_FLOAT_EQ(vx, c.viewX) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(vy, c.viewY) << c.w << "x" << c.h;
 
-        h.launch();
         h.frames(1);
         h.tap(c.x, c.y);
         const auto& touches = probe::probeState().touches;

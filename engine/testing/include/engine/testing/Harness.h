@@ -156,7 +156,8 @@ public:
     [[nodiscard]] int getFrameHeight() const { return m_options.frameHeight; }
     [[nodiscard]] const AppEntryPoints& getApp() const { return m_app; }
 
-    /// Canvas point (design units, y up) to view pixels (y down) for the frame size.
+    /// Canvas point (design units, y up) to view pixels (y down), as the view maps them: the canvas is
+    /// the one the app declared at launch, the frame this Harness's.
     void canvasToView(float x, float y, float& viewX, float& viewY) const;
 
     /// Records an event (the Harness's observers use it; hosts may add their own).
