@@ -2,8 +2,6 @@
 
 #include "dressup/dressup.h"
 
-#include <cstdio>
-
 #include "shell/ActivityFrame.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/MenuPanel.h"
@@ -23,6 +21,7 @@
 #include "front/viewselect.h"
 
 using namespace dressupTables;
+namespace data = gamedata::dressup;
 
 gk::ControlSlider* slider = nullptr;
 gk::ControlSlider* slider_hair = nullptr;
@@ -35,13 +34,9 @@ namespace {
 
 constexpr float kNavigationFactor = 0.6f;
 constexpr int kNavigationZ = 200;
-constexpr float kCategoryButtonFactor = 0.6f;
-constexpr float kCategoryButtonX = 715.f;
 constexpr int kArrowZ = 500;
 constexpr int kListZ = 150;
 constexpr int kSliderZ = 50;
-constexpr float kSliderFactor = 0.6f;
-constexpr float kEyeFactor = 0.92f;
 
 constexpr gk::Color3B kDefaultIris{50, 240, 255};
 constexpr gk::Color3B kDarkBrow{2, 2, 2};
@@ -62,19 +57,7 @@ gk::Sprite* addSprite(gk::Node* layer, const std::string& file, gk::Vec2 positio
     return sprite;
 }
 
-gk::Color3B colourOf(int r, int g, int b)
-{
-    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
-}
-
 }  // namespace
-
-std::string dressupTables::familyPicture(const char* family, int tag)
-{
-    char name[128];
-    std::snprintf(name, sizeof name, family, tag);
-    return name;
-}
 
 gk::Scene* dressup::scene() { return sceneWithLayer<dressup>(); }
 
@@ -108,12 +91,12 @@ bool dressup::init()
     gk::AudioEngine::getInstance()->stopAllEffects();
     setTouchEnabled(true);
 
-    gk::Sprite* background = addSprite(this, "background1_1.jpg", {win_size.width / 2, win_size.height / 2}, 1.f);
+    gk::Sprite* background = addSprite(this, data::kBackground, {win_size.width / 2, win_size.height / 2}, 1.f);
     if (!background) {
         return false;
     }
     background->setScaleX(scale_x);
-    background->setScaleY(1.45f * scale_y);
+    background->setScaleY(factor(data::kBackgroundStretch) * scale_y);
     if (!createGirl()) {
         return false;
     }
@@ -125,7 +108,8 @@ bool dressup::init()
     if (!createCategoryButtons() || !createWornItems() || !createArrows()) {
         return false;
     }
-    item_backdrop = addSprite(this, "dressuppanel.png", {100 * scale_x, win_size.height / 2}, mean_scale);
+    item_backdrop = addSprite(this, data::kBackdrop.picture,
+                              {designPoint(data::kBackdrop.at).x * scale_x, win_size.height / 2}, mean_scale);
     if (!item_backdrop || !createLists()) {
         return false;
     }
@@ -140,42 +124,40 @@ bool dressup::init()
 
 bool dressup::createGirl()
 {
-    const float eyes = kEyeFactor * mean_scale;
-    body = addSprite(this, "dressup_character.png", at(471, 507), mean_scale);
-    eyeWhites = body ? addSprite(this, "dressup_back-eye.png", at(447, 878), eyes) : nullptr;
-    iris = eyeWhites ? addSprite(this, "dressup_eye-colour.png", at(447, 878), eyes) : nullptr;
-    pupils = iris ? addSprite(this, "dressup_black-eye.png", at(447, 878), eyes) : nullptr;
-    browLeft = pupils ? addSprite(this, "dressup_eyebrow_left.png", at(423, 889), mean_scale) : nullptr;
-    browRight = browLeft ? addSprite(this, "dressup_eyebrow_right.png", at(470, 889), mean_scale) : nullptr;
-    lips = browRight ? addSprite(this, "dressup_lips.png", at(447, 842), mean_scale) : nullptr;
-    teeth = lips ? addSprite(this, "dressup_teeth.png", at(447, 842), mean_scale, 10) : nullptr;
-    lashesLeft = teeth ? addSprite(this, "dressup_eyelashnew_left.png", at(421, 878), mean_scale, 13) : nullptr;
-    lashesRight = lashesLeft ? addSprite(this, "dressup_eyelashnew_right.png", at(473, 878), mean_scale, 13) : nullptr;
+    const auto place = [this](const gamedata::Placed& placed, int z = 0) {
+        return addSprite(this, placed.picture, at(designPoint(placed.at)), factor(placed.scale) * mean_scale, z);
+    };
+    body = place(data::kBody);
+    eyeWhites = body ? place(data::kEyeBack) : nullptr;
+    iris = eyeWhites ? place(data::kIris) : nullptr;
+    pupils = iris ? place(data::kPupils) : nullptr;
+    browLeft = pupils ? place(data::kBrowLeft) : nullptr;
+    browRight = browLeft ? place(data::kBrowRight) : nullptr;
+    lips = browRight ? place(data::kLips) : nullptr;
+    teeth = lips ? place(data::kTeeth, 10) : nullptr;
+    lashesLeft = teeth ? place(data::kLashesLeft, 13) : nullptr;
+    lashesRight = lashesLeft ? place(data::kLashesRight, 13) : nullptr;
     if (!lashesRight) {
         return false;
     }
 
-    iris->setColor(chosen(var_eye_r, var_eye_g, var_eye_b) ? colourOf(var_eye_r, var_eye_g, var_eye_b) : kDefaultIris);
+    iris->setColor(chosenOr(var_eye_r, var_eye_g, var_eye_b, kDefaultIris));
     browLeft->setColor(kDarkBrow);
     browRight->setColor(kDarkBrow);
     if (noeyebrow == 1) {
         browLeft->setColor(kBrownBrow);
     } else if (noeyebrow == 2) {
-        if (chosen(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b)) {
-            browLeft->setColor(colourOf(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b));
-        }
-        if (chosen(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b)) {
-            browRight->setColor(colourOf(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b));
-        }
+        browLeft->setColor(chosenOr(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b, kDarkBrow));
+        browRight->setColor(chosenOr(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b, kDarkBrow));
     }
     lips->setColor(kPlainLips);
     lips->setVisible(true);
-    if (chosen(var_lipstick_r, var_lipstick_g, var_lipstick_b)) {
+    if (isChosen(var_lipstick_r, var_lipstick_g, var_lipstick_b)) {
         if (nolipstick == 1) {
             lips->setOpacity(255);
             lips->setColor(kPlainLips);
         } else {
-            lips->setColor(colourOf(var_lipstick_r, var_lipstick_g, var_lipstick_b));
+            lips->setColor(tripleColour(var_lipstick_r, var_lipstick_g, var_lipstick_b));
             reorderChild(lips, 10);
         }
     }
@@ -188,10 +170,10 @@ bool dressup::createGirl()
 bool dressup::createCategoryButtons()
 {
     for (int list = 1; list <= kDressupListCount; ++list) {
-        const ListSpec& spec = kLists[list];
-        const float scale = kCategoryButtonFactor * mean_scale;
-        if (!addSingleButton(this, spec.button, gk::menuCallback(this, spec.open), scale, scale,
-                             at(kCategoryButtonX, spec.buttonY), 0, &categoryButtons[list])) {
+        const data::List& spec = listData(list);
+        const float scale = factor(data::kButtonScale) * mean_scale;
+        if (!addSingleButton(this, spec.button, gk::menuCallback(this, kListActions[list].open), scale, scale,
+                             at(designPoint({data::kButtonX, spec.buttonY})), 0, &categoryButtons[list])) {
             return false;
         }
         if (spec.page == 2) {
@@ -207,54 +189,55 @@ bool dressup::createWornItems()
     struct Worn {
         int list;
         int tag;
-        gk::Vec2 position;
         int z;
     };
-    // Shoes and handbag start afresh on every visit; the rest comes from the look.
+    // In the order of data::kOutfit. Shoes and handbag start afresh on every visit; the rest comes from
+    // the look.
     const Worn order[] = {
-        {kListShoes, 1, {437, 215}, 0},
-        {kListDress, var_dress_pass, {469, 546}, 0},
-        {kListHair, var_hair_pass, {442, 778}, 13},
-        {kListEarring, var_earring_pass, {447, 852}, 14},
-        {kListHandbag, 0, {638, 490}, 0},
-        {kListHat, var_cap_pass, {455, 915}, 15},
-        {kListScarf, var_scaf_pass, {454, 730}, 0},
-        {kListNecklace, var_nackless_pass, {449, 767}, 0},
-        {kListGoggles, var_gogles_pass, {446, 874}, 0},
+        {kListShoes, 1, 0},
+        {kListDress, var_dress_pass, 0},
+        {kListHair, var_hair_pass, 13},
+        {kListEarring, var_earring_pass, 14},
+        {kListHandbag, 0, 0},
+        {kListHat, var_cap_pass, 15},
+        {kListScarf, var_scaf_pass, 0},
+        {kListNecklace, var_nackless_pass, 0},
+        {kListGoggles, var_gogles_pass, 0},
     };
     for (const Worn& item : order) {
-        worn[item.list] = addSprite(this, familyPicture(kLists[item.list].wornFamily, item.tag),
-                                    at(item.position.x, item.position.y), mean_scale, item.z);
+        const gamedata::wardrobe::KindData& kind = kindOf(item.list);
+        worn[item.list] = addSprite(this, gamedata::numbered(kind.worn, item.tag),
+                                    at(designPoint(data::wornAt(kind.kind))), mean_scale, item.z);
         if (!worn[item.list]) {
             return false;
         }
     }
     chosen_shoes = 1;
-    worn[kListDress]->setColor(chosenOrWhite(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b));
-    worn[kListHair]->setColor(chosenOrWhite(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b));
-    worn[kListHat]->setColor(chosenOrWhite(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b));
-    worn[kListScarf]->setColor(chosenOrWhite(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b));
+    const gk::Color3B white = gk::Color3B::white();
+    worn[kListDress]->setColor(chosenOr(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b, white));
+    worn[kListHair]->setColor(chosenOr(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b, white));
+    worn[kListHat]->setColor(chosenOr(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b, white));
+    worn[kListScarf]->setColor(chosenOr(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b, white));
     return true;
 }
 
 bool dressup::createArrows()
 {
     struct Arrow {
-        const char* image;
-        gk::Vec2 position;
+        const gamedata::Placed& placed;
         void (dressup::*action)();
         gk::MenuItemImage* dressup::*field;
         bool shown;
     };
     const Arrow arrows[] = {
-        {"panel_down_button.png", {610, 120}, &dressup::panel_next_metohd, &dressup::pageDownArrow, true},
-        {"panel_up_button.png", {610, 720}, &dressup::panel_prev_metohd, &dressup::pageUpArrow, false},
-        {"panel_down_button.png", {250, 144}, &dressup::next_metohd, &dressup::listDownArrow, true},
-        {"panel_up_button.png", {250, 780}, &dressup::prev_metohd, &dressup::listUpArrow, false},
+        {data::kPageDown, &dressup::panel_next_metohd, &dressup::pageDownArrow, true},
+        {data::kPageUp, &dressup::panel_prev_metohd, &dressup::pageUpArrow, false},
+        {data::kListDown, &dressup::next_metohd, &dressup::listDownArrow, true},
+        {data::kListUp, &dressup::prev_metohd, &dressup::listUpArrow, false},
     };
     for (const Arrow& arrow : arrows) {
-        if (!addSingleButton(this, arrow.image, gk::menuCallback(this, arrow.action), mean_scale, mean_scale,
-                             at(arrow.position.x, arrow.position.y), kArrowZ, &(this->*arrow.field))) {
+        if (!addSingleButton(this, arrow.placed.picture, gk::menuCallback(this, arrow.action), mean_scale, mean_scale,
+                             at(designPoint(arrow.placed.at)), kArrowZ, &(this->*arrow.field))) {
             return false;
         }
         showArrow(this->*arrow.field, arrow.shown);
@@ -265,17 +248,18 @@ bool dressup::createArrows()
 bool dressup::createLists()
 {
     for (int list = 1; list <= kDressupListCount; ++list) {
-        const ListSpec& spec = kLists[list];
+        const data::List& spec = listData(list);
+        const gamedata::wardrobe::KindData& kind = kindOf(list);
         std::vector<gk::MenuItem*> items;
-        for (int tag = spec.firstTag; tag <= spec.lastTag; ++tag) {
-            const std::string picture = familyPicture(spec.panelFamily, tag);
+        for (int tag = kind.first; tag <= kind.last; ++tag) {
+            const std::string picture = gamedata::numbered(kind.panel, tag);
             gk::MenuItemImage* item =
-                gk::MenuItemImage::create(picture, picture, gk::menuCallback(this, spec.wearMethod));
+                gk::MenuItemImage::create(picture, picture, gk::menuCallback(this, kListActions[list].wearMethod));
             if (!item) {
                 return false;
             }
             item->setTag(tag);
-            item->setScale(spec.itemScale * mean_scale);
+            item->setScale(factor(spec.itemScale) * mean_scale);
             listItems[list][tag] = item;
             items.push_back(item);
         }
@@ -285,8 +269,8 @@ bool dressup::createLists()
         }
         panel->alignItemsVerticallyWithPadding(0);
         const gk::Size item = items.front()->getContentSize();
-        panel->setContentSize({spec.a * item.width * scale_x, spec.b * item.height * scale_y});
-        panel->setPosition(list == kListDress ? at(spec.start.x, spec.start.y) : kParked);
+        panel->setContentSize({factor(spec.a) * item.width * scale_x, factor(spec.b) * item.height * scale_y});
+        panel->setPosition(list == kListDress ? at(designPoint(spec.start)) : kParked);
         addChild(panel, kListZ);
         lists[list] = panel;
     }
@@ -297,17 +281,17 @@ bool dressup::createSliders()
 {
     for (const ColourSpec& spec : kColours) {
         gk::ControlSlider* control =
-            gk::ControlSlider::create("sliderTrack.png", "sliderProgress.png", "sliderThumb.png");
+            gk::ControlSlider::create(data::kSliderTrack, data::kSliderProgress, data::kSliderThumb);
         if (!control) {
             return false;
         }
         control->setMinimumValue(0);
         control->setMaximumValue(255);
         control->setValue(0);
-        control->setScale(kSliderFactor * mean_scale);
+        control->setScale(factor(data::kSliderScale) * mean_scale);
         control->setRotation(-90);
         control->setTag(1);
-        control->setPosition(spec.kind == kColourDress ? at(kSliderAt.x, kSliderAt.y) : kParked);
+        control->setPosition(spec.kind == kColourDress ? at(kSliderAt) : kParked);
         addChild(control, kSliderZ);
         // Bound last: building the slider must not tint what the look state restored.
         void (dressup::*callback)(gk::ControlSlider*) = spec.callback;
@@ -319,11 +303,11 @@ bool dressup::createSliders()
 
 bool dressup::createSnow()
 {
-    gk::ParticleSystemQuad* snow = gk::ParticleSystemQuad::create("snow_partical1.plist");
+    gk::ParticleSystemQuad* snow = gk::ParticleSystemQuad::create(data::kSnow.picture);
     if (!snow) {
         return false;
     }
-    snow->setPosition({win_size.width / 2, 1050 * scale_y});
+    snow->setPosition({win_size.width / 2, designPoint(data::kSnow.at).y * scale_y});
     addChild(snow);
     return true;
 }

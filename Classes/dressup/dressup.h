@@ -10,6 +10,8 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "gamedata/Dressup.h"
+#include "shell/RoomKit.h"
 
 namespace gk {
 class ControlSlider;
@@ -123,7 +125,7 @@ public:
     /// Where the room parks what must not be seen (far off the canvas).
     static constexpr gk::Vec2 kParked{20000.f, 20000.f};
     /// Where the open category's slider stands (design units).
-    static constexpr gk::Vec2 kSliderAt{270.f, 510.f};
+    static constexpr gk::Vec2 kSliderAt = designPoint(gamedata::dressup::kSliderAt);
 
     // --- the room's state ----------------------------------------------------------------------------
     gk::Size win_size;
@@ -160,7 +162,7 @@ public:
     gk::Sprite* item_backdrop = nullptr;
     /// The item lists by list number ([0] unused) and their items by tag.
     MenuPanel* lists[kDressupListCount + 1] = {};
-    gk::MenuItemImage* listItems[kDressupListCount + 1][6] = {};
+    gk::MenuItemImage* listItems[kDressupListCount + 1][gamedata::wardrobe::maxItems()] = {};
 
 protected:
     dressup() = default;
@@ -176,6 +178,7 @@ private:
     bool createSnow();
     void storeTouch(const std::vector<gk::Touch*>& touches);
     gk::Vec2 at(float x, float y) const { return {x * scale_x, y * scale_y}; }
+    gk::Vec2 at(gk::Vec2 design) const { return at(design.x, design.y); }
 
     void openCategory(int list);
     void pulseCategoryButton(int list);

@@ -14,7 +14,8 @@ using namespace dressupTables;
 
 namespace {
 
-constexpr int kLastScroll = 2;  // a list scrolls at most two steps
+namespace data = gamedata::dressup;
+constexpr int kLastScroll = data::kLastScroll;
 
 // The colour category of a list's kind; 0 for the kinds no slider tints.
 int colourCategoryOf(int list)
@@ -67,10 +68,11 @@ void dressup::openCategory(int list)
         colour_category = category;
     }
     if (list == kListHat) {
-        worn[kListHat]->setColor(chosenOrWhite(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b));
+        worn[kListHat]->setColor(
+            chosenOr(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b, gk::Color3B::white()));
     } else if (list == kListScarf) {
         worn[kListScarf]->setColor(
-            chosenOrWhite(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b));
+            chosenOr(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b, gk::Color3B::white()));
     }
     rest_all_value();
     pulseCategoryButton(list);
@@ -78,7 +80,7 @@ void dressup::openCategory(int list)
     if (list != kListDress) {
         hide_all_menu();
     }
-    const bool scrolls = list != kListEarring && list != kListNecklace && list != kListHat;
+    const bool scrolls = listData(list).scrolls;
     showArrow(listDownArrow, scrolls);
     listUpArrow->setVisible(false);
     if (list == kListDress) {
@@ -87,7 +89,7 @@ void dressup::openCategory(int list)
     open_list = list;
     if (colourCategoryOf(list)) {
         if (gk::ControlSlider* control = *colourSpec(static_cast<ColourCategory>(colourCategoryOf(list))).control) {
-            control->setPosition(at(kSliderAt.x, kSliderAt.y));
+            control->setPosition(at(kSliderAt));
         }
     }
     placeList(list);
@@ -106,9 +108,9 @@ void dressup::pulseCategoryButton(int list)
 
 void dressup::placeList(int list)
 {
-    const gk::Vec2 start = kLists[list].start;
+    const gk::Vec2 start = designPoint(listData(list).start);
     parkList(list);
-    lists[list]->setPosition(at(start.x, start.y));
+    lists[list]->setPosition(at(start));
 }
 
 void dressup::parkList(int list)
@@ -122,9 +124,10 @@ void dressup::scrollList(int list, int steps)
 {
     // Towards the place the counter names, so quick taps add up to whole steps instead of one move
     // cutting the other short.
-    const ListSpec& spec = kLists[list];
+    const data::List& spec = listData(list);
+    const gk::Vec2 start = designPoint(spec.start);
     lists[list]->stopAllActions();
-    lists[list]->runAction(gk::MoveTo::create(0.5f, at(spec.start.x, spec.start.y + steps * spec.step)));
+    lists[list]->runAction(gk::MoveTo::create(0.5f, at(start.x, start.y + steps * factor(spec.step))));
 }
 
 void dressup::showArrow(gk::MenuItemImage* arrow, bool shown)
@@ -158,7 +161,7 @@ void dressup::panel_next_metohd()
     showArrow(pageDownArrow, false);
     showArrow(pageUpArrow, true);
     for (int list = 1; list <= kDressupListCount; ++list) {
-        showArrow(categoryButtons[list], kLists[list].page == 2);
+        showArrow(categoryButtons[list], listData(list).page == 2);
     }
 }
 
@@ -168,7 +171,7 @@ void dressup::panel_prev_metohd()
     showArrow(pageDownArrow, true);
     showArrow(pageUpArrow, false);
     for (int list = 1; list <= kDressupListCount; ++list) {
-        showArrow(categoryButtons[list], kLists[list].page == 1);
+        showArrow(categoryButtons[list], listData(list).page == 1);
     }
 }
 

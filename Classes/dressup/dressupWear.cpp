@@ -150,15 +150,15 @@ void dressup::wear(int list, int tag)
     default:
         return;
     }
-    worn[list]->setTexture(familyPicture(kLists[list].wornFamily, tag));
+    worn[list]->setTexture(gamedata::numbered(kindOf(list).worn, tag));
     highlight(list, tag);
     sparkle(list);
 }
 
 void dressup::highlight(int list, int tag)
 {
-    const ListSpec& spec = kLists[list];
-    for (int other = spec.firstTag; other <= spec.lastTag; ++other) {
+    const gamedata::wardrobe::KindData& kind = kindOf(list);
+    for (int other = kind.first; other <= kind.last; ++other) {
         gk::MenuItemImage* item = listItems[list][other];
         if (other == tag) {
             item->runAction(gk::Sequence::create(gk::ScaleTo::create(0.02f, 1.2f * mean_scale),
@@ -178,8 +178,7 @@ void dressup::sparkle(int list)
         return;
     }
     burst->setDuration(kSparkleSeconds);
-    const gk::Vec2 where = kLists[list].sparkleAt;
-    burst->setPosition(at(where.x, where.y));
+    burst->setPosition(at(designPoint(listData(list).sparkleAt)));
     // Once its last star has faded the burst leaves the room, so a long visit does not pile them up.
     burst->setAutoRemoveOnFinish(true);
     addChild(burst, kSparkleZ);

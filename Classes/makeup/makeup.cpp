@@ -2,8 +2,6 @@
 
 #include "makeup/makeup.h"
 
-#include <cstdio>
-
 #include "shell/ActivityFrame.h"
 #include "shell/AppGlobals.h"
 #include "shell/GoogleAnalytics.h"
@@ -11,7 +9,7 @@
 #include "shell/ScreenFitting.h"
 #include "shell/SharedFurniture.h"
 #include "dressup/dressup.h"
-#include "makeup/makeupFamilies.h"
+#include "shell/RoomKit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -27,32 +25,16 @@ constexpr int kEyelashProductZ = 150;
 constexpr int kShelfZ = 100;
 constexpr gk::Vec2 kOffscreen{100000, 100000};  // raw units
 
-struct ProductFiles {
-    const char* colour;  // the part tinted with the chosen colour
-    const char* holder;
-};
+namespace data = gamedata::makeup;
 
-// By cosmetic, in the order the products are created: eyebrow pencil, lipstick, eyeliner, eyeshadow, blush.
-constexpr ProductFiles kProducts[kCosmeticCount] = {
-    {"lips-grayscale.png", "lipstick_bottom.png"},
-    {"eyebrow_grayscalestick.png", "eyebrow_grayscale_brush.png"},
-    {"panel_eyeshadow_grayscale_stickbottom.png", "panel_eyeshadow_grayscale_stick.png"},
-    {"eyeliner_grayscale_brush.png", "eyeliner_stick.png"},
-    {"panel_blush_stickbottom.png", "panel_blush_sticktop.png"},
-};
+// By cosmetic.
+constexpr const data::Product* kProducts[kCosmeticCount] = {&data::kLipstick, &data::kBrowPencil, &data::kShadowWand,
+                                                            &data::kLiner, &data::kBlushBrush};
 constexpr MakeupCosmetic kProductOrder[] = {kEyebrow, kLipstick, kEyeliner, kEyeshadow, kBlush};
 // Which of each pair is created first.
 constexpr bool kHolderFirst[kCosmeticCount] = {true, false, true, true, false};
 
-bool isChosen(int r, int g, int b) { return r > 0 && g > 0 && b > 0; }
-
-gk::Color3B tintOrWhite(int r, int g, int b)
-{
-    if (!isChosen(r, g, b)) {
-        return gk::Color3B::white();
-    }
-    return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
-}
+gk::Color3B tintOrWhite(int r, int g, int b) { return chosenOr(r, g, b, gk::Color3B::white()); }
 
 }  // namespace
 
@@ -81,14 +63,14 @@ bool makeup::init()
     setTouchEnabled(true);
 
     const gk::Vec2 centre{win_size.width / 2, win_size.height / 2};
-    background = gk::Sprite::create("makeover-&-mmakeup_theme_background_ipad.png");
-    character = gk::Sprite::create("makeup_theme_character_ipad.png");
+    background = gk::Sprite::create(data::kBackground);
+    character = gk::Sprite::create(data::kCharacter);
     if (!background || !character) {
         return false;
     }
     background->setPosition(centre);
     background->setScaleX(scale_x);
-    background->setScaleY(scale_y * 1.25f);
+    background->setScaleY(scale_y * factor(data::kBackgroundStretch));
     addChild(background);
     character->setPosition(centre);
     character->setScale(meanScale());
@@ -103,13 +85,14 @@ bool makeup::init()
     if (!addNavigationButtons(this, navigation, levelsMenu, &nextMenu)) {
         return false;
     }
-    shelf = gk::Sprite::create("makeupshelf.png");
+    shelf = gk::Sprite::create(data::kShelf.picture);
     if (!shelf) {
         return false;
     }
-    shelf->setPosition({384 * scale_x, 60 * scale_y - 100});
+    const gk::Vec2 shelfAt = designPoint(data::kShelf.at);
+    shelf->setPosition({shelfAt.x * scale_x, shelfAt.y * scale_y - factor(data::kShelfLowered)});
     shelf->setScaleX(meanScale());
-    shelf->setScaleY(meanScale() * 1.3f);
+    shelf->setScaleY(meanScale() * factor(data::kShelfStretch));
     addChild(shelf, kShelfZ);
     if (!createCategoryRow() || !createStrips() || !createOutfit()) {
         return false;
@@ -135,11 +118,17 @@ gk::Sprite* makeup::addSprite(const char* file, gk::Vec2 designPosition, float s
     return sprite;
 }
 
+gk::Sprite* makeup::addSprite(const gamedata::Placed& placed, float sx, float sy, int z)
+{
+    const float own = factor(placed.scale);
+    return addSprite(placed.picture, designPoint(placed.at), sx * own, sy * own, z);
+}
+
 bool makeup::createProducts()
 {
     for (MakeupCosmetic cosmetic : kProductOrder) {
-        gk::Sprite* colour = gk::Sprite::create(kProducts[cosmetic].colour);
-        gk::Sprite* holder = gk::Sprite::create(kProducts[cosmetic].holder);
+        gk::Sprite* colour = gk::Sprite::create(kProducts[cosmetic]->colour);
+        gk::Sprite* holder = gk::Sprite::create(kProducts[cosmetic]->holder);
         if (!colour || !holder) {
             return false;
         }
@@ -155,11 +144,11 @@ bool makeup::createProducts()
         product_holder[cosmetic] = holder;
     }
 
-    const float cheek = meanScale() * 0.7f;
-    cheek_left_hit_area = addSprite("Icon.png", {268, 432}, cheek, cheek);
-    cheek_right_hit_area = addSprite("Icon.png", {497, 441}, cheek, cheek);
-    eyelash_stick = gk::Sprite::create("eyelash_grayscale_stick.png");
-    eyelash_brush = gk::Sprite::create("eyelash_grayscale_brush.png");
+    const float mean = meanScale();
+    cheek_left_hit_area = addSprite(data::kCheekHitLeft, mean, mean);
+    cheek_right_hit_area = addSprite(data::kCheekHitRight, mean, mean);
+    eyelash_stick = gk::Sprite::create(data::kMascara.holder);
+    eyelash_brush = gk::Sprite::create(data::kMascara.colour);
     if (!cheek_left_hit_area || !cheek_right_hit_area || !eyelash_stick || !eyelash_brush) {
         return false;
     }
@@ -176,53 +165,37 @@ bool makeup::createProducts()
 
 bool makeup::createOutfit()
 {
+    using gamedata::wardrobe::Kind;
     struct Worn {
         gk::Sprite* makeup::*field;
-        const char* family;
+        Kind kind;
         int index;
-        gk::Vec2 at;  // design units; (0, 0) for the window centre
         int z;
         gk::Color3B tint;
     };
     const Worn outfit[] = {
-        {&makeup::dress,
-         kDressFamily,
-         var_dress_pass,
-         {393, 217},
-         0,
+        {&makeup::dress, Kind::Dress, var_dress_pass, 0,
          tintOrWhite(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b)},
-        {&makeup::hair,
-         kHairFamily,
-         var_hair_pass,
-         {384, 515},
-         5,
+        {&makeup::hair, Kind::Hair, var_hair_pass, 5,
          tintOrWhite(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b)},
-        {&makeup::earring, kEarringFamily, var_earring_pass, {341, 508}, 6, gk::Color3B::white()},
-        {&makeup::necklace, kNecklaceFamily, var_nackless_pass, {}, 25, gk::Color3B::white()},
-        {&makeup::hat,
-         kHatFamily,
-         var_cap_pass,
-         {},
-         45,
+        {&makeup::earring, Kind::Earrings, var_earring_pass, 6, gk::Color3B::white()},
+        {&makeup::necklace, Kind::Necklace, var_nackless_pass, 25, gk::Color3B::white()},
+        {&makeup::hat, Kind::Hat, var_cap_pass, 45,
          tintOrWhite(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b)},
-        {&makeup::goggles, kGogglesFamily, var_gogles_pass, {345, 612}, 45, gk::Color3B::white()},
-        {&makeup::scarf,
-         kScarfFamily,
-         var_scaf_pass,
-         {},
-         45,
+        {&makeup::goggles, Kind::Goggles, var_gogles_pass, 45, gk::Color3B::white()},
+        {&makeup::scarf, Kind::Scarf, var_scaf_pass, 45,
          tintOrWhite(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b)},
     };
     for (const Worn& worn : outfit) {
-        char file[128];
-        std::snprintf(file, sizeof file, worn.family, worn.index);
-        gk::Sprite* sprite = gk::Sprite::create(file);
+        gk::Sprite* sprite =
+            gk::Sprite::create(gamedata::numbered(gamedata::wardrobe::kindData(worn.kind).wornAtTable, worn.index));
         if (!sprite) {
             return false;
         }
-        const bool centred = worn.at.x == 0 && worn.at.y == 0;
-        sprite->setPosition(centred ? gk::Vec2{win_size.width / 2, win_size.height / 2}
-                                    : gk::Vec2{worn.at.x * scale_x, worn.at.y * scale_y});
+        const gamedata::Point at = data::wornAt(worn.kind);
+        const gk::Vec2 design = designPoint(at);
+        sprite->setPosition(at == gamedata::kCanvasCentre ? gk::Vec2{win_size.width / 2, win_size.height / 2}
+                                                          : gk::Vec2{design.x * scale_x, design.y * scale_y});
         sprite->setScaleX(scale_x);
         sprite->setScaleY(scale_y);
         sprite->setColor(worn.tint);

@@ -15,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "gamedata/Makeup.h"
 
 namespace gk {
 class Menu;
@@ -59,7 +60,7 @@ enum DragMode : int {
 };
 
 /// Tags of a strip: the longest (eye colour, eyebrows, blush) runs 0..30.
-constexpr int kMaxStripItems = 31;
+constexpr int kMaxStripItems = gamedata::makeup::maxStripItems();
 
 class makeup : public gk::Layer {
 public:
@@ -236,6 +237,8 @@ private:
     bool createStrips();
     bool createOutfit();
     gk::Sprite* addSprite(const char* file, gk::Vec2 designPosition, float sx, float sy, int z = 0);
+    /// The data's picture at its place, scaled (sx, sy) times its own scale.
+    gk::Sprite* addSprite(const gamedata::Placed& placed, float sx, float sy, int z = 0);
 
     // The category row and strips (makeupPanels.cpp).
     void openCategory(int id);

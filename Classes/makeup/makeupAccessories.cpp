@@ -2,8 +2,6 @@
 // once, with a short sparkle over it and a bounce of the picture, and the look keeps the choice for the
 // dress-up room.
 
-#include <cstdio>
-
 #include "shell/AppGlobals.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -11,7 +9,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "makeup/makeup.h"
-#include "makeup/makeupFamilies.h"
 
 namespace {
 
@@ -19,22 +16,24 @@ constexpr float kSparkleSeconds = 0.5f;
 constexpr float kBounceSeconds = 0.02f;
 constexpr float kBounceFactor = 1.2f;
 
+using gamedata::wardrobe::Kind;
+
 struct Accessory {
     int id;
     int* look;  // the look's index of the accessory
-    const char* family;  // the picture on the girl
+    Kind kind;  // the picture on the girl: its family at the table
     gk::Sprite* makeup::*worn;
     gk::Vec2 sparkleAt;  // design units
     int sparkleZ;
 };
 
 const Accessory kAccessories[] = {
-    {kCategoryGoggles, &var_gogles_pass, kGogglesFamily, &makeup::goggles, {342, 626}, 5000},
-    {kCategoryHat, &var_cap_pass, kHatFamily, &makeup::hat, {328, 794}, 50000},
-    {kCategoryScarf, &var_scaf_pass, kScarfFamily, &makeup::scarf, {356, 212}, 5000},
-    {kCategoryHair, &var_hair_pass, kHairFamily, &makeup::hair, {328, 794}, 5000},
-    {kCategoryNecklace, &var_nackless_pass, kNecklaceFamily, &makeup::necklace, {356, 212}, 5000},
-    {kCategoryEarring, &var_earring_pass, kEarringFamily, &makeup::earring, {341, 508}, 5000},
+    {kCategoryGoggles, &var_gogles_pass, Kind::Goggles, &makeup::goggles, {342, 626}, 5000},
+    {kCategoryHat, &var_cap_pass, Kind::Hat, &makeup::hat, {328, 794}, 50000},
+    {kCategoryScarf, &var_scaf_pass, Kind::Scarf, &makeup::scarf, {356, 212}, 5000},
+    {kCategoryHair, &var_hair_pass, Kind::Hair, &makeup::hair, {328, 794}, 5000},
+    {kCategoryNecklace, &var_nackless_pass, Kind::Necklace, &makeup::necklace, {356, 212}, 5000},
+    {kCategoryEarring, &var_earring_pass, Kind::Earrings, &makeup::earring, {341, 508}, 5000},
 };
 
 }  // namespace
@@ -58,9 +57,8 @@ void makeup::wearAccessory(int id, gk::MenuItem* item)
     const int tag = item->getTag();
     *accessory->look = tag;
 
-    char file[128];
-    std::snprintf(file, sizeof file, accessory->family, tag);
-    (this->*accessory->worn)->setTexture(file);
+    (this->*accessory->worn)
+        ->setTexture(gamedata::numbered(gamedata::wardrobe::kindData(accessory->kind).wornAtTable, tag));
 
     if (gk::ParticleSystemQuad* burst = gk::ParticleSystemQuad::create("hair_star.plist")) {
         burst->setPosition({accessory->sparkleAt.x * scale_x, accessory->sparkleAt.y * scale_y});

@@ -1,106 +1,15 @@
-// The colour of each strip item, by cosmetic and tag: the same colour tints the item in its strip and the
-// product the finger drags. No channel is 0, so every colour painted counts as chosen in the look.
+// The colour of each strip item, by cosmetic and tag (the tables are the game's data,
+// gamedata/MakeupColours.h): the same colour tints the item in its strip and the product the finger drags.
 
+#include "shell/RoomKit.h"
 #include "makeup/makeup.h"
 
-namespace {
+namespace data = gamedata::makeup;
 
-template <int N>
-struct ColourTable {
-    int firstTag;
-    gk::Color3B colours[N];
-
-    [[nodiscard]] constexpr gk::Color3B at(int tag) const
-    {
-        const int i = tag - firstTag;
-        return i >= 0 && i < N ? colours[i] : gk::Color3B::white();
-    }
-};
-
-// Lipstick, tags 1 to 29.
-constexpr ColourTable<29> kLipstickColours{
-    1,
-    {
-        {255, 62, 150},  {255, 182, 193}, {192, 255, 62},  {205, 133, 10},  {222, 184, 135}, {205, 79, 57},
-        {198, 113, 113}, {255, 187, 255}, {135, 38, 37},   {255, 182, 193}, {139, 95, 101},  {159, 33, 67},
-        {255, 99, 71},   {160, 31, 104},  {165, 95, 184},  {95, 15, 144},   {68, 19, 91},    {102, 77, 77},
-        {71, 41, 62},    {89, 52, 128},   {240, 230, 140}, {125, 105, 148}, {66, 45, 89},    {107, 102, 140},
-        {4, 94, 118},    {124, 169, 230}, {78, 200, 233},  {8, 120, 187},   {216, 191, 216},
-    }};
-
-// Blush, tags 1 to 30.
-constexpr ColourTable<30> kBlushColours{
-    1,
-    {
-        {176, 23, 31},   {220, 20, 60},   {219, 112, 147}, {139, 71, 93},   {255, 62, 150},  {139, 34, 82},
-        {139, 10, 80},   {218, 112, 214}, {139, 71, 137},  {238, 130, 238}, {148, 10, 211},  {61, 145, 64},
-        {218, 165, 32},  {255, 165, 10},  {139, 90, 102},  {238, 118, 10},  {255, 97, 3},    {205, 79, 57},
-        {151, 255, 255}, {82, 139, 139},  {1, 199, 140},   {252, 157, 183}, {220, 101, 105}, {213, 212, 91},
-        {6, 133, 203},   {246, 183, 223}, {215, 165, 32},  {255, 165, 10},  {205, 55, 10},   {8, 250, 154},
-    }};
-
-// Eyeshadow, tags 1 to 29.
-constexpr ColourTable<29> kEyeshadowColours{
-    1,
-    {
-        {220, 20, 60},   {255, 62, 150}, {139, 71, 137},  {148, 1, 211},   {93, 71, 139},   {30, 144, 255},
-        {1, 201, 87},    {205, 133, 1},  {255, 97, 3},    {238, 64, 1},    {255, 1, 1},     {56, 142, 142},
-        {198, 113, 113}, {205, 205, 10}, {187, 255, 255}, {255, 225, 255}, {205, 145, 158}, {255, 182, 193},
-        {253, 252, 117}, {253, 168, 41}, {255, 103, 103}, {164, 255, 114}, {251, 246, 157}, {254, 183, 195},
-        {219, 112, 147}, {238, 58, 140}, {255, 52, 179},  {127, 255, 10},  {205, 104, 137},
-    }};
-
-// Eyeliner, tags 1 to 29.
-constexpr ColourTable<29> kEyelinerColours{
-    1,
-    {
-        {221, 160, 221}, {238, 230, 133}, {113, 198, 113}, {125, 158, 193}, {142, 56, 142},  {128, 10, 10},
-        {139, 69, 19},   {255, 255, 50},  {1, 255, 1},     {139, 105, 105}, {255, 193, 193}, {240, 230, 133},
-        {127, 255, 212}, {224, 238, 238}, {122, 197, 205}, {126, 192, 238}, {5, 5, 255},     {153, 50, 204},
-        {118, 238, 1},   {225, 180, 225}, {139, 71, 137},  {208, 32, 144},  {255, 62, 150},  {238, 121, 159},
-        {220, 20, 60},   {218, 165, 32},  {139, 101, 8},   {196, 157, 99},  {255, 215, 1},
-    }};
-
-// Eyebrows, tags 1 to 30.
-constexpr ColourTable<30> kEyebrowColours{
-    1,
-    {
-        {176, 23, 31},   {220, 20, 60},   {238, 59, 59},   {128, 1, 1},     {1, 139, 1},     {48, 128, 20},
-        {102, 205, 10},  {107, 142, 35},  {255, 255, 10},  {238, 220, 130}, {139, 101, 8},   {255, 153, 18},
-        {227, 168, 105}, {113, 113, 198}, {2, 154, 150},   {142, 229, 238}, {255, 246, 143}, {125, 38, 205},
-        {1, 190, 140},   {143, 188, 143}, {250, 128, 114}, {186, 143, 143}, {247, 164, 182}, {179, 2, 110},
-        {216, 61, 118},  {212, 10, 89},   {212, 119, 129}, {155, 10, 71},   {157, 17, 46},   {142, 142, 56},
-    }};
-
-// Eye colour, tags 0 to 30.
-constexpr ColourTable<31> kEyeColours{
-    0,
-    {
-        {50, 240, 255},  {139, 62, 47},  {220, 52, 52},   {216, 49, 91},  {97, 81, 248},   {1, 157, 111},
-        {146, 100, 1},   {53, 111, 219}, {219, 112, 147}, {205, 55, 1},   {192, 255, 62},  {255, 1, 1},
-        {238, 220, 130}, {220, 20, 60},  {255, 128, 10},  {205, 55, 1},   {238, 169, 184}, {171, 130, 255},
-        {165, 42, 42},   {255, 20, 147}, {220, 20, 60},   {255, 228, 25}, {186, 85, 11},   {139, 95, 101},
-        {189, 252, 201}, {255, 1, 255},  {220, 20, 60},   {139, 71, 93},  {139, 123, 139}, {75, 115, 139},
-        {2, 2, 255},
-    }};
-
-// Eyelashes, tags 1 to 29.
-constexpr ColourTable<29> kEyelashColours{
-    1,
-    {
-        {205, 50, 120},  {230, 230, 250}, {67, 205, 128},  {139, 90, 10},   {244, 164, 96},  {205, 112, 84},
-        {250, 128, 114}, {205, 51, 51},   {142, 142, 56},  {255, 255, 10},  {220, 20, 60},   {205, 50, 120},
-        {255, 187, 225}, {198, 226, 255}, {135, 206, 250}, {1, 134, 139},   {102, 205, 170}, {85, 107, 47},
-        {139, 69, 10},   {205, 55, 10},   {205, 92, 92},   {125, 158, 192}, {30, 144, 255},  {186, 85, 211},
-        {205, 145, 158}, {139, 71, 93},   {162, 181, 205}, {95, 158, 160},  {255, 140, 10},
-    }};
-
-}  // namespace
-
-gk::Color3B makeup::lipstickColour(int tag) { return kLipstickColours.at(tag); }
-gk::Color3B makeup::blushColour(int tag) { return kBlushColours.at(tag); }
-gk::Color3B makeup::eyeshadowColour(int tag) { return kEyeshadowColours.at(tag); }
-gk::Color3B makeup::eyelinerColour(int tag) { return kEyelinerColours.at(tag); }
-gk::Color3B makeup::eyebrowColour(int tag) { return kEyebrowColours.at(tag); }
-gk::Color3B makeup::eyeColour(int tag) { return kEyeColours.at(tag); }
-gk::Color3B makeup::eyelashColour(int tag) { return kEyelashColours.at(tag); }
+gk::Color3B makeup::lipstickColour(int tag) { return colourOf(data::kLipstickColours.at(tag)); }
+gk::Color3B makeup::blushColour(int tag) { return colourOf(data::kBlushColours.at(tag)); }
+gk::Color3B makeup::eyeshadowColour(int tag) { return colourOf(data::kEyeshadowColours.at(tag)); }
+gk::Color3B makeup::eyelinerColour(int tag) { return colourOf(data::kEyelinerColours.at(tag)); }
+gk::Color3B makeup::eyebrowColour(int tag) { return colourOf(data::kEyebrowColours.at(tag)); }
+gk::Color3B makeup::eyeColour(int tag) { return colourOf(data::kEyeColours.at(tag)); }
+gk::Color3B makeup::eyelashColour(int tag) { return colourOf(data::kEyelashColours.at(tag)); }

@@ -9,6 +9,7 @@
 //                     step from where it stands and the other arrow shows
 
 #include <cstdio>
+#include <iterator>
 
 #include "shell/MenuPanel.h"
 #include "shell/SharedFurniture.h"
@@ -18,9 +19,11 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "makeup/makeup.h"
-#include "makeup/makeupFamilies.h"
+#include "shell/RoomKit.h"
 
 namespace {
+
+namespace data = gamedata::makeup;
 
 constexpr int kStripZ = 150;
 constexpr int kRowZ = 200;
@@ -30,248 +33,60 @@ constexpr float kPulseSeconds = 0.02f;
 constexpr float kPulseFactor = 1.2f;
 constexpr float kPageSeconds = 0.5f;
 
-// The category row.
-constexpr float kRowGap = 150;
-constexpr gk::Vec2 kRowAt{1700, 115};  // 65 points come off y
-constexpr float kRowStep = 310;
-constexpr int kRowLastPage = 8;
-constexpr float kEyeButtonFactor = 0.8f;
-constexpr float kLowered = 65;  // points under the open positions
-
 using ItemAction = void (makeup::*)(gk::MenuItem*);
-using ColourOf = gk::Color3B (*)(int);
 
-struct StripFile {
-    const char* image;  // for tags 1 and up; "%d" for an accessory family
-    bool tinted;
-    ItemAction action;  // null for the strip that only shows
-};
-
-struct Category {
-    int id;
-    const char* button;
-    StripFile strip[2];  // the second has no image for a single strip
-    int firstTag, lastTag;
-    const char* none;  // tag 0's picture; null where image 0 of the family serves
-    float itemFactor;  // 0: items scaled (scale_x, scale_y); else mean scale times this
-    float gap;
-    gk::Vec2 open;  // design units; `lower` points then come off y
-    float lower;
-    float step;
-    int lastPage;
-    ColourOf colour;  // the table that tints the tinted strips
-};
-
-// In the row's order, eye colour first, scarf last.
-const Category kCategories[] = {
-    {kCategoryEyes,
-     "makeup_panel_eye_btn.png",
-     {{"makeuP_eye-colour-grayscale_btn.png", true, &makeup::change_eyes}, {}},
-     0,
-     30,
-     "eyecolor_no_img.png",
-     0.6f,
-     20,
-     {1870, 80},
-     kLowered,
-     300,
-     10,
-     &makeup::eyeColour},
-    {kCategoryEyebrow,
-     "makeup_eyebrow_btn.png",
-     {{"eyebrow_grayscale_brush.png", true, nullptr}, {"eyebrow_grayscalestick.png", true, &makeup::change_eyebrows}},
-     0,
-     30,
-     "eyebrow_new_noimg.png",
-     0,
-     100,
-     {2200, 90},
-     kLowered,
-     320,
-     11,
-     &makeup::eyebrowColour},
-    {kCategoryEyelash,
-     "panel_eyelash_btn.png",
-     {{"eyelash_grayscale_stick.png", false, &makeup::change_eyelashes},
-      {"eyelash_grayscale_brush.png", true, nullptr}},
-     0,
-     29,
-     "eyelash_new_noimg.png",
-     0,
-     100,
-     {2300, 130},
-     kLowered,
-     300,
-     12,
-     &makeup::eyelashColour},
-    {kCategoryEyeshadow,
-     "panel_eyeshadow_btn.png",
-     {{"panel_eyeshadow_grayscale_stickbottom.png", true, &makeup::change_eyeshadow},
-      {"panel_eyeshadow_grayscale_stick.png", false, nullptr}},
-     0,
-     29,
-     "eyeshadow_new_noimg.png",
-     0,
-     30,
-     {1000, 90},
-     kLowered,
-     300,
-     4,
-     &makeup::eyeshadowColour},
-    {kCategoryBlush,
-     "makeup_blush_btn.png",
-     {{"panel_blush_stickbottom.png", true, &makeup::change_blushes}, {"panel_blush_sticktop.png", false, nullptr}},
-     0,
-     30,
-     "blush_new_noimg.png",
-     0,
-     30,
-     {1090, 80},
-     kLowered,
-     280,
-     5,
-     &makeup::blushColour},
-    {kCategoryEyeliner,
-     "panel_eyeliner_btn.png",
-     {{"eyeliner_brush_btn.png", true, &makeup::change_eyeliner}, {"eyeliner_stick_btn.png", false, nullptr}},
-     0,
-     29,
-     "eyeliner_new_noimg.png",
-     0,
-     50,
-     {1800, 100},
-     kLowered,
-     280,
-     8,
-     &makeup::eyelinerColour},
-    {kCategoryLipstick,
-     "makeup_panel_lipstick_btn.png",
-     {{"lipstick_bottom.png", false, nullptr}, {"lips-grayscale.png", true, &makeup::change_lipstick}},
-     0,
-     29,
-     "lips_noimg.png",
-     0,
-     60,
-     {1800, 130},
-     145,
-     270,
-     10,
-     &makeup::lipstickColour},
-    {kCategoryEarring,
-     "nakeup_earring_btn.png",
-     {{kEarringStripFamily, false, &makeup::change_earring}, {}},
-     0,
-     5,
-     nullptr,
-     0,
-     100,
-     {700, 115},
-     kLowered,
-     200,
-     3,
-     nullptr},
-    {kCategoryNecklace,
-     "makeup_panel_nackless_btn.png",
-     {{kNecklaceStripFamily, false, &makeup::change_nackless}, {}},
-     0,
-     5,
-     nullptr,
-     0,
-     25,
-     {400, 80},
-     kLowered,
-     0,
-     0,
-     nullptr},
-    {kCategoryHair,
-     "makeup_panel_hair_btn.png",
-     {{kHairStripFamily, false, &makeup::change_hair}, {}},
-     1,
-     5,
-     nullptr,
-     0,
-     10,
-     {400, 100},
-     kLowered,
-     310,
-     2,
-     nullptr},
-    {kCategoryHat,
-     "makeup_panel_hat_btn.png",
-     {{kHatStripFamily, false, &makeup::change_cap}, {}},
-     0,
-     4,
-     nullptr,
-     0,
-     10,
-     {370, 80},
-     kLowered,
-     0,
-     0,
-     nullptr},
-    {kCategoryGoggles,
-     "makeup_panel_gogles_btn.png",
-     {{kGogglesStripFamily, false, &makeup::change_sunglass}, {}},
-     0,
-     5,
-     nullptr,
-     0,
-     10,
-     {350, 80},
-     kLowered,
-     0,
-     0,
-     nullptr},
-    {kCategoryScarf,
-     "makeup_panel_scarff_btn.png",
-     {{kScarfStripFamily, false, &makeup::change_scarff}, {}},
-     0,
-     5,
-     nullptr,
-     0,
-     30,
-     {600, 100},
-     kLowered,
-     300,
-     2,
-     nullptr},
-};
-
-const Category& categoryOf(int id) { return kCategories[id - kCategoryEyes]; }
-
-// The openers, in the row's order.
+// By category id, in the row's order (data::kStrips): what its button opens and what its acting strip's
+// items do.
 void (makeup::*const kOpeners[])() = {
     &makeup::eyes_metohd,     &makeup::eyebrow_method,  &makeup::eyelash_metohd,  &makeup::eyeshadow_method,
     &makeup::blush_method,    &makeup::eyeliner_method, &makeup::lipstick_method, &makeup::earring_method,
     &makeup::nackless_method, &makeup::hair_metohd,     &makeup::cap_method,      &makeup::eyeglass_metohd,
     &makeup::scarff_method,
 };
+const ItemAction kItemActions[] = {
+    &makeup::change_eyes,     &makeup::change_eyebrows, &makeup::change_eyelashes, &makeup::change_eyeshadow,
+    &makeup::change_blushes,  &makeup::change_eyeliner, &makeup::change_lipstick,  &makeup::change_earring,
+    &makeup::change_nackless, &makeup::change_hair,     &makeup::change_cap,       &makeup::change_sunglass,
+    &makeup::change_scarff,
+};
+static_assert(std::size(kOpeners) == data::kStripCount && std::size(kItemActions) == data::kStripCount);
 
-// The action of a strip's items; none for a strip that only shows. Two pointers fit in the callback's
-// own storage, so the copy a menu makes of it on every touch allocates nothing (a bound member pointer
-// would not fit).
-gk::MenuCallback itemAction(makeup* table, const StripFile& file)
+const data::Strip& categoryOf(int id) { return data::kStrips[id - kCategoryEyes]; }
+
+// The action of strip `which` of category `id`'s items; none for a strip that only shows. Two pointers
+// fit in the callback's own storage, so the copy a menu makes of it on every touch allocates nothing (a
+// bound member pointer would not fit).
+gk::MenuCallback itemAction(makeup* table, int id, int which)
 {
-    if (!file.action) {
+    if (categoryOf(id).acting != which) {
         return {};
     }
-    const ItemAction* action = &file.action;
+    const ItemAction* action = &kItemActions[id - kCategoryEyes];
     return [table, action](gk::MenuItem* item) { (table->**action)(item); };
 }
 
-bool isSinglePage(int id) { return id == kCategoryNecklace || id == kCategoryHat || id == kCategoryGoggles; }
+// The strip's page step leaves the single-page strips (necklace, hat, goggles) without arrows.
+bool isSinglePage(int id) { return categoryOf(id).lastPage == 0; }
+
+gk::Vec2 loweredPoint(gamedata::Point at, double lowered, float scale_x, float scale_y)
+{
+    const gk::Vec2 design = designPoint(at);
+    return {design.x * scale_x, design.y * scale_y - factor(lowered)};
+}
 
 }  // namespace
 
 bool makeup::createArrows()
 {
     const float mean = meanScale();
-    const auto arrowAt = [this](float x) { return gk::Vec2{x * scale_x, 300 * scale_y - kLowered}; };
-    next_arrow_menu = addSingleButton(this, "makeup_next_btn.png", gk::menuCallback(this, &makeup::next_metohd), mean,
-                                      mean, arrowAt(704), kArrowZ, &next_arrow);
-    prev_arrow_menu = addSingleButton(this, "makeup_prev_btn.png", gk::menuCallback(this, &makeup::prev_metohd), mean,
-                                      mean, arrowAt(90), kArrowZ, &prev_arrow);
-    close_menu = addSingleButton(this, "makeup_cancle-button.png", gk::menuCallback(this, &makeup::method_close), mean,
+    const auto arrowAt = [this](const gamedata::Placed& arrow) {
+        return loweredPoint(arrow.at, data::kRowLowered, scale_x, scale_y);
+    };
+    next_arrow_menu = addSingleButton(this, data::kNextArrow.picture, gk::menuCallback(this, &makeup::next_metohd),
+                                      mean, mean, arrowAt(data::kNextArrow), kArrowZ, &next_arrow);
+    prev_arrow_menu = addSingleButton(this, data::kPrevArrow.picture, gk::menuCallback(this, &makeup::prev_metohd),
+                                      mean, mean, arrowAt(data::kPrevArrow), kArrowZ, &prev_arrow);
+    close_menu = addSingleButton(this, data::kCloseButton.picture, gk::menuCallback(this, &makeup::method_close), mean,
                                  mean, kParked, kArrowZ, &close_button);
     if (!next_arrow_menu || !prev_arrow_menu || !close_menu) {
         return false;
@@ -283,15 +98,16 @@ bool makeup::createArrows()
 bool makeup::createCategoryRow()
 {
     std::vector<gk::MenuItem*> buttons;
-    for (const Category& category : kCategories) {
-        void (makeup::*const* open)() = &kOpeners[category.id - kCategoryEyes];
+    for (int id = kCategoryEyes; id < kCategoryEnd; ++id) {
+        const data::Strip& category = categoryOf(id);
+        void (makeup::*const* open)() = &kOpeners[id - kCategoryEyes];
         gk::MenuItemImage* button = gk::MenuItemImage::create(category.button, category.button,
                                                               [this, open](gk::MenuItem*) { (this->**open)(); });
         if (!button) {
             return false;
         }
-        if (category.id == kCategoryEyes) {
-            button->setScale(meanScale() * kEyeButtonFactor);
+        if (id == kCategoryEyes) {
+            button->setScale(meanScale() * factor(data::kEyeButtonScale));
         } else {
             button->setScaleX(scale_x);
             button->setScaleY(scale_y);
@@ -302,18 +118,20 @@ bool makeup::createCategoryRow()
     if (!category_panel) {
         return false;
     }
-    category_panel->alignItemsHorizontallyWithPadding(kRowGap * scale_x);
-    category_panel->setPosition({kRowAt.x * scale_x, kRowAt.y * scale_y - kLowered});
+    category_panel->alignItemsHorizontallyWithPadding(factor(data::kRowGap) * scale_x);
+    category_panel->setPosition(loweredPoint(data::kRowAt, data::kRowLowered, scale_x, scale_y));
     addChild(category_panel, kRowZ);
     return true;
 }
 
 bool makeup::createStrips()
 {
-    for (const Category& category : kCategories) {
+    for (int id = kCategoryEyes; id < kCategoryEnd; ++id) {
+        const data::Strip& category = categoryOf(id);
         for (int which = 0; which < 2; ++which) {
-            const StripFile& file = category.strip[which];
-            if (!file.image) {
+            const char* image = which == 0 ? category.first : category.second;
+            const bool tinted = which == 0 ? category.firstTinted : category.secondTinted;
+            if (!image) {
                 continue;
             }
             std::vector<gk::MenuItem*> items;
@@ -322,33 +140,33 @@ bool makeup::createStrips()
                 if (tag == 0 && category.none) {
                     std::snprintf(name, sizeof name, "%s", category.none);
                 } else {
-                    std::snprintf(name, sizeof name, file.image, tag);
+                    std::snprintf(name, sizeof name, image, tag);
                 }
-                gk::MenuItemImage* item = gk::MenuItemImage::create(name, name, itemAction(this, file));
+                gk::MenuItemImage* item = gk::MenuItemImage::create(name, name, itemAction(this, id, which));
                 if (!item) {
                     return false;
                 }
                 item->setTag(tag);
-                if (category.itemFactor > 0) {
-                    item->setScale(meanScale() * category.itemFactor);
+                if (category.itemScale != 1) {
+                    item->setScale(meanScale() * factor(category.itemScale));
                 } else {
                     item->setScaleX(scale_x);
                     item->setScaleY(scale_y);
                 }
-                if (file.tinted && tag > 0) {
-                    item->setColor(category.colour(tag));
+                if (tinted && tag > 0) {
+                    item->setColor(colourOf(category.colours->at(tag)));
                 }
-                strip_items[category.id][which][tag] = item;
+                strip_items[id][which][tag] = item;
                 items.push_back(item);
             }
             MenuPanel* strip = MenuPanel::createWithArray(items);
             if (!strip) {
                 return false;
             }
-            strip->alignItemsHorizontallyWithPadding(category.gap * scale_x);
+            strip->alignItemsHorizontallyWithPadding(factor(category.gap) * scale_x);
             strip->setPosition(kParked);
             addChild(strip, kStripZ);
-            strips[category.id][which] = strip;
+            strips[id][which] = strip;
         }
     }
     return true;
@@ -387,17 +205,17 @@ void makeup::openCategory(int id)
 {
     btn_press_sound();
     hide_all_menu();
-    close_menu->setPosition({704 * scale_x, 400 * scale_y - kLowered});
+    close_menu->setPosition(loweredPoint(data::kCloseButton.at, data::kRowLowered, scale_x, scale_y));
     category_page[id] = 0;
     current_category = id;
     category_panel->setVisible(false);
     category_panel->setEnabled(false);
     showArrow(prev_arrow, false);
     showArrow(next_arrow, !isSinglePage(id));
-    const Category& category = categoryOf(id);
+    const data::Strip& category = categoryOf(id);
     for (MenuPanel* strip : strips[id]) {
         if (strip) {
-            strip->setPosition({category.open.x * scale_x, category.open.y * scale_y - category.lower});
+            strip->setPosition(loweredPoint(category.open, category.lowered, scale_x, scale_y));
         }
     }
 }
@@ -425,7 +243,7 @@ void makeup::method_close()
     close_menu->setPosition(kParked);
     category_panel->setVisible(true);
     category_panel->setEnabled(true);
-    showArrow(next_arrow, move_chk < kRowLastPage);
+    showArrow(next_arrow, move_chk < data::kRowLastPage);
     showArrow(prev_arrow, move_chk > 0);
 }
 
@@ -447,8 +265,8 @@ void makeup::pageRow(int direction)
 
     const bool onRow = current_category == kCategoryRow;
     int& page = onRow ? move_chk : category_page[current_category];
-    const float step = onRow ? kRowStep : categoryOf(current_category).step;
-    const int lastPage = onRow ? kRowLastPage : categoryOf(current_category).lastPage;
+    const float step = factor(onRow ? data::kRowStep : categoryOf(current_category).step);
+    const int lastPage = onRow ? data::kRowLastPage : categoryOf(current_category).lastPage;
     gk::MenuItemImage* ahead = forward ? next_arrow : prev_arrow;
     gk::MenuItemImage* behind = forward ? prev_arrow : next_arrow;
 

@@ -21,14 +21,15 @@
 
 namespace {
 
-using dressupTables::familyPicture;
-using dressupTables::kLists;
+using dressupTables::kindOf;
+using dressupTables::kListActions;
+using dressupTables::listData;
 
 // Opens list `list` as its category button does. (Out of line: written inside the tests' loops, the
 // member-pointer call gave the sanitizer build a wrong fixture pointer.)
 [[gnu::noinline]] void openList(dressup* room, int list)
 {
-    void (dressup::*open)() = kLists[list].open;
+    void (dressup::*open)() = kListActions[list].open;
     (room->*open)();
 }
 
@@ -186,7 +187,7 @@ TEST_F(Dressup, TheOutfitComesFromTheLookButShoesAndHandbagStartAfreshOnEveryVis
     };
     for (const Expect& e : worn) {
         const gk::Sprite* sprite = room->worn[e.list];
-        EXPECT_EQ(sprite->getTextureName(), familyPicture(kLists[e.list].wornFamily, e.tag)) << e.list;
+        EXPECT_EQ(sprite->getTextureName(), gamedata::numbered(kindOf(e.list).worn, e.tag)) << e.list;
         EXPECT_EQ(colourText(sprite->getColor()), e.colour) << e.list;
         EXPECT_EQ(sprite->getZOrder(), e.z) << e.list;
         EXPECT_FLOAT_EQ(sprite->getPosition().x, e.x) << e.list;
@@ -208,9 +209,9 @@ TEST_F(Dressup, TheMakeupTablesNextButtonBringsItsLookIntoTheRoom)
     h->frames(1);
     dressup* room = screen<dressup>();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->worn[kListHat]->getTextureName(), familyPicture(kLists[kListHat].wornFamily, 3));
-    EXPECT_EQ(room->worn[kListHair]->getTextureName(), familyPicture(kLists[kListHair].wornFamily, 4));
-    EXPECT_EQ(room->worn[kListGoggles]->getTextureName(), familyPicture(kLists[kListGoggles].wornFamily, 2));
+    EXPECT_EQ(room->worn[kListHat]->getTextureName(), gamedata::numbered(kindOf(kListHat).worn, 3));
+    EXPECT_EQ(room->worn[kListHair]->getTextureName(), gamedata::numbered(kindOf(kListHair).worn, 4));
+    EXPECT_EQ(room->worn[kListGoggles]->getTextureName(), gamedata::numbered(kindOf(kListGoggles).worn, 2));
     EXPECT_EQ(colourText(room->lips->getColor()), "135,38,37");
     EXPECT_EQ(colourText(room->iris->getColor()), "80,40,200");
 }
@@ -225,20 +226,20 @@ TEST_F(Dressup, TheRoomOpensOnTheDressListWithItsButtonsArrowsAndSliders)
     EXPECT_EQ(room->category_page, 1);
     for (int list = 1; list <= kDressupListCount; ++list) {
         const gk::MenuItemImage* button = room->categoryButtons[list];
-        const bool firstPage = kLists[list].page == 1;
-        EXPECT_EQ(button->isVisible(), firstPage) << kLists[list].button;
-        EXPECT_EQ(button->isEnabled(), firstPage) << kLists[list].button;
+        const bool firstPage = listData(list).page == 1;
+        EXPECT_EQ(button->isVisible(), firstPage) << listData(list).button;
+        EXPECT_EQ(button->isEnabled(), firstPage) << listData(list).button;
         EXPECT_FLOAT_EQ(button->getScaleX(), 0.6f);
         EXPECT_FLOAT_EQ(button->getParent()->getPosition().x, 715);
-        EXPECT_FLOAT_EQ(button->getParent()->getPosition().y, kLists[list].buttonY);
+        EXPECT_FLOAT_EQ(button->getParent()->getPosition().y, listData(list).buttonY);
 
         const MenuPanel* panel = room->lists[list];
         EXPECT_EQ(panel->getZOrder(), 150);
         EXPECT_EQ(parked(panel), list != kListDress) << list;
-        const gk::Size item = room->listItems[list][kLists[list].firstTag]->getContentSize();
-        EXPECT_FLOAT_EQ(panel->getContentSize().width, kLists[list].a * item.width) << list;
-        EXPECT_FLOAT_EQ(panel->getContentSize().height, kLists[list].b * item.height) << list;
-        EXPECT_EQ(static_cast<int>(panel->getChildrenCount()), kLists[list].lastTag - kLists[list].firstTag + 1);
+        const gk::Size item = room->listItems[list][kindOf(list).first]->getContentSize();
+        EXPECT_FLOAT_EQ(panel->getContentSize().width, static_cast<float>(listData(list).a) * item.width) << list;
+        EXPECT_FLOAT_EQ(panel->getContentSize().height, static_cast<float>(listData(list).b) * item.height) << list;
+        EXPECT_EQ(static_cast<int>(panel->getChildrenCount()), kindOf(list).last - kindOf(list).first + 1);
     }
     EXPECT_FLOAT_EQ(room->lists[kListDress]->getPosition().x, 100);
     EXPECT_FLOAT_EQ(room->lists[kListDress]->getPosition().y, 300);
@@ -297,20 +298,20 @@ TEST_F(Dressup, TappingACategoryButtonOpensItsListAloneWithItsSlider)
         // Start from a scrolled hair list, so that the reset of every counter shows.
         room->open_list = kListHair;
         room->list_scroll[kListHair - 1] = 2;
-        if (kLists[c.list].page == 2) {
+        if (listData(c.list).page == 2) {
             tapNode(room->pageDownArrow);
         }
         h->clearTrace();
         tapNode(room->categoryButtons[c.list]);
-        const char* name = kLists[c.list].button;
+        const char* name = listData(c.list).button;
         EXPECT_EQ(room->open_list, c.list) << name;
         EXPECT_EQ(room->colour_category, c.colourCategory) << name;
         for (int steps : room->list_scroll) EXPECT_EQ(steps, 0) << name;
         for (int list = 1; list <= kDressupListCount; ++list) {
             EXPECT_EQ(parked(room->lists[list]), list != c.list) << name << " list " << list;
         }
-        EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().x, kLists[c.list].start.x) << name;
-        EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().y, kLists[c.list].start.y) << name;
+        EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().x, static_cast<float>(listData(c.list).start.x)) << name;
+        EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().y, static_cast<float>(listData(c.list).start.y)) << name;
         EXPECT_TRUE(room->item_backdrop->isVisible());
         for (gk::ControlSlider* s : {slider, slider_hair, slider_cap, slider_scaff, slider_handbag, slider_shoues}) {
             const bool own = c.slider && s == *c.slider;
@@ -364,7 +365,7 @@ TEST_F(Dressup, ThePageArrowsSwapTheTwoPagesOfCategoryButtons)
         EXPECT_EQ(room->pageDownArrow->isVisible() && room->pageDownArrow->isEnabled(), page == 1);
         EXPECT_EQ(room->pageUpArrow->isVisible() && room->pageUpArrow->isEnabled(), page == 2);
         for (int list = 1; list <= kDressupListCount; ++list) {
-            const bool shown = kLists[list].page == page;
+            const bool shown = listData(list).page == page;
             EXPECT_EQ(room->categoryButtons[list]->isVisible(), shown) << page << " " << list;
             EXPECT_EQ(room->categoryButtons[list]->isEnabled(), shown) << page << " " << list;
         }
@@ -407,11 +408,13 @@ TEST_F(Dressup, TheListArrowsScrollTheOpenListStepByStepWithinTwoSteps)
                 room->prev_metohd();
             h->wait(1.0);
         }
-        const std::string what = std::string(kLists[c.list].button) + " " + c.taps;
+        const std::string what = std::string(listData(c.list).button) + " " + c.taps;
         EXPECT_EQ(room->list_scroll[c.list - 1], c.steps) << what;
-        const gk::Vec2 start = kLists[c.list].start;
+        const gk::Vec2 start = designPoint(listData(c.list).start);
         EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().x, start.x) << what;
-        EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().y, start.y + c.steps * kLists[c.list].step) << what;
+        EXPECT_FLOAT_EQ(room->lists[c.list]->getPosition().y,
+                        start.y + c.steps * static_cast<float>(listData(c.list).step))
+            << what;
         EXPECT_EQ(room->listDownArrow->isVisible(), c.down) << what;
         EXPECT_EQ(room->listDownArrow->isEnabled(), c.down) << what;
         EXPECT_EQ(room->listUpArrow->isVisible(), c.up) << what;

@@ -18,21 +18,22 @@
 
 namespace {
 
-using dressupTables::familyPicture;
-using dressupTables::kLists;
+using dressupTables::kindOf;
+using dressupTables::kListActions;
+using dressupTables::listData;
 
 // Opens list `list` as its category button does. (Out of line: written inside the tests' loops, the
 // member-pointer call gave the sanitizer build a wrong fixture pointer.)
 [[gnu::noinline]] void openList(dressup* room, int list)
 {
-    void (dressup::*open)() = kLists[list].open;
+    void (dressup::*open)() = kListActions[list].open;
     (room->*open)();
 }
 
 // Picks item `tag` of list `list` as a tap on it would.
 [[gnu::noinline]] void wearItem(dressup* room, int list, int tag)
 {
-    void (dressup::*wear)(gk::MenuItem*) = kLists[list].wearMethod;
+    void (dressup::*wear)(gk::MenuItem*) = kListActions[list].wearMethod;
     (room->*wear)(room->listItems[list][tag]);
 }
 
@@ -97,22 +98,22 @@ const WearCase kWears[] = {
 TEST_F(DressupWear, EachPickPutsTheItemOnKeepsItPulsesItAndSparklesOnce)
 {
     for (const WearCase& c : kWears) {
-        const std::string name = kLists[c.list].button;
+        const std::string name = listData(c.list).button;
         openList(room, c.list);
         h->wait(0.5);
         h->clearTrace();
         pick(c.list, c.tag);
         EXPECT_EQ(c.stored ? *c.stored : room->chosen_shoes, c.tag) << name;
-        EXPECT_EQ(room->worn[c.list]->getTextureName(), familyPicture(kLists[c.list].wornFamily, c.tag)) << name;
+        EXPECT_EQ(room->worn[c.list]->getTextureName(), gamedata::numbered(kindOf(c.list).worn, c.tag)) << name;
         EXPECT_EQ(audioOps("playEffect", "DV_vocal_50.mp3").size(), 1u) << name;
         const auto bursts = sparkles();
         ASSERT_EQ(bursts.size(), 1u) << name;
-        EXPECT_FLOAT_EQ(bursts[0]->getPosition().x, kLists[c.list].sparkleAt.x) << name;
-        EXPECT_FLOAT_EQ(bursts[0]->getPosition().y, kLists[c.list].sparkleAt.y) << name;
+        EXPECT_FLOAT_EQ(bursts[0]->getPosition().x, static_cast<float>(listData(c.list).sparkleAt.x)) << name;
+        EXPECT_FLOAT_EQ(bursts[0]->getPosition().y, static_cast<float>(listData(c.list).sparkleAt.y)) << name;
         EXPECT_FLOAT_EQ(bursts[0]->getDuration(), 0.5f) << name << ": a short burst, not endless stars";
         h->frames(1);
-        const float base = kLists[c.list].itemScale;
-        for (int tag = kLists[c.list].firstTag; tag <= kLists[c.list].lastTag; ++tag) {
+        const float base = static_cast<float>(listData(c.list).itemScale);
+        for (int tag = kindOf(c.list).first; tag <= kindOf(c.list).last; ++tag) {
             const float scale = room->listItems[c.list][tag]->getScaleX();
             if (tag == c.tag)
                 EXPECT_GT(scale, 1.0f) << name << " picked item pulses";
@@ -159,9 +160,9 @@ TEST_F(DressupWear, APickWhitensItsKindAndStoresWhite)
     for (const Case& c : cases) {
         room->worn[c.list]->setColor({7, 8, 9});
         *c.r = 7, *c.g = 8, *c.b = 9;
-        pick(c.list, kLists[c.list].lastTag);
-        EXPECT_EQ(colourText(room->worn[c.list]->getColor()), "255,255,255") << kLists[c.list].button;
-        EXPECT_EQ(tripleText(c.r, c.g, c.b), c.stored) << kLists[c.list].button;
+        pick(c.list, kindOf(c.list).last);
+        EXPECT_EQ(colourText(room->worn[c.list]->getColor()), "255,255,255") << listData(c.list).button;
+        EXPECT_EQ(tripleText(c.r, c.g, c.b), c.stored) << listData(c.list).button;
     }
 }
 
@@ -176,12 +177,12 @@ TEST_F(DressupWear, TheHatScarfAndHandbagWithoutTintHideTheirSliderAndTheOthersS
         openList(room, c.list);
         (*c.control)->setValue(120);
         pick(c.list, 0);
-        EXPECT_FALSE((*c.control)->isVisible()) << kLists[c.list].button;
-        EXPECT_FLOAT_EQ((*c.control)->getValue(), 0) << kLists[c.list].button;
+        EXPECT_FALSE((*c.control)->isVisible()) << listData(c.list).button;
+        EXPECT_FLOAT_EQ((*c.control)->getValue(), 0) << listData(c.list).button;
         (*c.control)->setValue(120);
         pick(c.list, 2);
-        EXPECT_TRUE((*c.control)->isVisible()) << kLists[c.list].button;
-        EXPECT_FLOAT_EQ((*c.control)->getValue(), 0) << kLists[c.list].button;
+        EXPECT_TRUE((*c.control)->isVisible()) << listData(c.list).button;
+        EXPECT_FLOAT_EQ((*c.control)->getValue(), 0) << listData(c.list).button;
     }
 }
 
@@ -253,7 +254,7 @@ const BandCase kBandCases[] = {
     {kListShoes, 225, "200,255,10"},  {kListDress, 225, "200,255,200"},  {kListDress, 300, "139,150,50"},
 };
 
-struct Kind {
+struct Slider {
     int list;
     gk::ControlSlider** control;
     int* r;
@@ -261,7 +262,7 @@ struct Kind {
     int* b;
 };
 
-const Kind kKinds[] = {
+const Slider kSliders[] = {
     {kListDress, &slider, &var_color_pass_dress_r, &var_color_pass_dress_g, &var_color_pass_dress_b},
     {kListHair, &slider_hair, &var_color_pass_hair_r, &var_color_pass_hair_g, &var_color_pass_hair_b},
     {kListHat, &slider_cap, &var_color_pass_cap_r, &var_color_pass_cap_g, &var_color_pass_cap_b},
@@ -270,21 +271,21 @@ const Kind kKinds[] = {
     {kListShoes, &slider_shoues, &var_color_pass_shoues_r, &var_color_pass_shoues_g, &var_color_pass_shoues_b},
 };
 
-const Kind& kindOf(int list)
+const Slider& sliderOf(int list)
 {
-    for (const Kind& k : kKinds) {
+    for (const Slider& k : kSliders) {
         if (k.list == list) return k;
     }
-    return kKinds[0];
+    return kSliders[0];
 }
 
 TEST_F(DressupWear, ASliderValueTintsItsItemWithItsBandAndTheLookKeepsWhatIsSeen)
 {
     for (const BandCase& c : kBandCases) {
-        const Kind& k = kindOf(c.list);
+        const Slider& k = sliderOf(c.list);
         openList(room, c.list);
         (*k.control)->setValue(c.value);
-        const std::string what = std::string(kLists[c.list].button) + " at " + std::to_string(c.value);
+        const std::string what = std::string(listData(c.list).button) + " at " + std::to_string(c.value);
         EXPECT_EQ(colourText(room->worn[c.list]->getColor()), c.colour) << what;
         EXPECT_EQ(tripleText(k.r, k.g, k.b), c.colour) << what;
     }
@@ -298,7 +299,7 @@ TEST_F(DressupWear, SlidingFromMinimumToMaximumPassesThroughFortyEightColours)
     } kinds[] = {{kListDress, "139,150,50"}, {kListHair, "50,100,10"},    {kListHat, "50,117,150"},
                  {kListScarf, "139,255,20"}, {kListHandbag, "60,80,255"}, {kListShoes, "200,255,150"}};
     for (const auto& kind : kinds) {
-        const Kind& k = kindOf(kind.list);
+        const Slider& k = sliderOf(kind.list);
         openList(room, kind.list);
         int runs = 0;
         std::string previous;
@@ -308,8 +309,8 @@ TEST_F(DressupWear, SlidingFromMinimumToMaximumPassesThroughFortyEightColours)
             runs += now != previous ? 1 : 0;
             previous = now;
         }
-        EXPECT_EQ(runs, 48) << kLists[kind.list].button;
-        EXPECT_EQ(previous, kind.last) << kLists[kind.list].button;
+        EXPECT_EQ(runs, 48) << listData(kind.list).button;
+        EXPECT_EQ(previous, kind.last) << listData(kind.list).button;
     }
 }
 
@@ -336,7 +337,7 @@ TEST_F(DressupWear, OnlyTheLastTintableCategorysSliderActsButTheHandbagsAlwaysDo
         ASSERT_NE(room, nullptr);
         if (c.opened == kListGoggles) room->display_scarff();
         openList(room, c.opened);
-        const Kind& k = kindOf(c.moved);
+        const Slider& k = sliderOf(c.moved);
         *k.r = *k.g = *k.b = 0;
         (*k.control)->setValue(100);
         EXPECT_EQ(colourText(room->worn[c.moved]->getColor()), c.tints ? "82,139,139" : "255,255,255") << c.what;

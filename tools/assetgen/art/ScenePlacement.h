@@ -5,6 +5,7 @@
 // layer of one figure drawn this way lines up with the others on screen.
 
 #include "art/Layout.h"
+#include "gamedata/Basics.h"
 
 #include <cairo.h>
 
@@ -18,6 +19,15 @@ struct Placement {
     double anchorX = 0.5, anchorY = 0.5;
     bool flipX = false;
 };
+
+/// Where the game's data puts a picture: its place and its scale both ways.
+constexpr Placement placedAt(const gamedata::Placed& placed) {
+    return {placed.at.x, placed.at.y, placed.scale, placed.scale};
+}
+/// A point of the game's data, at scale (`scaleX`, `scaleY`).
+constexpr Placement placedAt(gamedata::Point at, double scaleX = 1, double scaleY = 1) {
+    return {at.x, at.y, scaleX, scaleY};
+}
 
 /// The screen height from the top (y down) at which a layer point at `layerY` is seen, the layer being
 /// squashed by `squash` about the canvas centre.

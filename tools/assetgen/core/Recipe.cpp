@@ -118,7 +118,9 @@ Recipe imageRecipe(std::string name, int width, int height, DrawFn draw, std::st
     r.kind = AssetKind::Image;
     r.source = generatorPath(source);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    r.inputsDigest = digestOf({name, "image", size, sourceDigest(source), groupDigest("core/"), groupDigest("art/")});
+    // The game's data decides where a picture is shown, hence how it is drawn.
+    r.inputsDigest = digestOf({name, "image", size, sourceDigest(source), groupDigest("core/"), groupDigest("art/"),
+                               groupDigest("gamedata/")});
     r.cost = 1 + width * height / 200000;
     const bool jpeg = endsWithJpg(name);
     r.name = std::move(name);
@@ -203,7 +205,7 @@ Recipe particleRecipe(std::string name, ParticleDesc desc, std::string_view sour
 Recipe dataRecipe(std::string name, std::string text, std::string_view source) {
     Recipe r;
     r.kind = AssetKind::Data;
-    r.inputsDigest = digestOf({name, "data", text, sourceDigest(source)});
+    r.inputsDigest = digestOf({name, "data", text, sourceDigest(source), groupDigest("gamedata/")});
     r.name = std::move(name);
     r.make = [text = std::move(text)](Product& out, std::string&) {
         out.bytes.assign(text.begin(), text.end());

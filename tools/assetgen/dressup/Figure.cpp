@@ -27,16 +27,16 @@ HeadDrawFn part(FacePart p, bool lidLine = false) {
 std::vector<FaceLayer> layers() {
     using namespace dressup;
     return {
-        {"dressup_character.png", kBody, [](cairo_t* cr) { drawFigure(cr); }},
-        {"dressup_back-eye.png", kEyes, part(FacePart::EyeBack)},
-        {"dressup_eye-colour.png", kEyes, part(FacePart::Iris)},
-        {"dressup_black-eye.png", kEyes, part(FacePart::Pupils)},
-        {"dressup_eyebrow_left.png", kBrowLeft, part(FacePart::BrowLeft)},
-        {"dressup_eyebrow_right.png", kBrowRight, part(FacePart::BrowRight)},
-        {"dressup_lips.png", kLips, part(FacePart::Lips)},
-        {"dressup_teeth.png", kLips, part(FacePart::Teeth)},
-        {"dressup_eyelashnew_left.png", kLashesLeft, part(FacePart::LashesLeft, true)},
-        {"dressup_eyelashnew_right.png", kLashesRight, part(FacePart::LashesRight, true)},
+        {data::kBody.picture, kBody, [](cairo_t* cr) { drawFigure(cr); }},
+        {data::kEyeBack.picture, kEyes, part(FacePart::EyeBack)},
+        {data::kIris.picture, kEyes, part(FacePart::Iris)},
+        {data::kPupils.picture, kEyes, part(FacePart::Pupils)},
+        {data::kBrowLeft.picture, kBrowLeft, part(FacePart::BrowLeft)},
+        {data::kBrowRight.picture, kBrowRight, part(FacePart::BrowRight)},
+        {data::kLips.picture, kLips, part(FacePart::Lips)},
+        {data::kTeeth.picture, kLips, part(FacePart::Teeth)},
+        {data::kLashesLeft.picture, kLashesLeft, part(FacePart::LashesLeft, true)},
+        {data::kLashesRight.picture, kLashesRight, part(FacePart::LashesRight, true)},
     };
 }
 

@@ -297,35 +297,36 @@ ParticleDesc roomSnow() {
 }  // namespace
 
 void addDressupRoomAssets(Registry& registry) {
+    namespace data = gamedata::dressup;
     registry.add(dependingOnFolder(imageRecipe(
-                                       "background1_1.jpg", static_cast<int>(kCanvasWidth), kBackgroundHeight,
+                                       data::kBackground, static_cast<int>(kCanvasWidth), kBackgroundHeight,
                                        [](cairo_t* cr, double w, double h) { drawBackground(cr, w, h); }, __FILE__),
                                    "dressup/"));
-    registry.add(imageRecipe("dressuppanel.png", kBackdropWidth, kBackdropHeight, drawBackdrop, __FILE__));
+    registry.add(imageRecipe(data::kBackdrop.picture, kBackdropWidth, kBackdropHeight, drawBackdrop, __FILE__));
     using wardrobe::Kind;
     const CategoryIcon buttons[] = {
-        {"dress_btn.png", Kind::Dress, 1, kBerry, {0.86, 0.08, 0.24}},
-        {"hair_btn.png", Kind::Hair, 1, kPine, kSnow},
-        {"earring_btn.png", Kind::Earrings, 3, kBerry, kSnow},
-        {"neckleas_btn.png", Kind::Necklace, 1, kPine, kSnow},
-        {"dresshat_btn.png", Kind::Hat, 1, kBerry, {0.0, 0.75, 1.0}},
-        {"scarf_btn.png", Kind::Scarf, 1, kPine, {1.0, 0.24, 0.59}},
-        {"hand-bag_btn.png", Kind::Handbag, 1, kBerry, {0.48, 0.22, 0.55}},
-        {"goggles_btn.png", Kind::Goggles, 2, kPine, kSnow},
-        {"shoes_btn.png", Kind::Shoes, 1, kBerry, {0.93, 0.71, 0.13}},
+        {data::listOf(Kind::Dress).button, Kind::Dress, 1, kBerry, {0.86, 0.08, 0.24}},
+        {data::listOf(Kind::Hair).button, Kind::Hair, 1, kPine, kSnow},
+        {data::listOf(Kind::Earrings).button, Kind::Earrings, 3, kBerry, kSnow},
+        {data::listOf(Kind::Necklace).button, Kind::Necklace, 1, kPine, kSnow},
+        {data::listOf(Kind::Hat).button, Kind::Hat, 1, kBerry, {0.0, 0.75, 1.0}},
+        {data::listOf(Kind::Scarf).button, Kind::Scarf, 1, kPine, {1.0, 0.24, 0.59}},
+        {data::listOf(Kind::Handbag).button, Kind::Handbag, 1, kBerry, {0.48, 0.22, 0.55}},
+        {data::listOf(Kind::Goggles).button, Kind::Goggles, 2, kPine, kSnow},
+        {data::listOf(Kind::Shoes).button, Kind::Shoes, 1, kBerry, {0.93, 0.71, 0.13}},
     };
     for (const CategoryIcon& b : buttons) {
         registry.add(categoryButton(b));
     }
     registry.add(
-        imageRecipe("panel_down_button.png", kArrowWidth, stretched(kArrowSeenHeight), listArrow(1), __FILE__));
-    registry.add(imageRecipe("panel_up_button.png", kArrowWidth, stretched(kArrowSeenHeight), listArrow(-1), __FILE__));
+        imageRecipe(data::kListDown.picture, kArrowWidth, stretched(kArrowSeenHeight), listArrow(1), __FILE__));
+    registry.add(imageRecipe(data::kListUp.picture, kArrowWidth, stretched(kArrowSeenHeight), listArrow(-1), __FILE__));
     const int trackPixels = static_cast<int>(std::lround(kTrackLength / kLayerSquash));
-    registry.add(imageRecipe("sliderTrack.png", trackPixels, kTrackThickness, drawTrack, __FILE__));
-    registry.add(imageRecipe("sliderProgress.png", trackPixels, kTrackThickness, drawProgress, __FILE__));
-    registry.add(imageRecipe("sliderThumb.png", static_cast<int>(std::lround(kThumbSeen / kLayerSquash)), kThumbSeen,
+    registry.add(imageRecipe(data::kSliderTrack, trackPixels, kTrackThickness, drawTrack, __FILE__));
+    registry.add(imageRecipe(data::kSliderProgress, trackPixels, kTrackThickness, drawProgress, __FILE__));
+    registry.add(imageRecipe(data::kSliderThumb, static_cast<int>(std::lround(kThumbSeen / kLayerSquash)), kThumbSeen,
                              drawThumb, __FILE__));
-    registry.add(particleRecipe("snow_partical1.plist", roomSnow(), __FILE__));
+    registry.add(particleRecipe(data::kSnow.picture, roomSnow(), __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -6,6 +6,7 @@
 #include "art/Buttons.h"
 #include "art/Draw.h"
 #include "art/Layout.h"
+#include "gamedata/Makeup.h"
 #include "makeup/Products.h"
 #include "wardrobe/Kit.h"
 #include "wardrobe/Wardrobe.h"
@@ -105,37 +106,38 @@ void crossIcon(cairo_t* cr, double cx, double cy, double r) {
 
 void addMakeupButtonAssets(Registry& registry) {
     using makeup::Product;
+    namespace data = gamedata::makeup;
     const CosmeticButton cosmetics[] = {
-        {"makeup_panel_eye_btn.png", Product::EyeSwatch, {0.21, 0.44, 0.86}, kSkyBlue},
-        {"makeup_eyebrow_btn.png", Product::BrowPencil, {0.55, 0.4, 0.03}, kLilac},
-        {"panel_eyelash_btn.png", Product::Mascara, {0.2, 0.12, 0.25}, kCandyPink},
-        {"panel_eyeshadow_btn.png", Product::ShadowWand, {0.58, 0.1, 0.83}, kLilac},
-        {"makeup_blush_btn.png", Product::BlushBrush, {0.99, 0.5, 0.62}, kCandyPink},
-        {"panel_eyeliner_btn.png", Product::Liner, {0.3, 0.1, 0.4}, kLilac},
-        {"makeup_panel_lipstick_btn.png", Product::Lipstick, {0.93, 0.2, 0.48}, kCandyPink},
+        {data::stripOf(data::Category::EyeColour).button, Product::EyeSwatch, {0.21, 0.44, 0.86}, kSkyBlue},
+        {data::stripOf(data::Category::Eyebrow).button, Product::BrowPencil, {0.55, 0.4, 0.03}, kLilac},
+        {data::stripOf(data::Category::Eyelash).button, Product::Mascara, {0.2, 0.12, 0.25}, kCandyPink},
+        {data::stripOf(data::Category::Eyeshadow).button, Product::ShadowWand, {0.58, 0.1, 0.83}, kLilac},
+        {data::stripOf(data::Category::Blush).button, Product::BlushBrush, {0.99, 0.5, 0.62}, kCandyPink},
+        {data::stripOf(data::Category::Eyeliner).button, Product::Liner, {0.3, 0.1, 0.4}, kLilac},
+        {data::stripOf(data::Category::Lipstick).button, Product::Lipstick, {0.93, 0.2, 0.48}, kCandyPink},
     };
     for (const CosmeticButton& b : cosmetics) {
         registry.add(cosmeticButton(b));
     }
     using wardrobe::Kind;
     const AccessoryButton accessories[] = {
-        {"nakeup_earring_btn.png", Kind::Earrings, 3, kLilac, kSnow},
-        {"makeup_panel_nackless_btn.png", Kind::Necklace, 1, kCandyPink, kSnow},
-        {"makeup_panel_hair_btn.png", Kind::Hair, 1, kLilac, {0.93, 0.74, 0.58}},
-        {"makeup_panel_hat_btn.png", Kind::Hat, 1, kCandyPink, {0.86, 0.08, 0.24}},
-        {"makeup_panel_gogles_btn.png", Kind::Goggles, 2, kLilac, kSnow},
-        {"makeup_panel_scarff_btn.png", Kind::Scarf, 1, kCandyPink, {0.0, 0.75, 1.0}},
+        {data::stripOf(data::Category::Earrings).button, Kind::Earrings, 3, kLilac, kSnow},
+        {data::stripOf(data::Category::Necklace).button, Kind::Necklace, 1, kCandyPink, kSnow},
+        {data::stripOf(data::Category::Hair).button, Kind::Hair, 1, kLilac, {0.93, 0.74, 0.58}},
+        {data::stripOf(data::Category::Hat).button, Kind::Hat, 1, kCandyPink, {0.86, 0.08, 0.24}},
+        {data::stripOf(data::Category::Goggles).button, Kind::Goggles, 2, kLilac, kSnow},
+        {data::stripOf(data::Category::Scarf).button, Kind::Scarf, 1, kCandyPink, {0.0, 0.75, 1.0}},
     };
     for (const AccessoryButton& b : accessories) {
         registry.add(accessoryButton(b));
     }
-    registry.add(roundIcon("makeup_next_btn.png", kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
+    registry.add(roundIcon(data::kNextArrow.picture, kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
         arrowIcon(cr, x + r * 0.04, y, r * 1.15, 1);
     }));
-    registry.add(roundIcon("makeup_prev_btn.png", kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
+    registry.add(roundIcon(data::kPrevArrow.picture, kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
         arrowIcon(cr, x - r * 0.04, y, r * 1.15, -1);
     }));
-    registry.add(roundIcon("makeup_cancle-button.png", mix(kBerry, kPlumInk, 0.2), kArrowSize,
+    registry.add(roundIcon(data::kCloseButton.picture, mix(kBerry, kPlumInk, 0.2), kArrowSize,
                            [](cairo_t* cr, double x, double y, double r) { crossIcon(cr, x, y, r); }));
 }
 

@@ -1,5 +1,5 @@
 // The makeup table's close-up girl and the face layers cosmetics are painted into. Each layer is the
-// same girl seen through the room's camera and cut out around the sprite's place (makeup/Layout.h), so a
+// same girl seen through the room's camera and cut out around the sprite's place (gamedata/Makeup.h), so a
 // lips layer drawn alone sits exactly on her lips; the tinted ones are white to grey (art/Girl.h).
 
 #include "Catalog.h"
@@ -29,22 +29,22 @@ std::vector<FaceLayer> faceLayers() {
     using namespace makeup;
     return {
         // The base: skin, ears, nose, a faint rosiness the blush layers build on, her body in its slip.
-        {"makeup_theme_character_ipad.png", kCharacter, [](cairo_t* cr) { drawFigure(cr); }},
-        {"makeup_eyeshadow_left_1.png", kShadowLeft, part(FacePart::ShadowLeft)},
-        {"makeup_eyeshadow_right_1.png", kShadowRight, part(FacePart::ShadowRight)},
-        {"makeup_back-eye.png", kEyes, part(FacePart::EyeBack)},
-        {"makeup_eye-colour.png", kEyes, part(FacePart::Iris)},
-        {"makeup_black-eye.png", kEyes, part(FacePart::Pupils)},
-        {"eye-bro-left.png", kBrowLeft, part(FacePart::BrowLeft)},
-        {"eye-bro-right.png", kBrowRight, part(FacePart::BrowRight)},
-        {"makeup_lips.png", kLips, part(FacePart::Lips)},
-        {"makeup_lips_teeth.png", kLips, part(FacePart::Teeth)},
-        {"makeup_left_blush.png", kBlushLeft, part(FacePart::BlushLeft)},
-        {"makeup_right_blush.png", kBlushRight, part(FacePart::BlushRight)},
-        {"makeup_new_left_eyelash.png", kLashesLeft, part(FacePart::LashesLeft)},
-        {"makeupp_new_right_eyelash.png", kLashesRight, part(FacePart::LashesRight)},
-        {"makeup_eyeliner_left.png", kLinerLeft, part(FacePart::LinerLeft)},
-        {"makeup_eyeliner_right.png", kLinerRight, part(FacePart::LinerRight)},
+        {data::kCharacter, kCharacter, [](cairo_t* cr) { drawFigure(cr); }},
+        {data::kShadowLeft.picture, kShadowLeft, part(FacePart::ShadowLeft)},
+        {data::kShadowRight.picture, kShadowRight, part(FacePart::ShadowRight)},
+        {data::kEyeBack.picture, kEyes, part(FacePart::EyeBack)},
+        {data::kIris.picture, kEyes, part(FacePart::Iris)},
+        {data::kPupils.picture, kEyes, part(FacePart::Pupils)},
+        {data::kBrowLeft.picture, kBrowLeft, part(FacePart::BrowLeft)},
+        {data::kBrowRight.picture, kBrowRight, part(FacePart::BrowRight)},
+        {data::kLips.picture, kLips, part(FacePart::Lips)},
+        {data::kTeeth.picture, kLips, part(FacePart::Teeth)},
+        {data::kBlushLeft.picture, kBlushLeft, part(FacePart::BlushLeft)},
+        {data::kBlushRight.picture, kBlushRight, part(FacePart::BlushRight)},
+        {data::kLashesLeft.picture, kLashesLeft, part(FacePart::LashesLeft)},
+        {data::kLashesRight.picture, kLashesRight, part(FacePart::LashesRight)},
+        {data::kLinerLeft.picture, kLinerLeft, part(FacePart::LinerLeft)},
+        {data::kLinerRight.picture, kLinerRight, part(FacePart::LinerRight)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "Catalog.h"
 #include "art/Draw.h"
 #include "art/Layout.h"
+#include "gamedata/Makeup.h"
 #include "wardrobe/Kit.h"
 
 #include <algorithm>
@@ -430,29 +431,30 @@ namespace gk::assetgen {
 void addMakeupProductAssets(Registry& registry) {
     using makeup::Piece;
     using makeup::Product;
-    registry.add(makeup::piece("eyebrow_grayscale_brush.png", Product::BrowPencil, Piece::Holder));
-    registry.add(makeup::piece("eyebrow_grayscalestick.png", Product::BrowPencil, Piece::Colour));
-    registry.add(makeup::piece("eyelash_grayscale_stick.png", Product::Mascara, Piece::Holder));
-    registry.add(makeup::piece("eyelash_grayscale_brush.png", Product::Mascara, Piece::Colour));
-    registry.add(makeup::piece("panel_eyeshadow_grayscale_stick.png", Product::ShadowWand, Piece::Holder));
-    registry.add(makeup::piece("panel_eyeshadow_grayscale_stickbottom.png", Product::ShadowWand, Piece::Colour));
-    registry.add(makeup::piece("panel_blush_sticktop.png", Product::BlushBrush, Piece::Holder));
-    registry.add(makeup::piece("panel_blush_stickbottom.png", Product::BlushBrush, Piece::Colour));
-    registry.add(makeup::piece("lipstick_bottom.png", Product::Lipstick, Piece::Holder));
-    registry.add(makeup::piece("lips-grayscale.png", Product::Lipstick, Piece::Colour));
+    namespace data = gamedata::makeup;
+    registry.add(makeup::piece(data::kBrowPencil.holder, Product::BrowPencil, Piece::Holder));
+    registry.add(makeup::piece(data::kBrowPencil.colour, Product::BrowPencil, Piece::Colour));
+    registry.add(makeup::piece(data::kMascara.holder, Product::Mascara, Piece::Holder));
+    registry.add(makeup::piece(data::kMascara.colour, Product::Mascara, Piece::Colour));
+    registry.add(makeup::piece(data::kShadowWand.holder, Product::ShadowWand, Piece::Holder));
+    registry.add(makeup::piece(data::kShadowWand.colour, Product::ShadowWand, Piece::Colour));
+    registry.add(makeup::piece(data::kBlushBrush.holder, Product::BlushBrush, Piece::Holder));
+    registry.add(makeup::piece(data::kBlushBrush.colour, Product::BlushBrush, Piece::Colour));
+    registry.add(makeup::piece(data::kLipstick.holder, Product::Lipstick, Piece::Holder));
+    registry.add(makeup::piece(data::kLipstick.colour, Product::Lipstick, Piece::Colour));
     // The eyeliner's strip pictures and the pen in the hand are the same pen.
-    registry.add(makeup::piece("eyeliner_stick.png", Product::Liner, Piece::Holder));
-    registry.add(makeup::piece("eyeliner_grayscale_brush.png", Product::Liner, Piece::Colour));
-    registry.add(makeup::piece("eyeliner_stick_btn.png", Product::Liner, Piece::Holder));
-    registry.add(makeup::piece("eyeliner_brush_btn.png", Product::Liner, Piece::Colour));
-    registry.add(makeup::piece("makeuP_eye-colour-grayscale_btn.png", Product::EyeSwatch, Piece::Colour));
-    registry.add(makeup::none("eyecolor_no_img.png", Product::EyeSwatch));
-    registry.add(makeup::none("eyebrow_new_noimg.png", Product::BrowPencil));
-    registry.add(makeup::none("eyelash_new_noimg.png", Product::Mascara));
-    registry.add(makeup::none("eyeshadow_new_noimg.png", Product::ShadowWand));
-    registry.add(makeup::none("blush_new_noimg.png", Product::BlushBrush));
-    registry.add(makeup::none("eyeliner_new_noimg.png", Product::Liner));
-    registry.add(makeup::none("lips_noimg.png", Product::Lipstick));
+    registry.add(makeup::piece(data::kLiner.holder, Product::Liner, Piece::Holder));
+    registry.add(makeup::piece(data::kLiner.colour, Product::Liner, Piece::Colour));
+    registry.add(makeup::piece(data::kLinerInStrip.holder, Product::Liner, Piece::Holder));
+    registry.add(makeup::piece(data::kLinerInStrip.colour, Product::Liner, Piece::Colour));
+    registry.add(makeup::piece(data::kEyeSwatch, Product::EyeSwatch, Piece::Colour));
+    registry.add(makeup::none(data::stripOf(data::Category::EyeColour).none, Product::EyeSwatch));
+    registry.add(makeup::none(data::stripOf(data::Category::Eyebrow).none, Product::BrowPencil));
+    registry.add(makeup::none(data::stripOf(data::Category::Eyelash).none, Product::Mascara));
+    registry.add(makeup::none(data::stripOf(data::Category::Eyeshadow).none, Product::ShadowWand));
+    registry.add(makeup::none(data::stripOf(data::Category::Blush).none, Product::BlushBrush));
+    registry.add(makeup::none(data::stripOf(data::Category::Eyeliner).none, Product::Liner));
+    registry.add(makeup::none(data::stripOf(data::Category::Lipstick).none, Product::Lipstick));
 }
 
 }  // namespace gk::assetgen

@@ -10,6 +10,7 @@
 #include "art/Draw.h"
 #include "art/Figure.h"
 #include "art/Layout.h"
+#include "gamedata/Makeup.h"
 #include "makeup/Layout.h"
 #include "wardrobe/Kit.h"
 
@@ -210,9 +211,9 @@ ParticleDesc starBurst() {
 
 void addMakeupRoomAssets(Registry& registry) {
     registry.add(dependingOnFolder(
-        imageRecipe("makeover-&-mmakeup_theme_background_ipad.png", 768, kBackgroundHeight, drawBackground, __FILE__),
-        "makeup/"));
-    registry.add(dependingOnFolder(imageRecipe("Icon.png", 176, 176, drawIcon, __FILE__), "wardrobe/"));
+        imageRecipe(gamedata::makeup::kBackground, 768, kBackgroundHeight, drawBackground, __FILE__), "makeup/"));
+    registry.add(dependingOnFolder(imageRecipe(gamedata::makeup::kLipsHitArea.picture, 176, 176, drawIcon, __FILE__),
+                                   "wardrobe/"));
     registry.add(imageRecipe("hair_star.png", 48, 48, drawStarParticle, __FILE__));
     registry.add(particleRecipe("hair_star.plist", starBurst(), __FILE__));
 }

@@ -4,8 +4,8 @@
 
 #include "Catalog.h"
 #include "art/Stage.h"
-#include "dressup/Layout.h"
-#include "makeup/Layout.h"
+#include "gamedata/Dressup.h"
+#include "gamedata/Makeup.h"
 #include "wardrobe/Kit.h"
 #include "wardrobe/Wardrobe.h"
 
@@ -67,43 +67,17 @@ void addPanelFamily(Registry& registry, Kind kind, const char* pattern) {
 }  // namespace
 
 void addWardrobeAssets(Registry& registry) {
-    // At the makeup table.
-    const Camera& mc = kMakeupCamera;
-    addWornFamily(registry, Kind::Dress, "chirstmas_makeup_theme_character_dress_ipad (%d).png", mc, makeup::kDress);
-    addWornFamily(registry, Kind::Hair, "chirstmas_makeup_theme_character_hair_ipad (%d).png", mc, makeup::kHair);
-    addWornFamily(registry, Kind::Earrings, "chirstmas_makeup_theme_character_ear ring_ipad (%d).png", mc,
-                  makeup::kEarring);
-    addWornFamily(registry, Kind::Necklace, "chirstmas_makeup_theme_character_neckleas_ipad (%d).png", mc,
-                  makeup::kNecklace);
-    addWornFamily(registry, Kind::Hat, "chirstmas_makeup_theme_character_hat_ipad (%d).png", mc, makeup::kHat);
-    addWornFamily(registry, Kind::Goggles, "chirstmas_makeup_theme_character_goggles_ipad (%d).png", mc,
-                  makeup::kGoggles);
-    addWornFamily(registry, Kind::Scarf, "chirstmas_makeup_theme_character_scarf_ipad (%d).png", mc, makeup::kScarf);
-    // In the dress-up room.
-    const Camera& dc = kDressupCamera;
-    addWornFamily(registry, Kind::Dress, "chirstmas_dressup_theme_character_dress_ipad (%d).png", dc, dressup::kDress);
-    addWornFamily(registry, Kind::Hair, "chirstmas_dressup_theme_character_hair_ipad (%d).png", dc, dressup::kHair);
-    addWornFamily(registry, Kind::Earrings, "chirstmas_dressup_theme_character_ear ring_ipad (%d).png", dc,
-                  dressup::kEarrings);
-    addWornFamily(registry, Kind::Necklace, "chirstmas_dressup_theme_character_neckleas_ipad (%d).png", dc,
-                  dressup::kNecklace);
-    addWornFamily(registry, Kind::Hat, "chirstmas_dressup_theme_character_hat_ipad (%d).png", dc, dressup::kHat);
-    addWornFamily(registry, Kind::Scarf, "chirstmas_dressup_theme_character_scarf_ipad (%d).png", dc, dressup::kScarf);
-    addWornFamily(registry, Kind::Handbag, "chirstmas_dressup_theme_character_hand bag_ipad (%d).png", dc,
-                  dressup::kHandbag);
-    addWornFamily(registry, Kind::Goggles, "chirstmas_dressup_theme_character_goggles_ipad (%d).png", dc,
-                  dressup::kGoggles);
-    addWornFamily(registry, Kind::Shoes, "chirstmas_dressup_theme_character_shoes_ipad (%d).png", dc, dressup::kShoes);
-    // The strips' and lists' pictures, shared by both rooms.
-    addPanelFamily(registry, Kind::Dress, "chirstmas_dressup_theme_panel_dress_ipad (%d).png");
-    addPanelFamily(registry, Kind::Hair, "chirstmas_dressup_theme_panel_hair_ipad (%d).png");
-    addPanelFamily(registry, Kind::Earrings, "chirstmas_dressup_theme_panel_ear ring_ipad (%d).png");
-    addPanelFamily(registry, Kind::Necklace, "chirstmas_dressup_theme_panel_neckleas_ipad (%d).png");
-    addPanelFamily(registry, Kind::Hat, "chirstmas_dressup_theme_panel_hat_ipad (%d).png");
-    addPanelFamily(registry, Kind::Scarf, "chirstmas_dressup_theme_panel_scarf_ipad (%d).png");
-    addPanelFamily(registry, Kind::Handbag, "chirstmas_dressup_theme_panel_bag_ipad (%d).png");
-    addPanelFamily(registry, Kind::Goggles, "dressup_panel_gogles_%d.png");
-    addPanelFamily(registry, Kind::Shoes, "chirstmas_dressup_theme_panel_shoes_ipad (%d).png");
+    // At the makeup table, in the dress-up room, and the strips' and lists' pictures shared by both rooms.
+    for (const gamedata::makeup::Worn& worn : gamedata::makeup::kOutfit) {
+        addWornFamily(registry, worn.kind, gamedata::wardrobe::kindData(worn.kind).wornAtTable, kMakeupCamera,
+                      placedAt(worn.at));
+    }
+    for (const gamedata::wardrobe::KindData& k : gamedata::wardrobe::kKinds) {
+        addWornFamily(registry, k.kind, k.worn, kDressupCamera, placedAt(gamedata::dressup::wornAt(k.kind)));
+    }
+    for (const gamedata::wardrobe::KindData& k : gamedata::wardrobe::kKinds) {
+        addPanelFamily(registry, k.kind, k.panel);
+    }
 }
 
 }  // namespace gk::assetgen

@@ -4,13 +4,18 @@
 // in the dress-up room, and as a picture in the item strips and lists. Item 0 of an accessory is "none":
 // nothing on the girl, a crossed-out outline in the list. Kinds a room tints are drawn white to grey.
 
+#include "gamedata/Wardrobe.h"
+
+#include <array>
+
 #include <cairo.h>
 
 namespace gk::assetgen::wardrobe {
 
-enum class Kind { Dress, Hair, Earrings, Necklace, Hat, Scarf, Handbag, Goggles, Shoes };
+using Kind = gamedata::wardrobe::Kind;
 
-/// What the game knows about a kind.
+/// What the pictures need to know about a kind: the game's data (its items, whether a room tints it) and
+/// the size of its list pictures.
 struct KindInfo {
     Kind kind;
     int first, last;  ///< item numbers
@@ -18,13 +23,19 @@ struct KindInfo {
     int panelWidth, panelHeight;  ///< its list pictures, pixels
 };
 
-inline constexpr KindInfo kKinds[] = {
-    {Kind::Dress, 1, 5, true, 180, 300},     {Kind::Hair, 1, 5, true, 150, 200},
-    {Kind::Earrings, 0, 5, false, 140, 160}, {Kind::Necklace, 0, 5, false, 100, 160},
-    {Kind::Hat, 0, 4, true, 136, 180},       {Kind::Scarf, 0, 5, true, 150, 200},
-    {Kind::Handbag, 0, 5, true, 150, 180},   {Kind::Goggles, 0, 5, false, 104, 170},
-    {Kind::Shoes, 1, 5, true, 160, 260},
+/// The list pictures' sizes, in Kind order.
+inline constexpr int kPanelSizes[gamedata::wardrobe::kKindCount][2] = {
+    {180, 300}, {150, 200}, {140, 160}, {100, 160}, {136, 180}, {150, 200}, {150, 180}, {104, 170}, {160, 260},
 };
+
+inline constexpr std::array<KindInfo, gamedata::wardrobe::kKindCount> kKinds = [] {
+    std::array<KindInfo, gamedata::wardrobe::kKindCount> kinds{};
+    for (int i = 0; i < gamedata::wardrobe::kKindCount; ++i) {
+        const gamedata::wardrobe::KindData& k = gamedata::wardrobe::kKinds[i];
+        kinds[static_cast<std::size_t>(i)] = {k.kind, k.first, k.last, k.tinted, kPanelSizes[i][0], kPanelSizes[i][1]};
+    }
+    return kinds;
+}();
 
 /// The entry of `kind` in kKinds.
 const KindInfo& info(Kind kind);
