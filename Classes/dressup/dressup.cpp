@@ -3,6 +3,7 @@
 #include "dressup/dressup.h"
 
 #include "shell/ActivityFrame.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/MenuPanel.h"
 #include "shell/SceneChange.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "front/viewselect.h"
 
 using namespace dressupTables;
 namespace data = gamedata::dressup;
@@ -312,7 +312,7 @@ bool dressup::createSnow()
     return true;
 }
 
-void dressup::method_golevelscreen() { replaceSceneWith(viewselect::scene()); }
+void dressup::method_golevelscreen() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }
 
 void dressup::btn_press_sound()
 {
@@ -356,4 +356,4 @@ void dressup::onTouchesEnded(const std::vector<gk::Touch*>& touches)
     gk::log("--->  X : %2.0f  Y : %2.0f", static_cast<double>(touchLocation.x), static_cast<double>(touchLocation.y));
 }
 
-void dressup::keyBackClicked() { replaceSceneWith(viewselect::scene()); }
+void dressup::keyBackClicked() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }

@@ -1,6 +1,7 @@
 #include "front/HelloWorld.h"
 
 #include "shell/AppGlobals.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/SceneChange.h"
 #include "shell/ScreenFitting.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "front/viewselect.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void HelloWorld::onTouchesBegan(const std::vector<gk::Touch*>& touches)
     if (touches.empty()) return;
     touchLocation = canvasPoint(touches);
     if (startButton->getBoundingBox().containsPoint(touchLocation)) {
-        replaceSceneWith(viewselect::scene());
+        openScreen(ScreenId::viewselect, ScreenTransition::cut);
     }
 }
 

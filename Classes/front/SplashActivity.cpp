@@ -1,6 +1,6 @@
 #include "front/SplashActivity.h"
 
-#include "front/HelloWorld.h"
+#include "shell/GameScreens.h"
 #include "shell/SceneChange.h"
 #include "shell/demoClass.h"
 #include "engine/audio/AudioEngine.h"
@@ -73,7 +73,7 @@ void SplashActivity::onTouchesEnded(const std::vector<gk::Touch*>& touches)
     if (playButton->getBoundingBox().containsPoint(touchLocation)) {
         gk::AudioEngine::getInstance()->playBackgroundMusic("background sound.mp3", true);
         gk::AudioEngine::getInstance()->setBackgroundMusicVolume(0.5f);
-        replaceSceneWith(HelloWorld::scene());
+        openScreen(ScreenId::HelloWorld, ScreenTransition::cut);
     }
 }
 

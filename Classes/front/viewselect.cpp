@@ -1,15 +1,12 @@
 #include "front/viewselect.h"
 
 #include "shell/AppGlobals.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
-#include "salon/HairSalon.h"
-#include "front/HelloWorld.h"
 #include "shell/SceneChange.h"
 #include "shell/ScreenFitting.h"
 #include "shell/SharedFurniture.h"
-#include "spa/SpaView.h"
 #include "shell/demoClass.h"
-#include "dressup/dressup.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,7 +15,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "makeup/makeup.h"
 
 namespace {
 
@@ -182,7 +178,7 @@ void viewselect::goprev()
     }
 }
 
-void viewselect::goback() { replaceSceneWith(HelloWorld::scene()); }
+void viewselect::goback() { openScreen(ScreenId::HelloWorld, ScreenTransition::cut); }
 
 void viewselect::play_sound() { toggleSoundSwitch(soundItem); }
 
@@ -199,12 +195,12 @@ void viewselect::onTouchesBegan(const std::vector<gk::Touch*>& touches)
     if (touches.empty()) return;
     touchLocation = layerPoint(touches);
 
-    gk::Scene* (*const factories[4])() = {&dressup::scene, &makeup::scene, &HairSalon::scene, &SpaView::scene};
+    constexpr ScreenId activities[4] = {ScreenId::dressup, ScreenId::makeup, ScreenId::HairSalon, ScreenId::SpaView};
     gk::Sprite* const tested[4] = {dressupPicture, makeupPicture, hairsalon, makeover};
     for (int i = 0; i < 4; ++i) {
         if (tested[i]->getBoundingBox().containsPoint(touchLocation)) {
             gk::AudioEngine::getInstance()->playEffect("Tap Button.mp3");
-            slideInSceneWith(factories[i](), kSlideSeconds);
+            openScreen(activities[i], ScreenTransition::slideInFromRight);
             return;
         }
     }

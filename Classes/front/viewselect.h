@@ -41,9 +41,6 @@ public:
     /// Back to the home screen, like the back button.
     void keyBackClicked() override;
 
-    /// Seconds of the slide that brings an activity in.
-    static constexpr float kSlideSeconds = 1.0f;
-
     gk::Size winSize;
     float POSX = 1.f;
     float POSY = 1.f;

@@ -4,17 +4,16 @@
 
 #include "shell/ActivityFrame.h"
 #include "shell/AppGlobals.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/SceneChange.h"
 #include "shell/ScreenFitting.h"
 #include "shell/SharedFurniture.h"
-#include "dressup/dressup.h"
 #include "shell/RoomKit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "front/viewselect.h"
 
 namespace {
 
@@ -213,9 +212,9 @@ void makeup::set_opactiy_var()
     }
 }
 
-void makeup::method_golevelscreen() { replaceSceneWith(viewselect::scene()); }
+void makeup::method_golevelscreen() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }
 
-void makeup::gotonextscreen() { replaceSceneWith(dressup::scene()); }
+void makeup::gotonextscreen() { openScreen(ScreenId::dressup, ScreenTransition::cut); }
 
 void makeup::btn_press_sound()
 {
@@ -231,4 +230,4 @@ void makeup::apply_makeup_sound()
     audio->playEffect("DV_vocal_50.mp3");
 }
 
-void makeup::keyBackClicked() { replaceSceneWith(viewselect::scene()); }
+void makeup::keyBackClicked() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }

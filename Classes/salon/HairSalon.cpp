@@ -3,6 +3,7 @@
 #include "salon/HairSalon.h"
 
 #include "shell/ActivityFrame.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/SceneChange.h"
 #include "shell/ScreenFitting.h"
@@ -14,8 +15,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
-#include "makeup/makeup.h"
-#include "front/viewselect.h"
 
 namespace {
 
@@ -292,9 +291,9 @@ bool HairSalon::createFingerImages()
     return true;
 }
 
-void HairSalon::method_golevelscreen() { replaceSceneWith(viewselect::scene()); }
+void HairSalon::method_golevelscreen() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }
 
-void HairSalon::gotonextscreen() { replaceSceneWith(makeup::scene()); }
+void HairSalon::gotonextscreen() { openScreen(ScreenId::makeup, ScreenTransition::cut); }
 
 void HairSalon::setKeyPadTouch() { setKeypadEnabled(true); }
 
@@ -305,7 +304,7 @@ void HairSalon::keyBackClicked()
     gk::AudioEngine::getInstance()->stopAllEffects();
     unscheduleAllCallbacks();
     setTouchEnabled(false);
-    replaceSceneWith(viewselect::scene());
+    openScreen(ScreenId::viewselect, ScreenTransition::cut);
 }
 
 void HairSalon::RemoveChildSeq(gk::Node* node) { removeChild(node, false); }

@@ -1,8 +1,8 @@
 #include "shell/AppDelegate.h"
 
 #include "shell/AppGlobals.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
-#include "front/SplashActivity.h"
 #include "shell/demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/UserDefault.h"
@@ -35,7 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    director->runWithScene(SplashActivity::scene());
+    director->runWithScene(createScreen(ScreenId::SplashActivity));
 
     GoogleAnalytics::setTrackerWithTrackingId(trackingId());
 

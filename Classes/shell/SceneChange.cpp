@@ -3,22 +3,24 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 
-void replaceSceneWith(gk::Scene* scene)
+bool replaceSceneWith(gk::Scene* scene)
 {
     if (!scene) {
-        return;
+        return false;
     }
     gk::Director::getInstance()->replaceScene(scene);
+    return true;
 }
 
-void slideInSceneWith(gk::Scene* scene, float seconds)
+bool slideInSceneWith(gk::Scene* scene, float seconds)
 {
     if (!scene) {
-        return;
+        return false;
     }
     gk::Scene* transition = gk::TransitionSlideInR::create(seconds, scene);
     if (!transition) {
-        return;
+        return false;
     }
     gk::Director::getInstance()->replaceScene(transition);
+    return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// How every screen is built and how the game moves between screens.
+// How every screen is built and how the game moves between screens (through `openScreen`).
 //
 // A screen's creation ends early when an engine factory fails (a missing picture); such a screen is
 // never shown: the game stays on the screen it was on.
@@ -35,7 +35,8 @@ gk::Scene* sceneWithLayer()
     return scene;
 }
 
-/// Replaces the running scene at once with `scene`; a null scene (its creation failed) changes nothing.
-void replaceSceneWith(gk::Scene* scene);
-/// Slides `scene` in from the right over `seconds`; a null scene changes nothing.
-void slideInSceneWith(gk::Scene* scene, float seconds);
+/// Replaces the running scene at once with `scene`; a null scene (its creation failed) changes nothing
+/// and gives false. Screens open each other with `openScreen` (`GameScreens.h`), which comes here.
+bool replaceSceneWith(gk::Scene* scene);
+/// Slides `scene` in from the right over `seconds`; a null scene changes nothing and gives false.
+bool slideInSceneWith(gk::Scene* scene, float seconds);

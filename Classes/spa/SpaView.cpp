@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "shell/ActivityFrame.h"
+#include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
-#include "salon/HairSalon.h"
 #include "shell/SceneChange.h"
 #include "shell/ScreenFitting.h"
 #include "spa/SpaViewConfig.h"
@@ -18,7 +18,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "front/viewselect.h"
 
 namespace {
 constexpr float kButtonFactor = 0.65f;
@@ -261,13 +260,13 @@ bool SpaView::addPanelFrame()
     return true;
 }
 
-void SpaView::method_golevelscreen() { replaceSceneWith(viewselect::scene()); }
+void SpaView::method_golevelscreen() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }
 
-void SpaView::gotonextscreen() { replaceSceneWith(HairSalon::scene()); }
+void SpaView::gotonextscreen() { openScreen(ScreenId::HairSalon, ScreenTransition::cut); }
 
 void SpaView::keyBackClicked()
 {
     gk::log("in keybackclicked");
     gk::AudioEngine::getInstance()->stopAllEffects();
-    replaceSceneWith(viewselect::scene());
+    openScreen(ScreenId::viewselect, ScreenTransition::cut);
 }
