@@ -67,7 +67,7 @@ void makeup::wearAccessory(int id, gk::MenuItem* item)
         // things on for a long time does not pile emitters up. `sparkle` keeps the latest one alive.
         burst->setAutoRemoveOnFinish(true);
         addChild(burst, accessory->sparkleZ);
-        sparkle = burst;
+        sparkle = gk::RefPtr(burst);
     }
 
     const float mean = meanScale();

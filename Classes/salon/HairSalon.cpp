@@ -168,27 +168,29 @@ bool HairSalon::loadPictures()
 {
     for (int style = kStraightHair; style <= kSoftCurlHair; ++style) {
         for (int frame = 0; frame < 2; ++frame) {
-            strandFrames[style][frame] = gk::SpriteFrame::create(kStrandFiles[style][frame]);
+            strandFrames[style][frame] = gk::RefPtr(gk::SpriteFrame::create(kStrandFiles[style][frame]));
             if (!strandFrames[style][frame]) {
                 return false;
             }
         }
     }
     for (int i = 0; i < kFacePictureCount; ++i) {
-        facePictures[i] = gk::SpriteFrame::create(kFacePictureFiles[i]);
+        facePictures[i] = gk::RefPtr(gk::SpriteFrame::create(kFacePictureFiles[i]));
         if (!facePictures[i]) {
             return false;
         }
     }
-    splashPicture = gk::TextureCache::getInstance()->addImage("HairParticleImage.png");
+    splashPicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage("HairParticleImage.png"));
     if (!splashPicture) {
         return false;
     }
     constexpr float kBlowFrame = 0.05f;  // seconds per picture of the blowing face
-    dryerFaceActions[0] = loopOf(facePictures[kEyelidL3].get(), facePictures[kEyelidL4].get(), kBlowFrame);
-    dryerFaceActions[1] = loopOf(facePictures[kEyelidR3].get(), facePictures[kEyelidR4].get(), kBlowFrame);
-    dryerFaceActions[2] = loopOf(facePictures[kLipsBlow1].get(), facePictures[kLipsBlow1].get(), kBlowFrame);
-    dryerFaceActions[3] = loopOf(facePictures[kBrowBlow1].get(), facePictures[kBrowBlow2].get(), kBlowFrame);
+    dryerFaceActions[0] = gk::RefPtr(loopOf(facePictures[kEyelidL3].get(), facePictures[kEyelidL4].get(), kBlowFrame));
+    dryerFaceActions[1] = gk::RefPtr(loopOf(facePictures[kEyelidR3].get(), facePictures[kEyelidR4].get(), kBlowFrame));
+    dryerFaceActions[2] =
+        gk::RefPtr(loopOf(facePictures[kLipsBlow1].get(), facePictures[kLipsBlow1].get(), kBlowFrame));
+    dryerFaceActions[3] =
+        gk::RefPtr(loopOf(facePictures[kBrowBlow1].get(), facePictures[kBrowBlow2].get(), kBlowFrame));
     return true;
 }
 

@@ -229,7 +229,7 @@ void HairSalon::flutter(Flutter& slot, gk::Sprite* strand, int style)
         gk::Animation* animation = gk::Animation::createWithSpriteFrames(
             {strandFrames[style][0].get(), strandFrames[style][1].get()}, perFrame);
         slot.frames = gk::Animate::create(animation);
-        slot.loop = gk::RepeatForever::create(slot.frames);
+        slot.loop = gk::RefPtr(gk::RepeatForever::create(slot.frames));
         slot.style = style;
     }
     strand->stopAction(slot.loop.get());

@@ -107,8 +107,9 @@ bool SpaView::addFaceLayers()
     if (!(towel = addFaceSprite("SV_towel.png", at(368.06f, 432.33f), kFaceZ))) return false;
     if (!(faceArea = addFaceSprite("SV_DummyFace.png", at(383.08f, 429.78f), kFaceZ))) return false;
     if (!(eyeOverlay = addFaceSprite("Character_EyeAnimation1.png", at(340, 512), kEyeOverlayZ))) return false;
-    eyesOpenPicture = eyeOverlay->getTexture();
-    if (!(eyesClosedPicture = gk::TextureCache::getInstance()->addImage("Character_EyeAnimation.png"))) return false;
+    eyesOpenPicture = gk::RefPtr(eyeOverlay->getTexture());
+    eyesClosedPicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage("Character_EyeAnimation.png"));
+    if (!eyesClosedPicture) return false;
     background->setScaleY(kBackgroundStretch * POSY);
     rightIris->setFlipX(true);
     faceArea->setVisible(false);

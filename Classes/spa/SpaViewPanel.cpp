@@ -124,7 +124,7 @@ bool SpaView::addPanelItems()
     if (!(glowBrush = addPanelItem(6, "SV_Panel_GlowBrush.png", 120, 75))) return false;
     if (!(shinerBottle = addPanelItem(6, "SV_Panel_ShinerBottle.png", 528, 108))) return false;
     if (!(shinerBrush = addPanelItem(6, "SV_Panel_ShinerBrush.png", 596, 122))) return false;
-    steamerInUsePicture = gk::TextureCache::getInstance()->addImage("SV_Panel_Steamer_Use.png");
+    steamerInUsePicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage("SV_Panel_Steamer_Use.png"));
     return steamerInUsePicture != nullptr;
 }
 

@@ -43,7 +43,7 @@ void BM_ActionManagerFrame300(benchmark::State& state)
     ActionManager manager;
     std::vector<RefPtr<Node>> nodes;
     for (int i = 0; i < 300; ++i) {
-        RefPtr<Node> node = Node::create();
+        RefPtr<Node> node(Node::create());
         Action* action = nullptr;
         switch (i % 4) {
         case 0:
@@ -79,7 +79,7 @@ void BM_ActionManagerShortLivedActions(benchmark::State& state)
 {
     ActionManager manager;
     std::vector<RefPtr<Node>> nodes;
-    for (int i = 0; i < 100; ++i) nodes.push_back(Node::create());
+    for (int i = 0; i < 100; ++i) nodes.emplace_back(Node::create());
     int frame = 0;
     timeFrames(state, [&] {
         Node* node = nodes[static_cast<size_t>(frame++ % 100)].get();
@@ -95,7 +95,7 @@ BENCHMARK(BM_ActionManagerShortLivedActions);
 void BM_ParticleFrame200(benchmark::State& state)
 {
     Random::seed(7);
-    RefPtr<ParticleSystemQuad> snow = ParticleSystemQuad::createWithTotalParticles(200);
+    RefPtr<ParticleSystemQuad> snow(ParticleSystemQuad::createWithTotalParticles(200));
     snow->setLife(3.f);
     snow->setLifeVar(1.f);
     snow->setEmissionRate(80.f);

@@ -53,7 +53,7 @@ struct SalonScene {
 SalonScene buildSalon()
 {
     SalonScene salon;
-    salon.scene = Scene::create();
+    salon.scene = gk::RefPtr(Scene::create());
     Layer* layer = Layer::create();
     salon.scene->addChild(layer);
 

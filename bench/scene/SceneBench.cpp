@@ -46,11 +46,10 @@ class TouchLayer : public Layer {
 public:
     static TouchLayer* create()
     {
-        auto* layer = new TouchLayer();
-        layer->init();
+        auto layer = RefPtr<TouchLayer>::adopt(new TouchLayer());
+        if (!layer->init()) return nullptr;
         layer->setTouchEnabled(true);
-        layer->autorelease();
-        return layer;
+        return autoreleased(std::move(layer));
     }
     void onTouchesMoved(const std::vector<Touch*>& touches) override { last = touches.front()->getLocation(); }
     Vec2 last;

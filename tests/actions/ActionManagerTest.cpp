@@ -101,7 +101,7 @@ TEST_F(RunningScene, ACallbackThatPausesTheDirectorStopsEveryActionStillToStepTh
 
 TEST_F(RunningScene, ActionsOfANodeOutsideTheRunningScenePauseAndResumeWithIt)
 {
-    RefPtr<Node> loose = Node::create();
+    RefPtr<Node> loose(Node::create());
     loose->runAction(MoveBy::create(1.f, {60.f, 0.f}));
     frames(30);
     EXPECT_EQ(loose->getPosition().x, 0.f);
@@ -123,7 +123,7 @@ TEST_F(RunningScene, ActionsOfANodeOutsideTheRunningScenePauseAndResumeWithIt)
 
 TEST_F(RunningScene, RemovingANodeWithCleanupStopsItsActions)
 {
-    RefPtr<Node> node = addNode();
+    RefPtr<Node> node(addNode());
     node->runAction(MoveBy::create(1.f, {60.f, 0.f}));
     frames(10);
     node->removeFromParent(true);
@@ -175,7 +175,7 @@ TEST_F(RunningScene, ACallbackMayChangeTheScene)
     Node* node = ProbeNode::create(&oldNodeDestroyed);
     scene->addChild(node);
     Scene* next = Scene::create();
-    RefPtr<Scene> keepNext = next;
+    RefPtr<Scene> keepNext(next);
     node->runAction(Sequence::create(CallFunc::create([next] { Director::getInstance()->replaceScene(next); }),
                                      MoveBy::create(1.f, {10.f, 0.f}), nullptr));
     frames(1);
@@ -248,7 +248,7 @@ TEST(ActionManagerKeeping, RemovingEveryActionLetsGoOfEveryTarget)
 TEST(ActionManagerKeeping, PausedTargetsKeepTheirActionsUntilResumed)
 {
     ActionManager manager;
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     manager.addAction(MoveBy::create(1.f, {60.f, 0.f}), node.get(), true);
     for (int i = 0; i < 30; ++i) manager.update(kFrame);
     EXPECT_EQ(node->getPosition().x, 0.f);

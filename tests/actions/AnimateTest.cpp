@@ -24,8 +24,8 @@ protected:
             textures.emplace_back(makeTexture(8 + i, 8));
             frameList.push_back(SpriteFrame::create(textures.back().get(), Rect{0.f, 0.f, 4.f + float(i), 4.f}));
         }
-        original = makeTexture(16, 16);
-        sprite = Sprite::createWithTexture(original.get());
+        original = RefPtr(makeTexture(16, 16));
+        sprite = RefPtr(Sprite::createWithTexture(original.get()));
     }
 
     std::vector<RefPtr<Texture2D>> textures;

@@ -13,7 +13,7 @@ class Composites : public ManualClock {};
 
 TEST_F(Composites, ASequenceCarriesLeftoverTimeIntoTheNextActionInTheSameFrame)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     std::vector<std::string> log;
     int frame = 0;
     run(Sequence::create(MoveBy::create(0.25f, {100.f, 0.f}),
@@ -33,7 +33,7 @@ TEST_F(Composites, ASequenceCarriesLeftoverTimeIntoTheNextActionInTheSameFrame)
 
 TEST_F(Composites, InstantsInASequenceRunWhenReachedAndInOrder)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     std::string log;
     run(Sequence::create(CallFunc::create([&] { log += "a"; }), DelayTime::create(0.1f),
                          CallFunc::create([&] { log += "b"; }), CallFunc::create([&] { log += "c"; }), nullptr),
@@ -47,7 +47,7 @@ TEST_F(Composites, InstantsInASequenceRunWhenReachedAndInOrder)
 
 TEST_F(Composites, ASecondOfDelayEndsOnTheSixtiethFrame)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     int calledOnFrame = 0;
     int frame = 0;
     run(Sequence::createWithTwoActions(DelayTime::create(1.f), CallFunc::create([&] { calledOnFrame = frame; })),
@@ -74,7 +74,7 @@ TEST_F(Composites, ACallbackAfterDelaysRunsOnTheFrameTheirSumIsReached)
         {{0.15f, 0.15f, 0.7f}, 60},
     };
     for (const Case& c : cases) {
-        RefPtr<Node> node = Node::create();
+        RefPtr<Node> node(Node::create());
         int calledOnFrame = 0;
         int frame = 0;
         std::vector<FiniteTimeAction*> list;
@@ -89,7 +89,7 @@ TEST_F(Composites, ACallbackAfterDelaysRunsOnTheFrameTheirSumIsReached)
 
 TEST_F(Composites, EachChildStartsFromWhereTheLastLeftTheNode)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     run(Sequence::create(MoveTo::create(0.1f, {50.f, 0.f}), MoveBy::create(0.1f, {10.f, 10.f}),
                          ScaleTo::create(0.1f, 2.f), ScaleBy::create(0.1f, 2.f), nullptr),
         node.get());
@@ -111,7 +111,7 @@ TEST_F(Composites, SequenceListsEndAtTheFirstNull)
 
 TEST_F(Composites, ASpawnRunsItsActionsTogetherEachEndingOnTime)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     auto* spawn = run(Spawn::create(MoveTo::create(0.2f, {100.f, 0.f}), FadeTo::create(0.4f, 0), nullptr), node.get());
     EXPECT_FLOAT_EQ(spawn->getDuration(), 0.4f);
     frames(1, 0.1f);
@@ -127,7 +127,7 @@ TEST_F(Composites, ASpawnRunsItsActionsTogetherEachEndingOnTime)
 
 TEST_F(Composites, RepeatRunsEachRoundFromWhereTheLastEnded)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     run(Repeat::create(MoveBy::create(0.1f, {10.f, 0.f}), 3), node.get());
     frames(3, 0.04f);  // 0.12 s: one round and a fifth
     EXPECT_NEAR(node->getPosition().x, 12.f, 1e-3f);
@@ -138,7 +138,7 @@ TEST_F(Composites, RepeatRunsEachRoundFromWhereTheLastEnded)
 
 TEST_F(Composites, RepeatRunsEveryRoundItPassesInALongFrame)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     int calls = 0;
     run(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 3),
         node.get());
@@ -150,7 +150,7 @@ TEST_F(Composites, RepeatRunsEveryRoundItPassesInALongFrame)
 
 TEST_F(Composites, RepeatForeverIsNeverDoneAndCarriesLeftoverTime)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     auto* forever = run(RepeatForever::create(MoveBy::create(0.5f, {10.f, 0.f})), node.get());
     frames(4, 0.3f);  // 1.2 s: two rounds and 0.2 s of the third
     EXPECT_NEAR(node->getPosition().x, 24.f, 1e-3f);
@@ -161,7 +161,7 @@ TEST_F(Composites, RepeatForeverIsNeverDoneAndCarriesLeftoverTime)
 
 TEST_F(Composites, AForeverWobbleLandsExactlyOnEachEnd)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     run(RepeatForever::create(Sequence::create(RotateTo::create(1.f, -10.f), RotateTo::create(1.f, 10.f), nullptr)),
         node.get());
     frames(2, 0.5f);
@@ -174,7 +174,7 @@ TEST_F(Composites, AForeverWobbleLandsExactlyOnEachEnd)
 
 TEST_F(Composites, RepeatForeverOfAnInstantRunsItOncePerFrame)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     int calls = 0;
     run(RepeatForever::create(Sequence::create(CallFunc::create([&] { ++calls; }), nullptr)), node.get());
     frames(5);
@@ -196,7 +196,7 @@ TEST_F(Composites, BackOutOvershootsByAboutATenthAndSettlesExactly)
     EXPECT_NEAR(peak, 1.1f, 2e-3f);
     EXPECT_NEAR(peakAt, 0.58f, 0.02f);
 
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     run(EaseBackOut::create(MoveTo::create(1.f, {100.f, 0.f})), node.get());
     float highest = 0.f;
     float previous = 0.f;
@@ -221,7 +221,7 @@ TEST_F(Composites, BackOutOvershootsByAboutATenthAndSettlesExactly)
 
 TEST_F(Composites, BackOutPastFullOpacityHoldsAtFullInsteadOfWrappingAround)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     node->setOpacity(0);
     run(EaseBackOut::create(FadeIn::create(1.f)), node.get());
     uint8_t previous = 0;
@@ -235,11 +235,11 @@ TEST_F(Composites, BackOutPastFullOpacityHoldsAtFullInsteadOfWrappingAround)
 
 TEST_F(Composites, ClonesRunLikeTheirOriginals)
 {
-    RefPtr<Node> a = Node::create();
-    RefPtr<Node> b = Node::create();
-    RefPtr<Action> original =
+    RefPtr<Node> a(Node::create());
+    RefPtr<Node> b(Node::create());
+    RefPtr<Action> original(
         Sequence::create(MoveBy::create(0.2f, {10.f, 0.f}),
-                         Spawn::create(RotateTo::create(0.2f, 90.f), FadeOut::create(0.1f), nullptr), nullptr);
+                         Spawn::create(RotateTo::create(0.2f, 90.f), FadeOut::create(0.1f), nullptr), nullptr));
     Action* copy = original->clone();
     ASSERT_NE(copy, nullptr);
     run(original.get(), a.get());

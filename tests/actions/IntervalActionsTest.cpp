@@ -109,11 +109,11 @@ TEST_F(PropertyActions, PassBetweenTheirEndsAndStopExactlyOnTheTarget)
 {
     for (const PropertyCase& c : propertyCases()) {
         SCOPED_TRACE(c.name);
-        RefPtr<Node> node = Node::create();
+        RefPtr<Node> node(Node::create());
         c.prepare(node.get());
         const float start = c.read(node.get());
         Action* action = run(c.make(), node.get());
-        RefPtr<Action> keep = action;
+        RefPtr<Action> keep(action);
 
         frames(10);  // 10/21 of the way
         const float middle = c.read(node.get());
@@ -137,7 +137,7 @@ TEST_F(PropertyActions, PassBetweenTheirEndsAndStopExactlyOnTheTarget)
 
 TEST_F(PropertyActions, MoveToPassesThroughTheLinearMidpoint)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     node->setPosition(0.f, 100.f);
     run(MoveTo::create(1.f, {200.f, 0.f}), node.get());
     frames(1, 0.5f);
@@ -156,7 +156,7 @@ TEST_F(PropertyActions, RotateToTurnsTheShortWayRound)
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(::testing::Message() << t.from << " -> " << t.to);
-        RefPtr<Node> node = Node::create();
+        RefPtr<Node> node(Node::create());
         node->setRotation(t.from);
         run(RotateTo::create(1.f, t.to), node.get());
         frames(1, 0.5f);
@@ -168,7 +168,7 @@ TEST_F(PropertyActions, RotateToTurnsTheShortWayRound)
 
 TEST_F(PropertyActions, JumpByHopsAboveTheLineAndLandsOnTheDelta)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     run(JumpBy::create(1.f, {100.f, 0.f}, 50.f, 2), node.get());
     frames(1, 0.25f);  // top of the first hop
     EXPECT_FLOAT_EQ(node->getPosition().x, 25.f);
@@ -181,7 +181,7 @@ TEST_F(PropertyActions, JumpByHopsAboveTheLineAndLandsOnTheDelta)
 
 TEST_F(PropertyActions, StoppingMidwayLeavesTheNodeWhereItIs)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     Action* move = run(MoveTo::create(1.f, {100.f, 0.f}), node.get());
     frames(1, 0.5f);
     manager.removeAction(move);
@@ -192,7 +192,7 @@ TEST_F(PropertyActions, StoppingMidwayLeavesTheNodeWhereItIs)
 
 TEST_F(PropertyActions, AZeroLengthIntervalEndsOnItsFirstStep)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     run(MoveTo::create(0.f, {7.f, 8.f}), node.get());
     frames(1);
     EXPECT_EQ(node->getPosition(), (Vec2{7.f, 8.f}));
@@ -207,7 +207,7 @@ TEST_F(BlinkAction, BlinksAndEndsWithTheVisibilityItFound)
 {
     for (bool startVisible : {true, false}) {
         SCOPED_TRACE(startVisible ? "starts visible" : "starts hidden");
-        RefPtr<Node> node = Node::create();
+        RefPtr<Node> node(Node::create());
         node->setVisible(startVisible);
         run(Blink::create(0.8f, 3), node.get());
         int shown = 0, hidden = 0;
@@ -227,7 +227,7 @@ TEST_F(BlinkAction, StoppedEarlyGivesBackTheVisibilityItFound)
 {
     for (bool startVisible : {true, false}) {
         SCOPED_TRACE(startVisible ? "starts visible" : "starts hidden");
-        RefPtr<Node> node = Node::create();
+        RefPtr<Node> node(Node::create());
         node->setVisible(startVisible);
         // Inside a sequence, so the stop has to reach the blink through its parent.
         run(Sequence::create(Blink::create(1.f, 1), Show::create(), nullptr), node.get());
@@ -244,7 +244,7 @@ class InstantAction : public ManualClock {};
 
 TEST_F(InstantAction, ShowHideAndToggleActOnTheirFirstStep)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     node->setVisible(false);
     run(Show::create(), node.get());
     frames(1);
@@ -260,7 +260,7 @@ TEST_F(InstantAction, ShowHideAndToggleActOnTheirFirstStep)
 
 TEST_F(InstantAction, CallbacksRunOnceAndCallFuncNGetsItsNode)
 {
-    RefPtr<Node> node = Node::create();
+    RefPtr<Node> node(Node::create());
     int calls = 0;
     Node* seen = nullptr;
     run(CallFunc::create([&] { ++calls; }), node.get());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/base/Ref.h"
 
 namespace {
@@ -24,6 +26,10 @@ TEST(Ref, AnAutoreleasedObjectNobodyRetainedDiesWhenThePoolDrains)
     kept->release();
     EXPECT_EQ(deaths, 2);
 }
+
+// A raw pointer becomes owned only where the code says so (`RefPtr(p)`, `RefPtr<T>::adopt`).
+static_assert(!std::is_convertible_v<Counted*, gk::RefPtr<Counted>>);
+static_assert(std::is_constructible_v<gk::RefPtr<Counted>, Counted*>);
 
 TEST(Ref, RefPtrRetainsOnCopyAndReleasesOnReset)
 {

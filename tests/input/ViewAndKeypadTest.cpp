@@ -91,7 +91,7 @@ TEST_F(ViewInput, TheBackKeyReachesRunningLayersThatEnabledIt)
 {
     PointLayer* on = PointLayer::create();
     PointLayer* off = PointLayer::create();
-    RefPtr<PointLayer> away = PointLayer::create();  // never added: kept alive by the test
+    RefPtr<PointLayer> away(PointLayer::create());  // never added: kept alive by the test
     on->setKeypadEnabled(true);
     away->setKeypadEnabled(true);  // enabled but never in the running scene
     Node* root = Node::create();
@@ -107,7 +107,7 @@ TEST_F(ViewInput, TheBackKeyReachesRunningLayersThatEnabledIt)
     director()->handleBackKey();
     EXPECT_EQ(on->backs, 1);
     EXPECT_EQ(off->backs, 1);
-    RefPtr<PointLayer> keep = off;
+    RefPtr<PointLayer> keep(off);
     off->removeFromParent();
     director()->handleBackKey();
     EXPECT_EQ(off->backs, 1);

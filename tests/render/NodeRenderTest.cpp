@@ -47,7 +47,7 @@ protected:
     {
         renderer = test::makeHeadless(768, 1024);
         ASSERT_NE(renderer, nullptr);
-        scene = Scene::create();
+        scene = RefPtr(Scene::create());
     }
     void TearDown() override
     {

@@ -84,7 +84,7 @@ TEST_F(TextureCacheTest, AnImageLoadsOnceAndKnowsItsSizeWithoutAGraphicsContext)
 TEST_F(TextureCacheTest, RemovingAllTexturesKeepsTheOnesStillHeldAlive)
 {
     RecordingGpuOwner backend;
-    gk::RefPtr<gk::Texture2D> heldBySprite = cache->addImage("spark.png");
+    gk::RefPtr<gk::Texture2D> heldBySprite(cache->addImage("spark.png"));
     gk::Texture2D* dropped = cache->addImage("soundon.png");
     heldBySprite->registerGpu(backend, 1);
     dropped->registerGpu(backend, 2);
@@ -171,8 +171,8 @@ TEST(TextureCacheRoots, AnAssetRootGivenRelativeToTheWorkingDirectoryStillLoads)
 TEST(TextureGpuRegistration, ABackendTakingATextureOverMakesTheOldOneLetGoAndAGivenUpTextureIsNotCalledBack)
 {
     RecordingGpuOwner first, second;
-    gk::RefPtr<gk::Texture2D> texture =
-        gk::Texture2D::createWithImage(gk::Image::createWithPixels(1, 1, std::vector<uint8_t>(4, 255)));
+    gk::RefPtr<gk::Texture2D> texture(
+        gk::Texture2D::createWithImage(gk::Image::createWithPixels(1, 1, std::vector<uint8_t>(4, 255))));
     texture->registerGpu(first, 7);
     texture->registerGpu(first, 7);
     EXPECT_TRUE(first.released.empty()) << "registered again under the same handle: nothing to give back";

@@ -159,7 +159,7 @@ TEST_F(Directing, AFrameRunsQueuedTasksThenTheSceneChangeThenTimersThenDrawsThen
     scene->schedule([&](float) { trail.push_back("timer"); }, 0.f, "t");
     director()->runWithScene(scene);
     runOnMainThread([&] { trail.push_back("task"); });
-    const RefPtr<Node> loose = Node::create();
+    const RefPtr<Node> loose(Node::create());
     EXPECT_EQ(loose->getReferenceCount(), 2u) << "the pool's and the test's";
     frames(1);
     EXPECT_EQ(trail, (std::vector<std::string>{"task", "S enter", "S shown", "timer"}));

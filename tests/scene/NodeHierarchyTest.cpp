@@ -98,7 +98,7 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
     runScene(layer);
 
     for (bool cleanup : {true, false}) {
-        const RefPtr<Node> child = Node::create();  // held while it is out of the tree
+        const RefPtr<Node> child(Node::create());  // held while it is out of the tree
         layer->addChild(child.get());
         int fired = 0;
         child->schedule([&fired](float) { ++fired; }, 0.f, "tick");
@@ -127,7 +127,7 @@ TEST_F(NodeHierarchy, RemovingWithCleanupStopsTimersAndActionsWithoutCleanupKeep
 TEST_F(NodeHierarchy, EnterAndExitReachTheWholeSubtreeOnce)
 {
     Node* root = Node::create();
-    const RefPtr<Probe> a = Probe::create();  // held after it leaves the tree
+    const RefPtr<Probe> a(Probe::create());  // held after it leaves the tree
     Probe* b = Probe::create();
     a->addChild(b);
     root->addChild(a.get());
@@ -182,7 +182,7 @@ TEST_F(NodeHierarchy, ATimerCallbackMayRemoveItsOwnNodeAndSiblings)
 TEST_F(NodeHierarchy, AChildThatRemovesASiblingWhileEnteringDoesNotDerailTheWalk)
 {
     Node* root = Node::create();
-    RefPtr<Probe> second = Probe::create();  // kept: it leaves the tree before the frame's drain
+    RefPtr<Probe> second(Probe::create());  // kept: it leaves the tree before the frame's drain
     class Remover : public Node {
     public:
         Node* victim = nullptr;

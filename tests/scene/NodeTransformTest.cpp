@@ -120,7 +120,7 @@ TEST_F(NodeTransform, ReparentingChangesTheWorldMatrix)
 {
     Node* a = Node::create();
     Node* b = Node::create();
-    const RefPtr<Node> child = Node::create();  // held across the move between parents
+    const RefPtr<Node> child(Node::create());  // held across the move between parents
     a->setPosition(100, 0);
     b->setPosition(0, 300);
     a->addChild(child.get());

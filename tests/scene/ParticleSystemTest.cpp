@@ -119,7 +119,7 @@ protected:
     }
     RefPtr<ParticleSystemQuad> load(const std::map<std::string, std::string>& overrides = {})
     {
-        return ParticleSystemQuad::create(write("effect.plist", description(overrides)));
+        return RefPtr(ParticleSystemQuad::create(write("effect.plist", description(overrides))));
     }
     static void run(ParticleSystemQuad* system, int frames, float dt = kFrame)
     {
@@ -337,8 +337,8 @@ TEST_F(Particles, AHugeParticleCountIsHeldToTheBoundWithOneErrorLineNamingTheFil
     for (const char* count : {"<integer>2147483648</integer>", "<real>1e9</real>", "<real>inf</real>"}) {
         SCOPED_TRACE(count);
         ErrorLines errors;
-        RefPtr<ParticleSystemQuad> system =
-            ParticleSystemQuad::create(write("heavy.plist", description({{"maxParticles", count}})));
+        RefPtr<ParticleSystemQuad> system(
+            ParticleSystemQuad::create(write("heavy.plist", description({{"maxParticles", count}}))));
         ASSERT_TRUE(system);
         EXPECT_EQ(system->getTotalParticles(), 10000u);
         ASSERT_EQ(errors.lines.size(), 1u);
@@ -377,8 +377,8 @@ TEST_F(Particles, NumbersThatAreNotFiniteOrNegativeWhereThatMeansNothingReadAsAb
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
         ErrorLines errors;
-        RefPtr<ParticleSystemQuad> system =
-            ParticleSystemQuad::create(write("odd.plist", description({{c.key, c.value}})));
+        RefPtr<ParticleSystemQuad> system(
+            ParticleSystemQuad::create(write("odd.plist", description({{c.key, c.value}}))));
         ASSERT_TRUE(system);
         EXPECT_EQ(c.read(*system), c.expected);
         ASSERT_EQ(errors.lines.size(), 1u);
@@ -404,8 +404,8 @@ TEST_F(Particles, ATextureNameThatReachesOutsideTheAssetsIsRefusedAndNotOpened)
     for (const std::string& name : {std::string("/etc/passwd"), above, escape, std::string("fx/../../x.png")}) {
         SCOPED_TRACE(name);
         ErrorLines errors;
-        RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(
-            write("reach.plist", description({{"textureFileName", "<string>" + name + "</string>"}})));
+        RefPtr<ParticleSystemQuad> system(ParticleSystemQuad::create(
+            write("reach.plist", description({{"textureFileName", "<string>" + name + "</string>"}}))));
         ASSERT_TRUE(system);
         EXPECT_EQ(system->getTexture(), nullptr);
         ASSERT_EQ(errors.lines.size(), 1u);
@@ -423,7 +423,7 @@ TEST_F(Particles, ThePictureIsLookedForNextToTheDescriptionFirst)
     ASSERT_TRUE(star->saveToPng(dir + "/fx/star.png"));
     const std::string path = dir + "/fx/star.plist";
     std::ofstream(path) << description({{"textureFileName", "<string>star.png</string>"}});
-    RefPtr<ParticleSystemQuad> system = ParticleSystemQuad::create(path);
+    RefPtr<ParticleSystemQuad> system(ParticleSystemQuad::create(path));
     ASSERT_TRUE(system);
     ASSERT_NE(system->getTexture(), nullptr);
     EXPECT_EQ(system->getTexture()->getContentSize(), (Size{2.f, 3.f}));

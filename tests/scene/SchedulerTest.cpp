@@ -79,7 +79,7 @@ TEST_F(Timers, TimersWaitUntilTheirNodeIsInTheRunningScene)
 {
     Node* root = Node::create();
     runScene(root);
-    const RefPtr<Node> node = Node::create();  // held until it joins the scene
+    const RefPtr<Node> node(Node::create());  // held until it joins the scene
     int fired = 0;
     node->scheduleOnce([&](float) { ++fired; }, 0.5f, "once");
     frames(60);

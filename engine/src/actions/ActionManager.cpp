@@ -50,7 +50,7 @@ ActionManager::Element* ActionManager::acquire(Node* target, bool paused)
         record->actions.reserve(4);
     }
     Element* e = record.get();
-    e->target = target;
+    e->target = RefPtr(target);
     e->live = 0;
     e->paused = paused;
     e->dirty = false;

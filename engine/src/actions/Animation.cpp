@@ -15,11 +15,10 @@ namespace gk {
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect)
 {
     if (!texture) return nullptr;
-    auto* f = new SpriteFrame;
-    f->m_texture = texture;
+    auto f = RefPtr<SpriteFrame>::adopt(new SpriteFrame);
+    f->m_texture = RefPtr(texture);
     f->m_rect = rect;
-    f->autorelease();
-    return f;
+    return autoreleased(std::move(f));
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& file)
@@ -33,12 +32,7 @@ SpriteFrame* SpriteFrame::create(const std::string& file)
 
 // --- animation -----------------------------------------------------------------------------------
 
-Animation* Animation::create()
-{
-    auto* a = new Animation;
-    a->autorelease();
-    return a;
-}
+Animation* Animation::create() { return autoreleased(RefPtr<Animation>::adopt(new Animation)); }
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
                                              unsigned loops)
@@ -68,11 +62,10 @@ bool Animation::addSpriteFrameWithFile(const std::string& file)
 Animate* Animate::create(Animation* animation)
 {
     if (!animation) return nullptr;
-    auto* a = new Animate;
-    a->m_animation = animation;
+    auto a = RefPtr<Animate>::adopt(new Animate);
+    a->m_animation = RefPtr(animation);
     a->initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void Animate::startWithTarget(Node* target)
@@ -83,7 +76,7 @@ void Animate::startWithTarget(Node* target)
     m_originalTexture.reset();
     m_originalRect = Rect{};
     if (auto* sprite = dynamic_cast<Sprite*>(target)) {
-        m_originalTexture = sprite->getTexture();
+        m_originalTexture = RefPtr(sprite->getTexture());
         m_originalRect = sprite->getTextureRect();
     }
 }

@@ -50,7 +50,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 
 Sequence* Sequence::createFromArray(FiniteTimeAction* const* actions, size_t count)
 {
-    auto* s = new Sequence;
+    auto s = RefPtr<Sequence>::adopt(new Sequence);
     double total = 0.0;
     for (size_t i = 0; i < count; ++i) {
         if (!actions[i]) continue;
@@ -59,8 +59,7 @@ Sequence* Sequence::createFromArray(FiniteTimeAction* const* actions, size_t cou
         s->m_ends.push_back(total);
     }
     s->initWithDuration(static_cast<float>(total));
-    s->autorelease();
-    return s;
+    return autoreleased(std::move(s));
 }
 
 void Sequence::startWithTarget(Node* target)
@@ -128,7 +127,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 
 Spawn* Spawn::createFromArray(FiniteTimeAction* const* actions, size_t count)
 {
-    auto* s = new Spawn;
+    auto s = RefPtr<Spawn>::adopt(new Spawn);
     float longest = 0.f;
     for (size_t i = 0; i < count; ++i) {
         if (!actions[i]) continue;
@@ -137,8 +136,7 @@ Spawn* Spawn::createFromArray(FiniteTimeAction* const* actions, size_t count)
     }
     s->m_finished.assign(s->m_children.size(), false);
     s->initWithDuration(longest);
-    s->autorelease();
-    return s;
+    return autoreleased(std::move(s));
 }
 
 void Spawn::startWithTarget(Node* target)
@@ -196,12 +194,11 @@ Action* Spawn::clone() const
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
 {
     if (!action) return nullptr;
-    auto* r = new Repeat;
-    r->m_inner = action;
+    auto r = RefPtr<Repeat>::adopt(new Repeat);
+    r->m_inner = RefPtr(action);
     r->m_times = times;
     r->initWithDuration(std::max(0.f, action->getDuration()) * static_cast<float>(times));
-    r->autorelease();
-    return r;
+    return autoreleased(std::move(r));
 }
 
 void Repeat::startWithTarget(Node* target)
@@ -261,10 +258,9 @@ constexpr int kMaxRoundsPerStep = 1024;
 RepeatForever* RepeatForever::create(ActionInterval* action)
 {
     if (!action) return nullptr;
-    auto* r = new RepeatForever;
-    r->m_inner = action;
-    r->autorelease();
-    return r;
+    auto r = RefPtr<RepeatForever>::adopt(new RepeatForever);
+    r->m_inner = RefPtr(action);
+    return autoreleased(std::move(r));
 }
 
 void RepeatForever::startWithTarget(Node* target)

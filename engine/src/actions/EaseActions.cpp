@@ -9,11 +9,10 @@ constexpr float kBackOvershoot = 1.70158f;  // gives the customary ~10 % oversho
 EaseBackOut* EaseBackOut::create(ActionInterval* action)
 {
     if (!action) return nullptr;
-    auto* a = new EaseBackOut;
+    auto a = RefPtr<EaseBackOut>::adopt(new EaseBackOut);
     a->initWithDuration(action->getDuration());
-    a->m_inner = action;
-    a->autorelease();
-    return a;
+    a->m_inner = RefPtr(action);
+    return autoreleased(std::move(a));
 }
 
 float EaseBackOut::curve(float t)

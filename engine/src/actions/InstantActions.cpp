@@ -6,12 +6,7 @@
 
 namespace gk {
 
-Show* Show::create()
-{
-    auto* a = new Show;
-    a->autorelease();
-    return a;
-}
+Show* Show::create() { return autoreleased(RefPtr<Show>::adopt(new Show)); }
 
 void Show::update(float t)
 {
@@ -21,12 +16,7 @@ void Show::update(float t)
 
 Action* Show::clone() const { return Show::create(); }
 
-Hide* Hide::create()
-{
-    auto* a = new Hide;
-    a->autorelease();
-    return a;
-}
+Hide* Hide::create() { return autoreleased(RefPtr<Hide>::adopt(new Hide)); }
 
 void Hide::update(float t)
 {
@@ -38,9 +28,7 @@ Action* Hide::clone() const { return Hide::create(); }
 
 ToggleVisibility* ToggleVisibility::create()
 {
-    auto* a = new ToggleVisibility;
-    a->autorelease();
-    return a;
+    return autoreleased(RefPtr<ToggleVisibility>::adopt(new ToggleVisibility));
 }
 
 void ToggleVisibility::update(float t)
@@ -54,10 +42,9 @@ Action* ToggleVisibility::clone() const { return ToggleVisibility::create(); }
 CallFunc* CallFunc::create(std::function<void()> fn)
 {
     if (!fn) return nullptr;
-    auto* a = new CallFunc;
+    auto a = RefPtr<CallFunc>::adopt(new CallFunc);
     a->m_fn = std::move(fn);
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void CallFunc::update(float t)
@@ -72,10 +59,9 @@ Action* CallFunc::clone() const { return CallFunc::create(m_fn); }
 CallFuncN* CallFuncN::create(std::function<void(Node*)> fn)
 {
     if (!fn) return nullptr;
-    auto* a = new CallFuncN;
+    auto a = RefPtr<CallFuncN>::adopt(new CallFuncN);
     a->m_fn = std::move(fn);
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void CallFuncN::update(float t)

@@ -25,11 +25,10 @@ uint8_t channel(int from, float delta, float t)
 
 MoveTo* MoveTo::create(float seconds, Vec2 position)
 {
-    auto* a = new MoveTo;
+    auto a = RefPtr<MoveTo>::adopt(new MoveTo);
     a->initWithDuration(seconds);
     a->m_end = position;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void MoveTo::startWithTarget(Node* target)
@@ -48,11 +47,10 @@ Action* MoveTo::clone() const { return MoveTo::create(m_duration, m_end); }
 
 MoveBy* MoveBy::create(float seconds, Vec2 delta)
 {
-    auto* a = new MoveBy;
+    auto a = RefPtr<MoveBy>::adopt(new MoveBy);
     a->initWithDuration(seconds);
     a->m_delta = delta;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void MoveBy::startWithTarget(Node* target)
@@ -73,11 +71,10 @@ Action* MoveBy::clone() const { return MoveBy::create(m_duration, m_delta); }
 
 RotateTo* RotateTo::create(float seconds, float degrees)
 {
-    auto* a = new RotateTo;
+    auto a = RefPtr<RotateTo>::adopt(new RotateTo);
     a->initWithDuration(seconds);
     a->m_end = degrees;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void RotateTo::startWithTarget(Node* target)
@@ -103,11 +100,10 @@ Action* RotateTo::clone() const { return RotateTo::create(m_duration, m_end); }
 
 RotateBy* RotateBy::create(float seconds, float degrees)
 {
-    auto* a = new RotateBy;
+    auto a = RefPtr<RotateBy>::adopt(new RotateBy);
     a->initWithDuration(seconds);
     a->m_delta = degrees;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void RotateBy::startWithTarget(Node* target)
@@ -130,12 +126,11 @@ ScaleTo* ScaleTo::create(float seconds, float scale) { return create(seconds, sc
 
 ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY)
 {
-    auto* a = new ScaleTo;
+    auto a = RefPtr<ScaleTo>::adopt(new ScaleTo);
     a->initWithDuration(seconds);
     a->m_endX = scaleX;
     a->m_endY = scaleY;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void ScaleTo::startWithTarget(Node* target)
@@ -163,12 +158,11 @@ ScaleBy* ScaleBy::create(float seconds, float factor) { return create(seconds, f
 
 ScaleBy* ScaleBy::create(float seconds, float factorX, float factorY)
 {
-    auto* a = new ScaleBy;
+    auto a = RefPtr<ScaleBy>::adopt(new ScaleBy);
     a->initWithDuration(seconds);
     a->m_factorX = factorX;
     a->m_factorY = factorY;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void ScaleBy::startWithTarget(Node* target)
@@ -198,13 +192,12 @@ Action* ScaleBy::clone() const { return ScaleBy::create(m_duration, m_factorX, m
 
 JumpBy* JumpBy::create(float seconds, Vec2 delta, float height, int jumps)
 {
-    auto* a = new JumpBy;
+    auto a = RefPtr<JumpBy>::adopt(new JumpBy);
     a->initWithDuration(seconds);
     a->m_delta = delta;
     a->m_height = height;
     a->m_jumps = std::max(jumps, 0);
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void JumpBy::startWithTarget(Node* target)
@@ -230,13 +223,12 @@ Action* JumpBy::clone() const { return JumpBy::create(m_duration, m_delta, m_hei
 
 JumpTo* JumpTo::create(float seconds, Vec2 position, float height, int jumps)
 {
-    auto* a = new JumpTo;
+    auto a = RefPtr<JumpTo>::adopt(new JumpTo);
     a->initWithDuration(seconds);
     a->m_end = position;
     a->m_height = height;
     a->m_jumps = std::max(jumps, 0);
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void JumpTo::startWithTarget(Node* target)
@@ -261,11 +253,10 @@ Action* JumpTo::clone() const { return JumpTo::create(m_duration, m_end, m_heigh
 
 TintTo* TintTo::create(float seconds, uint8_t red, uint8_t green, uint8_t blue)
 {
-    auto* a = new TintTo;
+    auto a = RefPtr<TintTo>::adopt(new TintTo);
     a->initWithDuration(seconds);
     a->m_end = Color3B{red, green, blue};
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void TintTo::startWithTarget(Node* target)
@@ -290,13 +281,12 @@ Action* TintTo::clone() const { return TintTo::create(m_duration, m_end.r, m_end
 
 TintBy* TintBy::create(float seconds, int16_t dRed, int16_t dGreen, int16_t dBlue)
 {
-    auto* a = new TintBy;
+    auto a = RefPtr<TintBy>::adopt(new TintBy);
     a->initWithDuration(seconds);
     a->m_dr = dRed;
     a->m_dg = dGreen;
     a->m_db = dBlue;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void TintBy::startWithTarget(Node* target)
@@ -318,11 +308,10 @@ Action* TintBy::clone() const { return TintBy::create(m_duration, m_dr, m_dg, m_
 
 FadeTo* FadeTo::create(float seconds, uint8_t opacity)
 {
-    auto* a = new FadeTo;
+    auto a = RefPtr<FadeTo>::adopt(new FadeTo);
     a->initWithDuration(seconds);
     a->m_end = opacity;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void FadeTo::startWithTarget(Node* target)
@@ -345,22 +334,20 @@ Action* FadeTo::clone() const { return FadeTo::create(m_duration, m_end); }
 
 FadeIn* FadeIn::create(float seconds)
 {
-    auto* a = new FadeIn;
+    auto a = RefPtr<FadeIn>::adopt(new FadeIn);
     a->initWithDuration(seconds);
     a->m_end = 255;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 Action* FadeIn::clone() const { return FadeIn::create(m_duration); }
 
 FadeOut* FadeOut::create(float seconds)
 {
-    auto* a = new FadeOut;
+    auto a = RefPtr<FadeOut>::adopt(new FadeOut);
     a->initWithDuration(seconds);
     a->m_end = 0;
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 Action* FadeOut::clone() const { return FadeOut::create(m_duration); }
@@ -369,10 +356,9 @@ Action* FadeOut::clone() const { return FadeOut::create(m_duration); }
 
 DelayTime* DelayTime::create(float seconds)
 {
-    auto* a = new DelayTime;
+    auto a = RefPtr<DelayTime>::adopt(new DelayTime);
     a->initWithDuration(seconds);
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void DelayTime::update(float) {}
@@ -381,11 +367,10 @@ Action* DelayTime::clone() const { return DelayTime::create(m_duration); }
 
 Blink* Blink::create(float seconds, int times)
 {
-    auto* a = new Blink;
+    auto a = RefPtr<Blink>::adopt(new Blink);
     a->initWithDuration(seconds);
     a->m_times = std::max(times, 1);
-    a->autorelease();
-    return a;
+    return autoreleased(std::move(a));
 }
 
 void Blink::startWithTarget(Node* target)

@@ -11,7 +11,7 @@ KeypadDispatcher::~KeypadDispatcher() { removeAllDelegates(); }
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate)
 {
     if (!delegate || isRegistered(delegate)) return;
-    Entry entry{delegate, dynamic_cast<Ref*>(delegate)};
+    Entry entry{delegate, RefPtr(dynamic_cast<Ref*>(delegate))};
     if (m_dispatchDepth > 0) {
         m_pending.push_back(std::move(entry));
     } else {

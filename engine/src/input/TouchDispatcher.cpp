@@ -54,7 +54,7 @@ void TouchDispatcher::addTo(std::vector<Entry>& list, std::vector<Entry>& pendin
     }
     Entry entry;
     entry.delegate = delegate;
-    entry.ref = dynamic_cast<Ref*>(delegate);
+    entry.ref = RefPtr(dynamic_cast<Ref*>(delegate));
     entry.priority = priority;
     entry.order = m_nextOrder++;
     entry.swallows = swallowsTouches;

@@ -6,7 +6,7 @@ void DrawList::addQuads(Texture2D* texture, BlendFunc blend, const Quad* quads, 
 {
     if (count == 0 || !quads) return;
     DrawRun& run = m_runs.emplace_back();
-    run.texture = texture;
+    run.texture = RefPtr(texture);
     run.blend = blend;
     run.first = static_cast<uint32_t>(m_quads.size());
     run.count = static_cast<uint32_t>(count);

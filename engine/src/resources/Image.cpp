@@ -236,12 +236,11 @@ Image* Image::createFromMemory(const uint8_t* data, size_t size, const std::stri
     if (!ok) {
         GK_ERROR_RETURN(nullptr, "image \"%s\": cannot decode: %s", nameForErrors.c_str(), decoded.message);
     }
-    auto* image = new Image;
+    auto image = RefPtr<Image>::adopt(new Image);
     image->m_width = static_cast<int>(decoded.width);
     image->m_height = static_cast<int>(decoded.height);
     image->m_pixels = std::move(decoded.pixels);
-    image->autorelease();
-    return image;
+    return autoreleased(std::move(image));
 }
 
 Image* Image::createWithPixels(int width, int height, std::vector<uint8_t> rgba)
@@ -250,12 +249,11 @@ Image* Image::createWithPixels(int width, int height, std::vector<uint8_t> rgba)
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         GK_ERROR_RETURN(nullptr, "image: %d x %d pixels do not match %zu bytes of RGBA", width, height, rgba.size());
     }
-    auto* image = new Image;
+    auto image = RefPtr<Image>::adopt(new Image);
     image->m_width = width;
     image->m_height = height;
     image->m_pixels = std::move(rgba);
-    image->autorelease();
-    return image;
+    return autoreleased(std::move(image));
 }
 
 bool Image::saveToPng(const std::string& fullPath) const

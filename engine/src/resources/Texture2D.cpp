@@ -5,16 +5,15 @@ namespace gk {
 Texture2D* Texture2D::createWithImage(Image* image, std::string name)
 {
     if (!image) return nullptr;
-    auto* texture = new Texture2D;
+    auto texture = RefPtr<Texture2D>::adopt(new Texture2D);
     texture->m_name = std::move(name);
     texture->setImage(image);
-    texture->autorelease();
-    return texture;
+    return autoreleased(std::move(texture));
 }
 
 void Texture2D::setImage(Image* image)
 {
-    m_image = image;
+    m_image = RefPtr(image);
     // A texture whose pixels now live only on the GPU keeps the size it had.
     if (image) {
         m_width = image->getWidth();

@@ -20,7 +20,7 @@ Texture2D* TextureCache::addImage(const std::string& name)
     Image* image = Image::createFromFile(path);
     if (!image) return nullptr;  // reported with the file's name
     Texture2D* texture = Texture2D::createWithImage(image, name);
-    m_textures.emplace(name, Entry{texture, true});
+    m_textures.emplace(name, Entry{RefPtr(texture), true});
     return texture;
 }
 
@@ -36,7 +36,7 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture)
         m_textures.erase(key);
         return;
     }
-    m_textures[key] = Entry{texture, false};
+    m_textures[key] = Entry{RefPtr(texture), false};
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(key); }

@@ -55,7 +55,7 @@ void Director::runWithScene(Scene* scene)
     // No scene: the first screen could not be built, and said why.
     if (!scene) GK_ERROR_RETURN(void(), "no scene to run");
     if (m_running) GK_MISUSE("a scene is running already; replacing it");
-    m_next = scene;
+    m_next = RefPtr(scene);
 }
 
 void Director::replaceScene(Scene* scene)
@@ -63,7 +63,7 @@ void Director::replaceScene(Scene* scene)
     // A screen whose creation failed must not take the game down: the current scene stays.
     if (!scene) GK_ERROR_RETURN(void(), "no scene; keeping the current one");
     if (m_next && m_next.get() != scene) dropUnshown(*m_next);
-    m_next = scene;
+    m_next = RefPtr(scene);
 }
 
 void Director::dropUnshown(Scene& scene)

@@ -129,7 +129,7 @@ bool Menu::onTouchBegan(Touch* touch)
     if (!item) return false;
     RefPtr<Menu> keep(this);
     m_trackedSlot = touch->getSlot();
-    m_selectedItem = item;
+    m_selectedItem = RefPtr(item);
     item->selected();
     // The menu rule: the action runs when the touch lands, once per touch.
     item->activate();
@@ -142,7 +142,7 @@ void Menu::onTouchMoved(Touch* touch)
     MenuItem* item = itemForTouch(touch);
     if (item == m_selectedItem.get()) return;
     if (m_selectedItem) m_selectedItem->unselected();
-    m_selectedItem = item;
+    m_selectedItem = RefPtr(item);
     if (item) item->selected();
 }
 

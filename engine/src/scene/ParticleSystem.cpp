@@ -248,7 +248,7 @@ void ParticleSystemQuad::setTextureFromDescription(const std::string& textureFil
     setTexture(TextureCache::getInstance()->addImage(source));
 }
 
-void ParticleSystemQuad::setTexture(Texture2D* texture) { m_texture = texture; }
+void ParticleSystemQuad::setTexture(Texture2D* texture) { m_texture = RefPtr(texture); }
 
 std::string ParticleSystemQuad::getTextureName() const { return m_texture ? m_texture->getName() : std::string{}; }
 

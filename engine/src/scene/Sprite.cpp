@@ -56,14 +56,14 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
 {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
-    m_texture = texture;
+    m_texture = RefPtr(texture);
     setTextureRect(rect);
     return true;
 }
 
 void Sprite::setTexture(Texture2D* texture)
 {
-    m_texture = texture;
+    m_texture = RefPtr(texture);
     // Pictures of one family share a size, so the rectangle stays; a sprite that had none takes the
     // whole new picture.
     if (m_rect.size.width <= 0.f && m_rect.size.height <= 0.f) setTextureRect(wholeTexture(texture));

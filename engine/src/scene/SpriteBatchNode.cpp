@@ -26,7 +26,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t c
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity)
 {
     if (!Node::init()) return false;
-    m_texture = texture;
+    m_texture = RefPtr(texture);
     m_capacity = capacity > 0 ? capacity : kDefaultCapacity;
     m_quads.reserve(m_capacity);
     return true;

@@ -20,7 +20,7 @@ bool TransitionScene::initWithDuration(float seconds, Scene* scene)
 {
     if (!scene || !Scene::init()) return false;
     m_duration = std::max(seconds, 0.f);
-    m_inScene = scene;
+    m_inScene = RefPtr(scene);
     return true;
 }
 

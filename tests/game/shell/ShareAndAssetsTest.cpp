@@ -50,7 +50,7 @@ public:
     bool init() override
     {
         const bool ok = HelloWorld::init();
-        kept = startButton;
+        kept = gk::RefPtr(startButton);
         return ok;
     }
     gk::RefPtr<gk::Sprite> kept;
@@ -177,7 +177,7 @@ TEST_F(MissingPicture, AFailedCreationStopsWhatItStartedAndFreesItsNodes)
 {
     startWithout("snow_particle.plist");  // the home screen fails after its start button began pulsing
     auto* fresh = new ProbedHome();  // the reference `new` made goes to createLayer, dropped on failure
-    gk::RefPtr<ProbedHome> probe = fresh;
+    gk::RefPtr<ProbedHome> probe(fresh);
     EXPECT_EQ(createLayer(fresh), nullptr);
     ASSERT_TRUE(probe->kept);
     const gk::RefPtr<gk::Sprite> button = probe->kept;

@@ -1,10 +1,11 @@
 #pragma once
 // Intrusive reference counting for every engine object that the scene graph shares.
 //
-// A new object starts with one reference owned by whoever called `new`. Factories (`create`) hand that
-// reference to the autorelease pool, which drops it at the end of the current frame, so an object
-// nobody retained by then is destroyed. `RefPtr<T>` is the one owning smart pointer; a raw `T*` never
-// owns.
+// A new object starts with one reference owned by whoever called `new`. Factories (`create`) adopt it
+// (`RefPtr<T>::adopt(new T)`) and hand it to the autorelease pool with `autoreleased`; the pool drops
+// it at the end of the current frame, so an object nobody retained by then is destroyed. `RefPtr<T>`
+// is the one owning smart pointer; a raw `T*` never owns, and becomes owned only where the code says so
+// (`RefPtr(p)`).
 
 #include <cassert>
 #include <cstddef>
@@ -45,8 +46,9 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    /// Takes a new reference to `p` (retains it).
-    RefPtr(T* p) : m_ptr(p)
+    /// Takes a new reference to `p` (retains it). Explicit, so that every place a raw pointer starts
+    /// to be owned is written out.
+    explicit RefPtr(T* p) : m_ptr(p)
     {
         if (m_ptr) m_ptr->retain();
     }
