@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -433,6 +434,57 @@ TEST_F(HeadlessHostTest, AfterARecreatedSurfaceTheScreenIsDrawnAsBefore)
     EXPECT_GT(lit, before->getPixels().size() / 8) << "the splash screen is drawn, not black";
     EXPECT_EQ(differing, 0u) << "pixels that changed across the re-created surface";
     for (const json& e : traceLines()) EXPECT_NE(e["ev"], "error") << e.dump();
+}
+
+// A re-created surface while the game stays in front (a phone unlocked mid-treatment) must change
+// nothing the player sees, whatever screen and whatever state: the tour is played twice at once, each
+// of its screenshots taken one frame later than written, once with a re-created surface before that
+// frame. The pairs may differ only in a few pixels (filtering from pictures packed anew).
+TEST_F(HeadlessHostTest, ARecreatedSurfaceBeforeAnyScreenshotOfTheTourChangesNothingVisible)
+{
+    std::istringstream tour(readText(GK_TOUR_SCRIPT));
+    std::string plain, recreated, line;
+    std::vector<std::string> shots;
+    while (std::getline(tour, line)) {
+        if (line.rfind("shot ", 0) == 0) {
+            shots.push_back(line.substr(5));
+            plain += "frames 1\n";
+            recreated += "surface\nframes 1\n";
+        }
+        plain += line + "\n";
+        recreated += line + "\n";
+    }
+    ASSERT_GT(shots.size(), 20u);
+    for (const auto& [folder, script] : {std::pair{"plain", plain}, std::pair{"recreated", recreated}}) {
+        fs::create_directories(m_dir / folder);
+        std::ofstream(m_dir / folder / "tour.gks") << script;
+    }
+    auto runIn = [&](const char* folder) {
+        return "(cd " + quoted((m_dir / folder).string()) + " && " + quoted(GK_HEADLESS_BIN) + " --script tour.gks" +
+            " > /dev/null 2> stderr.txt; echo $? > status.txt)";
+    };
+    const std::string both = runIn("plain") + " & " + runIn("recreated") + " & wait";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    for (const char* folder : {"plain", "recreated"}) {
+        ASSERT_EQ(readText(m_dir / folder / "status.txt"), "0\n")
+            << folder << ": " << readText(m_dir / folder / "stderr.txt");
+    }
+
+    for (const std::string& shot : shots) {
+        gk::RefPtr<gk::Image> expected(gk::Image::createFromFile((m_dir / "plain" / shot).string()));
+        gk::RefPtr<gk::Image> actual(gk::Image::createFromFile((m_dir / "recreated" / shot).string()));
+        ASSERT_TRUE(expected && actual) << shot;
+        const auto& a = expected->getPixels();
+        const auto& b = actual->getPixels();
+        ASSERT_EQ(a.size(), b.size()) << shot;
+        size_t off = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            int most = 0;
+            for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(a[i + c] - b[i + c]));
+            off += most > 16 ? 1 : 0;
+        }
+        EXPECT_LE(off, a.size() / 4 / 200) << shot << ": pixels off by more than 16 after a re-created surface";
+    }
 }
 
 TEST_F(HeadlessHostTest, TheShippedTourRunFromAnotherFolderFindsTheAssetsBesideTheHostAndReachesEveryScreen)

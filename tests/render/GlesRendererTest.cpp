@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/render/RenderTarget.h"
@@ -587,18 +589,15 @@ TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
 // ---------------------------------------------------------------------------------------------------
 // Lost context
 
-TEST_F(GlesRendererTest, afterALostContextTexturesAndSavedTargetsAreThereAgain)
+TEST_F(GlesRendererTest, afterALostContextTexturesAndTargetsAreThereAgain)
 {
     auto picture = makeTexture(2, 2, {kRed, kGreen, kBlue, kWhite});
     auto big = makeSolidTexture(600, 600, {10, 200, 30, 255});  // too big for the atlas: a texture of its own
     auto target = renderer->createTarget(8, 8);
-    auto unsaved = renderer->createTarget(8, 8);
+    auto later = renderer->createTarget(8, 8);
     ASSERT_TRUE(target);
     renderer->pushTarget(target.get());
     renderer->clear({0.f, 0.f, 1.f, 1.f});
-    renderer->popTarget();
-    renderer->pushTarget(unsaved.get());
-    renderer->clear({1.f, 0.f, 0.f, 1.f});
     renderer->popTarget();
 
     auto drawScene = [&] {
@@ -611,11 +610,12 @@ TEST_F(GlesRendererTest, afterALostContextTexturesAndSavedTargetsAreThereAgain)
     auto before = drawScene();
 
     renderer->saveTargetsForBackground();
-    renderer->pushTarget(unsaved.get());  // drawn into after the save: its copy is stale and dropped
+    EXPECT_TRUE(target->hasSavedPixels());
+    renderer->pushTarget(later.get());  // drawn into after the save: kept on top of it
+    renderer->clear({1.f, 0.f, 0.f, 1.f});
     renderer->popTarget();
     ASSERT_TRUE(renderer->loseContext());
     renderer->recreateContext();
-    EXPECT_FALSE(target->hasSavedPixels()) << "the copy is given back once restored";
 
     auto after = drawScene();
     EXPECT_GE(renderer->getStats().textureUploads, 2u) << "textures were uploaded again from their pixels";
@@ -623,8 +623,81 @@ TEST_F(GlesRendererTest, afterALostContextTexturesAndSavedTargetsAreThereAgain)
         for (int x = 4; x < 64; x += 8)
             ASSERT_TRUE(near(canvasPixel(*after, x, y), canvasPixel(*before, x, y))) << "at " << x << ", " << y;
     EXPECT_TRUE(near(pixelAt(*renderer->readTarget(target.get()), 3, 3), kBlue));
-    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(unsaved.get()), 3, 3), {0, 0, 0, 0}))
-        << "a target without a saved copy comes back transparent";
+    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(later.get()), 3, 3), kRed))
+        << "what was drawn after going to the background comes back too";
+}
+
+// A surface can be re-created without the app going to the background first (a phone unlocked while
+// the game stays in front): whatever was drawn into a target, it holds the same pixels afterwards.
+TEST_F(GlesRendererTest, everyTargetHoldsItsPixelsThroughALostContextWithoutTheBackground)
+{
+    constexpr int kSide = 16;
+    auto picture = makeTexture(2, 2, {kRed, kGreen, kBlue, {255, 255, 255, 128}});
+    auto stamp = makeSolidTexture(4, 4, {0, 0, 0, 255});
+    auto source = renderer->createTarget(kSide, kSide);
+    renderer->pushTarget(source.get());
+    renderer->clear({0.f, 1.f, 0.f, 1.f});
+    draw(picture.get(), rectQuad(0, 0, 8, 8));
+    renderer->popTarget();
+
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const BlendFunc eraser{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+    const Case cases[] = {
+        {"a clear",
+         [&] {
+             renderer->clear({0.f, 0.f, 1.f, 1.f});
+         }},
+        {"a clear and pictures",
+         [&] {
+             renderer->clear({1.f, 1.f, 1.f, 0.5f});
+             draw(picture.get(), rectQuad(2, 2, 8, 8));
+             draw(picture.get(), rectQuad(6, 6, 8, 8), BlendFunc::additive());
+         }},
+        {"alpha-only stamps taking a picture away",
+         [&] {
+             draw(picture.get(), rectQuad(0, 0, kSide, kSide));
+             renderer->setColorMask(ColorMask::alphaOnly());
+             draw(stamp.get(), rectQuad(4, 4, 6, 6), eraser);
+             renderer->setColorMask(ColorMask::all());
+         }},
+        {"a clear of the alpha alone",
+         [&] {
+             renderer->clear({1.f, 0.f, 0.f, 1.f});
+             renderer->setColorMask(ColorMask::alphaOnly());
+             renderer->clear({0.f, 0.f, 0.f, 0.5f});
+             renderer->setColorMask(ColorMask::all());
+         }},
+        {"another target's picture, which changes afterwards",
+         [&] { draw(source->getTexture(), rectQuad(0, 0, kSide, kSide)); }},
+        {"more drawing than the target holds pixels",
+         [&] {
+             for (int i = 0; i < 200; ++i) draw(picture.get(), rectQuad(i % 13, i % 7, 3, 3));
+         }},
+    };
+    std::vector<RefPtr<RenderTarget>> targets;
+    std::vector<RefPtr<Image>> before;
+    for (const Case& c : cases) {
+        targets.push_back(renderer->createTarget(kSide, kSide));
+        renderer->pushTarget(targets.back().get());
+        c.draw();
+        renderer->popTarget();
+        before.push_back(renderer->readTarget(targets.back().get()));
+        EXPECT_LE(targets.back()->getHistory().bytes(), size_t{kSide * kSide * 4}) << c.name;
+    }
+    renderer->pushTarget(source.get());
+    renderer->clear({0.f, 0.f, 1.f, 1.f});
+    renderer->popTarget();
+
+    ASSERT_TRUE(renderer->loseContext());
+    renderer->recreateContext();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        test::expectSameFrame(*renderer->readTarget(targets[i].get()), *before[i]);
+    }
+    EXPECT_TRUE(near(pixelAt(*renderer->readTarget(source.get()), 3, 3), kBlue));
 }
 
 TEST_F(GlesRendererTest, aTextureWhosePixelsChangedIsUploadedAgain)

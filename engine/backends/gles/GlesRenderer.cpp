@@ -56,7 +56,7 @@ public:
         m_owner = nullptr;
         m_renderer = nullptr;
     }
-    std::vector<uint8_t>& saved() { return m_savedPixels; }
+    TargetHistory& history() { return m_history; }
 
     GLuint fbo = 0;
     uint32_t generation = 0;
@@ -81,6 +81,7 @@ struct GlesRenderer::Impl {
     bool frameHasDepth = false;
 
     ColorMask mask;
+    bool replaying = false;  // drawing a target's history again: not recorded twice
     std::vector<GlesRenderTarget*> targets;  // every live target (not owning)
     std::vector<GlesRenderTarget*> stack;  // pushed targets, innermost last (not owning)
     RenderStats stats;
@@ -93,6 +94,12 @@ struct GlesRenderer::Impl {
 
     void bindCurrent();
     void flush();
+    void applyMask(ColorMask wanted);
+    void clearCurrent(Color4F color);
+    void remember(GlesRenderTarget& target);
+    bool samplesATarget() const;
+    void snapshot(GlesRenderTarget& target);
+    void replay(GlesRenderTarget& target);
     void forgetTarget(GlesRenderTarget* target);
     GLuint frameFramebuffer() const { return offscreenFrame ? frameFbo : 0; }
     void readPixels(GLuint fbo, int width, int height, uint8_t* out);
@@ -124,12 +131,13 @@ bool GlesRenderer::Impl::setUp()
         frameHasDepth = depthBits > 0;
     }
     for (GlesRenderTarget* target : targets) {
-        std::vector<uint8_t>& saved = target->saved();
+        const std::vector<uint8_t>& base = target->history().base();
         const bool restore =
-            saved.size() == static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u;
-        if (!makeTargetObjects(*target, restore ? saved.data() : nullptr)) return false;
-        std::vector<uint8_t>().swap(saved);  // the GPU has it again; give the memory back
+            base.size() == static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u;
+        if (!makeTargetObjects(*target, restore ? base.data() : nullptr)) return false;
     }
+    // Every target exists again before any is drawn into (a history never draws another target).
+    for (GlesRenderTarget* target : targets) replay(*target);
     bindCurrent();
     GK_GL_CHECK("GlesRenderer set-up");
     return true;
@@ -271,7 +279,87 @@ void GlesRenderer::Impl::flush()
     const FramePlan& plan = planner.plan(*list, where, textures);
     stats.hiddenQuads += plan.hiddenQuads;
     drawer.draw(plan, textures, stats);
+    if (!stack.empty()) remember(*stack.back());
     list->clear();
+}
+
+void GlesRenderer::Impl::applyMask(ColorMask wanted)
+{
+    if (wanted == mask) return;
+    flush();
+    mask = wanted;
+    glColorMask(mask.r, mask.g, mask.b, mask.a);
+}
+
+void GlesRenderer::Impl::clearCurrent(Color4F color)
+{
+    // Targets hold premultiplied pixels, like every texture; the current mask applies.
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!stack.empty() && !replaying) {
+        GlesRenderTarget& target = *stack.back();
+        target.history().recordClear(color, mask);
+        if (target.history().isOverLimit()) snapshot(target);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// What targets hold, kept for a lost context (TargetHistory.h)
+
+// The list just drawn into `target` joins its history, unless it drew a target's picture (whose
+// pixels may change before a replay) or the history has grown too long: then the pixels are read back.
+void GlesRenderer::Impl::remember(GlesRenderTarget& target)
+{
+    if (replaying) return;
+    if (samplesATarget()) {
+        snapshot(target);
+        return;
+    }
+    target.history().recordDraw(*list, mask);
+    if (target.history().isOverLimit()) snapshot(target);
+}
+
+bool GlesRenderer::Impl::samplesATarget() const
+{
+    for (const DrawRun& run : list->runs()) {
+        for (const GlesRenderTarget* target : targets) {
+            if (run.texture.get() == target->getTexture()) return true;
+        }
+    }
+    return false;
+}
+
+void GlesRenderer::Impl::snapshot(GlesRenderTarget& target)
+{
+    std::vector<uint8_t> pixels = target.history().takeBase();
+    pixels.resize(static_cast<size_t>(target.getWidth()) * static_cast<size_t>(target.getHeight()) * 4u);
+    // Raw texels, premultiplied and in GL row order, exactly as they go back up.
+    readPixels(target.fbo, target.getWidth(), target.getHeight(), pixels.data());
+    target.history().rebase(std::move(pixels));
+}
+
+// On a new context, after the target was made again from its base: its steps drawn again in order.
+void GlesRenderer::Impl::replay(GlesRenderTarget& target)
+{
+    const TargetHistory& history = target.history();
+    if (history.steps().empty()) return;
+    replaying = true;
+    const ColorMask kept = mask;
+    stack.push_back(&target);
+    bindCurrent();
+    for (const TargetHistory::Step& step : history.steps()) {
+        applyMask(step.mask);
+        if (step.isClear) {
+            clearCurrent(step.color);
+        } else {
+            history.appendRuns(step, *list);
+            flush();
+        }
+    }
+    applyMask(kept);
+    stack.pop_back();
+    bindCurrent();
+    replaying = false;
 }
 
 void GlesRenderer::Impl::readPixels(GLuint fbo, int width, int height, uint8_t* out)
@@ -356,14 +444,7 @@ void GlesRenderer::endFrame()
     if (m_impl->offscreenFrame) glFlush();
 }
 
-void GlesRenderer::setColorMask(ColorMask mask)
-{
-    Impl& m = *m_impl;
-    if (mask == m.mask) return;
-    m.flush();
-    m.mask = mask;
-    glColorMask(mask.r, mask.g, mask.b, mask.a);
-}
+void GlesRenderer::setColorMask(ColorMask mask) { m_impl->applyMask(mask); }
 
 ColorMask GlesRenderer::getColorMask() const { return m_impl->mask; }
 
@@ -395,7 +476,6 @@ void GlesRenderer::pushTarget(RenderTarget* target)
     auto* gles = static_cast<GlesRenderTarget*>(target);
     if (!target || target->getRenderer() != this) GK_MISUSE_RETURN(void(), "a target of another renderer (or none)");
     m.flush();
-    std::vector<uint8_t>().swap(gles->saved());  // drawing makes a background copy stale
     m.stack.push_back(gles);
     m.bindCurrent();
 }
@@ -413,9 +493,7 @@ void GlesRenderer::clear(Color4F color)
 {
     Impl& m = *m_impl;
     m.flush();
-    // Targets hold premultiplied pixels, like every texture; the mask set by the caller applies.
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m.clearCurrent(color);
 }
 
 RefPtr<Image> GlesRenderer::readTarget(RenderTarget* target)
@@ -474,15 +552,14 @@ void GlesRenderer::setSurfaceSize(int width, int height)
 int GlesRenderer::getSurfaceWidth() const { return m_impl->surfaceWidth; }
 int GlesRenderer::getSurfaceHeight() const { return m_impl->surfaceHeight; }
 
+// Every target can be made again at any time; going to the background turns each history into pixels,
+// so the pictures it held can go and a new context needs no replay.
 void GlesRenderer::saveTargetsForBackground()
 {
     Impl& m = *m_impl;
     m.flush();
     for (GlesRenderTarget* target : m.targets) {
-        std::vector<uint8_t>& saved = target->saved();
-        saved.resize(static_cast<size_t>(target->getWidth()) * static_cast<size_t>(target->getHeight()) * 4u);
-        // Raw texels, premultiplied and in GL row order, exactly as they go back up.
-        m.readPixels(target->fbo, target->getWidth(), target->getHeight(), saved.data());
+        if (!target->history().steps().empty()) m.snapshot(*target);
     }
 }
 

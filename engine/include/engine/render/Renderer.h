@@ -90,12 +90,14 @@ public:
     [[nodiscard]] virtual int getSurfaceWidth() const = 0;
     [[nodiscard]] virtual int getSurfaceHeight() const = 0;
 
-    /// The app is going to the background: copies every render target's pixels to the CPU side, so
-    /// they survive the context being lost while the device is locked.
+    /// The app is going to the background: copies every render target's pixels to the CPU side (a
+    /// backend that can lose its context keeps them restorable at any time; this is the moment to
+    /// turn what it kept into plain pixels).
     virtual void saveTargetsForBackground() = 0;
     /// The surface was re-created and every GL object of the old context is gone: rebuilds shaders and
-    /// buffers, re-creates every live render target (restoring what saveTargetsForBackground kept, else
-    /// transparent) and re-uploads textures from their CPU pixels when they are next drawn.
+    /// buffers, re-creates every live render target with the pixels it held (from its history, with
+    /// or without a trip to the background) and re-uploads textures from their CPU pixels when they
+    /// are next drawn.
     virtual void recreateContext() = 0;
 
     /// Draw calls issued since the last beginFrame.
