@@ -17,9 +17,14 @@ constexpr int kExitUsage = 2;
 constexpr int kMinWindowSide = 64;  // window points
 constexpr int kMaxWindowSide = 8192;  // window points
 
+// Appended piece by piece: GCC 12 at -O3 takes the chain of operator+ for overlapping copies
+// (-Wrestrict, a known false alarm).
 std::string quotedPair(std::string_view a, std::string_view b)
 {
-    return "'" + std::string(a) + " " + std::string(b) + "'";
+    std::string out;
+    out.reserve(a.size() + b.size() + 3);
+    out.append("'").append(a).append(" ").append(b).append("'");
+    return out;
 }
 
 // Each option: its name, how many values follow it, and what it does with them ("" or the mistake).
