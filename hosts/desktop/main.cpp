@@ -56,6 +56,9 @@ constexpr float kScreenShare = 0.85f;  // of the usable display height the windo
 constexpr float kMaxFrameSeconds = 0.1f;
 // While in the background the host only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
+const char* const kWithoutDisplay =
+    "glimmerkin: without a display, play the tour instead: scripts/tour.sh (screenshots in out/tour/);\n"
+    "glimmerkin: SDL_VIDEODRIVER=offscreen runs the window unseen\n";
 
 // --- options -----------------------------------------------------------------------------------------
 
@@ -108,6 +111,29 @@ public:
 
 private:
     SDL_Window* m_window;
+};
+
+// The terminal shows the game's and the engine's error lines; its debug lines ("92 of 129"), the
+// analytics stand-in's and what the sound libraries printed while looking for a device only with
+// --verbose.
+class TerminalLog final : public gk::LogSink {
+public:
+    explicit TerminalLog(bool verbose) : m_verbose(verbose) { gk::setLogSink(this); }
+    ~TerminalLog() override { gk::setLogSink(nullptr); }
+    TerminalLog(const TerminalLog&) = delete;
+    TerminalLog& operator=(const TerminalLog&) = delete;
+
+    void onLog(gk::LogLevel level, const char* tag, const char* text) override
+    {
+        if (level == gk::LogLevel::Error) {
+            std::fprintf(stderr, "error: %s\n", text);
+        } else if (m_verbose) {
+            std::fprintf(stderr, "%s%s%s\n", tag, *tag != '\0' ? ": " : "", text);
+        }
+    }
+
+private:
+    bool m_verbose;
 };
 
 class JavaCallPrinter final : public gk::JavaEventObserver {
@@ -197,9 +223,12 @@ std::unique_ptr<WindowHost> WindowHost::open(const desktop::Options& options)
         displayShare = kScreenShare;
     }
     std::string error;
-    std::unique_ptr<gk::sdl2::Window> window = gk::sdl2::Window::open("Glimmerkin", width, height, displayShare, error);
+    bool noDisplay = false;
+    std::unique_ptr<gk::sdl2::Window> window =
+        gk::sdl2::Window::open("Glimmerkin", width, height, displayShare, error, noDisplay);
     if (!window) {
         std::fprintf(stderr, "glimmerkin: %s\n", error.c_str());
+        if (noDisplay) std::fputs(kWithoutDisplay, stderr);
         return nullptr;
     }
     int drawWidth = 0, drawHeight = 0;
@@ -447,6 +476,7 @@ int main(int argc, char** argv)
         return parsed.exitStatus;
     }
     if (!settleFolders(parsed.options)) return kExitFailed;
+    const TerminalLog terminal(parsed.options.verbose);
     std::unique_ptr<WindowHost> host = WindowHost::open(parsed.options);
     return host ? host->run() : kExitFailed;
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/resources/Image.h"
@@ -105,19 +106,27 @@ private:
 // Runs the window host on a display of its own in `dir` with `args`; its output lands in `dir`/out.txt,
 // the server's in `dir`/xvfb.txt. System libraries behind the display keep a little memory to the end,
 // which is not ours to free.
-int runWindowHost(const fs::path& dir, const std::string& args)
+// `env` is set for the host only (the sound device by default: SDL's dummy one).
+int runWindowHost(const fs::path& dir, const std::string& args, const std::string& env = "SDL_AUDIODRIVER=dummy")
 {
     const VirtualDisplay display(dir / "xvfb.txt");
     if (display.name().empty()) {
         ADD_FAILURE() << "Xvfb did not start:\n" << readText(dir / "xvfb.txt");
         return -1;
     }
-    const std::string cmd = "cd '" + dir.string() + "' && DISPLAY=" + display.name() +
-        " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 '" GK_WINDOW_BIN
-        "' --size 384 512 --writable data " +
-        args + " > out.txt 2>&1";
+    const std::string cmd = "cd '" + dir.string() + "' && DISPLAY=" + display.name() + " " + env +
+        " ASAN_OPTIONS=detect_leaks=0 timeout 60 '" GK_WINDOW_BIN "' --size 384 512 --writable data " + args +
+        " > out.txt 2>&1";
     const int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 // A new empty folder of this run's own (a pid-named one may be left from an earlier run).
@@ -170,6 +179,63 @@ TEST(WindowHost, AGameWhoseFirstSceneCannotBeMadeClosesTheWindowAndExitsOneNamin
     EXPECT_EQ(status, 1) << output;
     EXPECT_NE(output.find("splash_nimbletoe_portarit.png"), std::string::npos) << output;
     EXPECT_NE(output.find("glimmerkin: the game's first scene could not be created"), std::string::npos) << output;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(WindowHost, WithoutADisplayItSaysSoAndWhatToRunInsteadUnlessAVideoDriverIsAskedFor)
+{
+    // SDL would fall back to a driver that shows nothing and run unseen until killed.
+    const fs::path dir = freshFolder("no-display");
+    ASSERT_FALSE(dir.empty());
+    struct Case {
+        const char* env;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", 1, "glimmerkin: no display found ($DISPLAY and $WAYLAND_DISPLAY are unset)"},
+        {"SDL_VIDEODRIVER=offscreen", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string cmd = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+            c.env +
+            " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 '" GK_WINDOW_BIN
+            "' --writable data --quit-after 5 > out.txt 2>&1";
+        const int raw = std::system(cmd.c_str());
+        const std::string output = readText(dir / "out.txt");
+        ASSERT_TRUE(WIFEXITED(raw)) << "it ends by itself: " << c.env;
+        EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.env << "\n" << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << c.env << "\n" << output;
+        if (c.status != 0) {
+            EXPECT_NE(output.find("scripts/tour.sh"), std::string::npos) << output;
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(WindowHost, TheTerminalShowsErrorsOnlyUnlessVerboseAndAMissingSoundDeviceIsOneLine)
+{
+    // No sound card as ALSA sees it (an empty configuration), so the sound library complains on
+    // stderr as it does on a machine without one; the home screen's analytics write debug lines.
+    const fs::path dir = freshFolder("terminal");
+    ASSERT_FALSE(dir.empty());
+    std::ofstream(dir / "empty-alsa.conf") << "";
+    const std::string env = "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=empty-alsa.conf";
+    const std::string play = "--click-at 30 398 177 --quit-after 90";
+
+    ASSERT_EQ(runWindowHost(dir, play, env), 0) << readText(dir / "out.txt");
+    const std::vector<std::string> quiet = linesOf(readText(dir / "out.txt"));
+    ASSERT_EQ(quiet.size(), 1u) << readText(dir / "out.txt");
+    EXPECT_EQ(quiet[0].rfind("error: ", 0), 0u) << quiet[0];
+    EXPECT_NE(quiet[0].find("no sound device"), std::string::npos) << quiet[0];
+
+    ASSERT_EQ(runWindowHost(dir, "--verbose " + play, env), 0) << readText(dir / "out.txt");
+    const std::string verbose = readText(dir / "out.txt");
+    EXPECT_GT(linesOf(verbose).size(), 3u) << verbose;
+    EXPECT_NE(verbose.find("GoogleAnalyticsJni: called"), std::string::npos) << "debug lines with --verbose\n"
+                                                                             << verbose;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

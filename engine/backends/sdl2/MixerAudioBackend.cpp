@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/base/Fail.h"
 #include "engine/resources/FileUtils.h"
+#include "sdl2/StderrCapture.h"
 
 namespace gk {
 
@@ -28,14 +30,23 @@ int MixerAudioBackend::mixerVolume(float volume)
 
 MixerAudioBackend::MixerAudioBackend()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        GK_ERROR("no audio device (%s): playing no sound", SDL_GetError());
-        return;
+    // The sound libraries print their own complaints while they look for a device (ALSA's without a
+    // card): those become debug lines, and a missing device is the one error line below.
+    std::string problem;
+    {
+        const sdl2::StderrCapture capture("audio");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_MP3);
+            if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+                problem = Mix_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        GK_ERROR("cannot open the audio device (%s): playing no sound", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!problem.empty()) {
+        GK_ERROR("no sound device (%s): playing without sound", problem.c_str());
         return;
     }
     m_open = true;

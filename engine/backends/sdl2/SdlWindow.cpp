@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+
+#include "sdl2/StderrCapture.h"
 
 namespace gk::sdl2 {
 
@@ -21,17 +24,46 @@ void fitToDisplay(int& width, int& height, float displayShare)
     height = fitted;
 }
 
+// The video drivers SDL falls back to when it finds no display: a window there is seen by nobody.
+bool showsNothing(const char* driver)
+{
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool driverAskedFor()
+{
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && *asked != '\0';
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, float displayShare,
-                                     std::string& error)
+                                     std::string& error, bool& noDisplay)
 {
+    noDisplay = false;
     std::unique_ptr<Window> window(new Window());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+        // Video drivers that find no display of theirs say so on stderr (Wayland's without
+        // $XDG_RUNTIME_DIR): debug lines, since the reason that matters is the error below.
+        const StderrCapture capture("video");
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
+        noDisplay = !driverAskedFor();
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
     window->m_initialised = true;
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !driverAskedFor()) {
+        noDisplay = true;
+        const bool unset = SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr;
+        error = unset
+            ? std::string("no display found ($DISPLAY and $WAYLAND_DISPLAY are unset)")
+            : std::string("no display found (SDL fell back to its ") + SDL_GetCurrentVideoDriver() + " video driver)";
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

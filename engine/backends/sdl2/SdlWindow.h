@@ -16,9 +16,10 @@ public:
     /// with a `displayShare` above 0 that is the largest size, made smaller with its shape kept so
     /// that it takes at most that share of the main display's usable height (never below 256 points
     /// high). Null, with the reason in `error`, when any part cannot be made (what was made is given
-    /// back).
+    /// back). Without a display SDL falls back to a video driver that shows nothing (offscreen,
+    /// dummy): that is refused too, with `noDisplay` set, unless $SDL_VIDEODRIVER asked for it.
     static std::unique_ptr<Window> open(const std::string& title, int width, int height, float displayShare,
-                                        std::string& error);
+                                        std::string& error, bool& noDisplay);
     /// Deletes the context, closes the window and shuts SDL down.
     ~Window();
     Window(const Window&) = delete;
