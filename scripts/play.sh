@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
 # Sets up and plays Glimmerkin on a Debian machine: installs what is missing (with sudo when not root),
 # builds the game and generates its assets, then opens the game window when there is a display, or
-# otherwise plays the tour and says where its screenshots are. Arguments go to the window host.
+# otherwise plays the tour (scripts/tour.sh: its progress, then the contact sheet of its screenshots).
+# Arguments go to the window host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target assets glimmerkin-headless glimmerkin-desktop
-
-tour() {
-  rm -rf out/tour
-  build/bin/glimmerkin-headless --script hosts/headless/tour.gks --trace out/tour/trace.jsonl
-  echo "The tour visited every screen; screenshots are in $root/out/tour/ (trace: out/tour/trace.jsonl)."
-}
+cmake --build --preset default -j "$(nproc)" --target assets glimmerkin-headless glimmerkin-desktop \
+  glimmerkin-contact-sheet
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   echo "Opening the game window (left mouse button = finger, Escape or Backspace = back key)."
@@ -25,4 +20,4 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 else
   echo "No display found; playing the tour instead of opening a window."
 fi
-tour
+exec scripts/tour.sh

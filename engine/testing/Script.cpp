@@ -318,7 +318,7 @@ Script parseScript(std::string_view text, const JavaContract& java)
     return script;
 }
 
-bool runScript(Harness& harness, const Script& script)
+bool runScript(Harness& harness, const Script& script, const ScriptStep& afterEach)
 {
     for (const ScriptCommand& c : script.commands) {
         switch (c.kind) {
@@ -371,6 +371,7 @@ bool runScript(Harness& harness, const Script& script)
             harness.seed(c.seed);
             break;
         }
+        if (afterEach) afterEach(c);
     }
     return true;
 }

@@ -10,6 +10,24 @@ namespace desktop {
 const char* const kUsage =
     "usage: glimmerkin [--assets DIR] [--writable DIR] [--size W H] [--seed N] [--verbose]\n"
     "                  [--screenshot-at FRAME FILE]... [--click-at FRAME X Y]... [--quit-after FRAMES]\n";
+const char* const kHelp =
+    "The game in a window: the left mouse button is the finger, Escape or Backspace the back key, F5 to\n"
+    "F8 the Java side's notifications (video ad available, video shown, a banner squeeze of 89, share\n"
+    "done); minimising the window sends the game to the background.\n"
+    "  --assets DIR                the generated assets (default: the folder assets beside this\n"
+    "                              program's bin/)\n"
+    "  --writable DIR              the game's own folder for its settings and saved pictures\n"
+    "                              (default: $XDG_DATA_HOME/glimmerkin, ~/.local/share/glimmerkin)\n"
+    "  --size W H                  the window's size in points, 64 to 8192 each (default: 768 x 1024,\n"
+    "                              made smaller to fit the display)\n"
+    "  --seed N                    the seed of the game's random numbers (default: from the clock)\n"
+    "  --verbose                   also print the game's debug lines, every Java call, background and\n"
+    "                              foreground, and what the video and sound drivers said\n"
+    "  --screenshot-at FRAME FILE  write what the window shows after frame FRAME to FILE (a PNG)\n"
+    "  --click-at FRAME X Y        click at canvas point X Y (768 x 1024, y up) after frame FRAME\n"
+    "  --quit-after FRAMES         close the window after so many frames\n"
+    "  --help                      this text\n"
+    "Exit status: 0 closed, 1 no display, no assets or the game could not start, 2 a bad command line.\n";
 
 namespace {
 

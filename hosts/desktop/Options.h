@@ -47,5 +47,7 @@ ParsedOptions parseOptions(int argc, char** argv);
 
 /// The usage lines, for --help and after a mistake.
 extern const char* const kUsage;
+/// What the program is and one line for each option, after the usage lines for --help.
+extern const char* const kHelp;
 
 }  // namespace desktop

@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "AssetsFolder.h"
 #include "shell/AppEntry.h"
 #include "Options.h"
 #include "engine/app/AppLifecycle.h"
@@ -81,16 +82,15 @@ bool settleFolders(desktop::Options& options)
 {
     // build/bin/glimmerkin finds its assets in build/assets, whatever the working folder.
     if (options.assetDir.empty()) options.assetDir = gk::getAssetsBesideExecutable();
+    if (const std::string notBuilt = hosts::assetsNotBuilt(options.assetDir, "glimmerkin"); !notBuilt.empty()) {
+        std::fputs(notBuilt.c_str(), stderr);
+        return false;
+    }
     if (options.writableDir.empty()) options.writableDir = defaultWritableDir();
     std::error_code ec;
     options.assetDir = std::filesystem::absolute(options.assetDir, ec).lexically_normal().string();
     options.writableDir = std::filesystem::absolute(options.writableDir, ec).lexically_normal().string();
     std::filesystem::create_directories(options.writableDir, ec);
-    if (!std::filesystem::is_directory(options.assetDir, ec)) {
-        std::fprintf(stderr, "glimmerkin: no assets in %s (build them first: cmake --build build)\n",
-                     options.assetDir.c_str());
-        return false;
-    }
     return true;
 }
 
@@ -472,10 +472,13 @@ int main(int argc, char** argv)
     desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv);
     if (!parsed.error.empty()) std::fprintf(stderr, "glimmerkin: %s\n%s", parsed.error.c_str(), desktop::kUsage);
     if (!parsed.run) {
-        if (parsed.error.empty()) std::fputs(desktop::kUsage, stdout);
+        if (parsed.error.empty()) {
+            std::fputs(desktop::kUsage, stdout);
+            std::fputs(desktop::kHelp, stdout);
+        }
         return parsed.exitStatus;
     }
-    if (!settleFolders(parsed.options)) return kExitFailed;
+    if (!settleFolders(parsed.options)) return hosts::kExitNoAssets;
     const TerminalLog terminal(parsed.options.verbose);
     std::unique_ptr<WindowHost> host = WindowHost::open(parsed.options);
     return host ? host->run() : kExitFailed;

@@ -2,16 +2,17 @@
 // a JSON Lines trace and writes screenshots and node dumps on request.
 //
 //   glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]
-//                       [--frame W H] [--seed N] [--no-java]
+//                       [--frame W H] [--seed N] [--no-java] [--progress]
 //
 // Without --assets the assets are the folder `assets` beside the program's folder (build/assets for
 // build/bin/glimmerkin-headless), whatever the working folder.
 //
 // Exit status: 0 when the script ran, 2 when the command line or the script is malformed (the script
 // is checked whole before anything runs; the message is "line N: reason"), 1 when the game could not
-// start (no assets, or its first scene could not be created: the run stops there, the error lines
-// say why) or the trace could not be written.
+// start (its assets not built, or its first scene could not be created: the run stops there, the
+// error lines say why) or the trace could not be written.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "AssetsFolder.h"
 #include "shell/AppEntry.h"
 #include "ParseWhole.h"
 #include "engine/platform/ProgramPaths.h"
@@ -34,12 +36,57 @@ constexpr int kExitMalformed = 2;
 constexpr int kMaxFrameSide = 8192;
 
 const char* const kUsage = "usage: glimmerkin-headless --script FILE [--trace FILE] [--assets DIR] [--writable DIR]\n"
-                           "                           [--frame W H] [--seed N] [--no-java]\n";
+                           "                           [--frame W H] [--seed N] [--no-java] [--progress]\n";
+const char* const kHelp =
+    "Plays a script against the game without a window: one command a line (docs/hosts.md), such as\n"
+    "the tour that visits every screen, hosts/headless/tour.gks.\n"
+    "  --script FILE   the script to play (required)\n"
+    "  --trace FILE    write what the game did to FILE, one JSON object a line\n"
+    "  --assets DIR    the generated assets (default: the folder assets beside this program's bin/)\n"
+    "  --writable DIR  the game's own folder for its settings and saved pictures (default: a fresh\n"
+    "                  temporary folder, removed at the end)\n"
+    "  --frame W H     the screen's size in pixels, 1 to 8192 each (default 768 1024)\n"
+    "  --seed N        the seed of the game's random numbers (default 0)\n"
+    "  --no-java       an empty Java side: every lookup of a Java method fails\n"
+    "  --progress      say each screenshot as it is taken: shot N of M, the screen, the file\n"
+    "  --help          this text\n"
+    "Exit status: 0 played, 1 the game could not start, 2 a bad command line or script.\n";
 
 int usageError(const std::string& message)
 {
     std::fprintf(stderr, "glimmerkin-headless: %s\n%s", message.c_str(), kUsage);
     return kExitMalformed;
+}
+
+// The script's text, or "" with the reason in `error`.
+std::string readScript(const std::string& path, std::string& error)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "script " + path + " does not exist";
+        return {};
+    }
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script " + path + " is a folder, not a script";
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "cannot read script " + path + " (" + std::strerror(errno) + ")";
+        return {};
+    }
+    return text.str();
+}
+
+// One line per screenshot, as it is taken: how far the script has come.
+void sayProgress(const gk::Harness& harness, const gk::ScriptCommand& command, int& shots, int total)
+{
+    if (command.kind != gk::ScriptCommand::Kind::Shot) return;
+    std::printf("shot %d of %d (%s): %s\n", ++shots, total, harness.getRunningLayerName().c_str(),
+                command.path.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -48,6 +95,7 @@ int main(int argc, char** argv)
 {
     std::string scriptPath;
     std::string tracePath;
+    bool progress = false;
     gk::HarnessOptions options;
     options.renderer = gk::HarnessRenderer::HeadlessGl;
     options.exactVisibility = true;  // llvmpipe draws still screens faster when it skips what is hidden
@@ -82,27 +130,31 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--no-java") {
             options.java = false;
+        } else if (arg == "--progress") {
+            progress = true;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
             return 0;
         } else {
             return usageError("unknown option '" + std::string(arg) + "'");
         }
     }
     if (scriptPath.empty()) return usageError("--script is required");
-    // Folders are checked before anything runs: a run that could not keep its files would lose them.
+    // Folders and the script are checked before anything runs: a run that could not keep its files
+    // would lose them.
     std::error_code ec;
-    if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, ec)) {
-        std::fprintf(stderr, "glimmerkin-headless: assets %s: not a directory\n", options.assetDir.c_str());
+    std::string scriptError;
+    const std::string scriptText = readScript(scriptPath, scriptError);
+    if (!scriptError.empty()) {
+        std::fprintf(stderr, "glimmerkin-headless: %s\n", scriptError.c_str());
         return kExitMalformed;
     }
-    if (options.assetDir.empty()) {
-        options.assetDir = gk::getAssetsBesideExecutable();
-        if (!std::filesystem::is_directory(options.assetDir, ec)) {
-            std::fprintf(stderr, "glimmerkin-headless: no assets in %s (build them, or give --assets DIR)\n",
-                         options.assetDir.c_str());
-            return kExitFailed;
-        }
+    if (options.assetDir.empty()) options.assetDir = gk::getAssetsBesideExecutable();
+    if (const std::string notBuilt = hosts::assetsNotBuilt(options.assetDir, "glimmerkin-headless");
+        !notBuilt.empty()) {
+        std::fputs(notBuilt.c_str(), stderr);
+        return hosts::kExitNoAssets;
     }
     if (!options.writableDir.empty()) {
         std::error_code made;
@@ -114,18 +166,7 @@ int main(int argc, char** argv)
         }
     }
 
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in || std::filesystem::is_directory(scriptPath, ec)) {
-        std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
-        return kExitMalformed;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        std::fprintf(stderr, "glimmerkin-headless: cannot read script %s\n", scriptPath.c_str());
-        return kExitMalformed;
-    }
-    const gk::Script script = gk::parseScript(text.str(), *glimmerkinEntryPoints().java);
+    const gk::Script script = gk::parseScript(scriptText, *glimmerkinEntryPoints().java);
     if (!script.isOk()) {
         // Exactly "line N: reason": callers parse this line.
         std::fprintf(stderr, "%s\n", script.error.c_str());
@@ -135,7 +176,15 @@ int main(int argc, char** argv)
     int status = 0;
     {
         gk::Harness harness(glimmerkinEntryPoints(), options);
-        if (!gk::runScript(harness, script)) {
+        int shots = 0;
+        int totalShots = 0;
+        for (const gk::ScriptCommand& command : script.commands)
+            totalShots += command.kind == gk::ScriptCommand::Kind::Shot ? 1 : 0;
+        gk::ScriptStep step;
+        if (progress) {
+            step = [&](const gk::ScriptCommand& command) { sayProgress(harness, command, shots, totalShots); };
+        }
+        if (!gk::runScript(harness, script, step)) {
             std::fprintf(stderr, "glimmerkin-headless: the game's first scene could not be created\n");
             status = kExitFailed;
         }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/AppEntry.h"
+#include "AssetsFolder.h"
 #include "ParseWhole.h"
 #include "shell/GameScreens.h"
 #include "engine/platform/ProgramPaths.h"
@@ -29,6 +30,19 @@ constexpr int kExitMalformed = 2;
 
 const char* const kUsage = "usage: glimmerkin-monkey [--frames N] [--seed N] [--screen-frames N] [--budget SECONDS]\n"
                            "                         [--memory-limit MIB] [--assets DIR] [--null-renderer]\n";
+
+const char* const kHelp =
+    "Plays random touches, keys, app events and Java-side notifications on every screen of the game\n"
+    "in rounds, and fails on a screen never shown, memory that grows or a frame that never ends.\n"
+    "  --frames N          frames to run in all (default 3000)\n"
+    "  --seed N            the seed that decides everything (default: a random one, printed first)\n"
+    "  --screen-frames N   frames on each screen before the next is opened (default 200)\n"
+    "  --budget SECONDS    a frame that has not ended after this long is a hang (default 60)\n"
+    "  --memory-limit MIB  how much more memory later rounds may hold than earlier ones (default 10)\n"
+    "  --assets DIR        the generated assets (default: the folder assets beside this program's bin/)\n"
+    "  --null-renderer     draw nothing, so the figures are the game's and the engine's own memory\n"
+    "  --help              this text\n"
+    "Exit status: 0 passed, 1 failed (the FAILED: lines say why) or no assets, 2 a bad command line.\n";
 
 int usageError(const std::string& message)
 {
@@ -72,6 +86,7 @@ int main(int argc, char** argv)
             options.harness.renderer = gk::HarnessRenderer::Null;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
             return 0;
         } else {
             return usageError("unknown option '" + std::string(arg) + "'");
@@ -80,11 +95,10 @@ int main(int argc, char** argv)
     }
     if (!haveSeed) options.seed = std::random_device{}();
     if (options.harness.assetDir.empty()) options.harness.assetDir = gk::getAssetsBesideExecutable();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.harness.assetDir, ec)) {
-        std::fprintf(stderr, "glimmerkin-monkey: no assets in %s (build them, or give --assets DIR)\n",
-                     options.harness.assetDir.c_str());
-        return kExitFailed;
+    if (const std::string notBuilt = hosts::assetsNotBuilt(options.harness.assetDir, "glimmerkin-monkey");
+        !notBuilt.empty()) {
+        std::fputs(notBuilt.c_str(), stderr);
+        return hosts::kExitNoAssets;
     }
 
     std::vector<gk::MonkeyScreen> screens;

@@ -250,6 +250,17 @@ TEST_F(HeadlessHostTest, ASmallScriptLeavesATraceADumpAndAScreenshotThatFollowTh
         << "a screenshot is a PNG of the frame size";
 }
 
+TEST_F(HeadlessHostTest, WithProgressEachScreenshotIsSaidAsItIsTakenWithTheScreenAndHowManyInAll)
+{
+    std::ofstream(m_dir / "script.gks") << "launch\nwait 0.5\nshot a.png\ntap 398 177\nwait 1\nshot shots/b.png\n";
+    const std::string cmd = "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) +
+        " --script script.gks --progress " + assetArg() + " > stdout.txt 2> stderr.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(m_dir / "stderr.txt");
+    EXPECT_EQ(readText(m_dir / "stdout.txt"),
+              "shot 1 of 2 (SplashActivity): a.png\n"
+              "shot 2 of 2 (HelloWorld): shots/b.png\n");
+}
+
 TEST_F(HeadlessHostTest, AMalformedScriptExitsTwoWithItsLineAndReasonBeforeAnythingRuns)
 {
     struct Case {
@@ -294,9 +305,10 @@ TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithAReason)
         EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << r.stderrText;
     }
     const std::string cmd =
-        quoted(GK_HEADLESS_BIN) + " --script " + quoted((m_dir / "none.gks").string()) + " 2>/dev/null";
+        "cd " + quoted(m_dir.string()) + " && " + quoted(GK_HEADLESS_BIN) + " --script none.gks 2> stderr.txt";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 2) << "a script that cannot be read";
+    EXPECT_EQ(readText(m_dir / "stderr.txt"), "glimmerkin-headless: script none.gks does not exist\n");
 }
 
 TEST_F(HeadlessHostTest, FoldersThatCannotServeStopTheRunBeforeItStarts)
@@ -312,7 +324,6 @@ TEST_F(HeadlessHostTest, FoldersThatCannotServeStopTheRunBeforeItStarts)
          "glimmerkin-headless: writable directory plain-file: Not a directory\n"},
         {"--writable plain-file/below " + assetArg(),
          "glimmerkin-headless: writable directory plain-file/below: Not a directory\n"},
-        {"--assets no-such-assets", "glimmerkin-headless: assets no-such-assets: not a directory\n"},
     };
     for (const Case& c : cases) {
         const HostRun r = run("launch\nframes 1\n", "--trace trace.jsonl " + c.args);
@@ -324,7 +335,7 @@ TEST_F(HeadlessHostTest, FoldersThatCannotServeStopTheRunBeforeItStarts)
         assetArg() + " 2> stderr.txt";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 2) << "a folder is no script";
-    EXPECT_EQ(readText(m_dir / "stderr.txt"), "glimmerkin-headless: cannot read script a-folder\n");
+    EXPECT_EQ(readText(m_dir / "stderr.txt"), "glimmerkin-headless: script a-folder is a folder, not a script\n");
 }
 
 TEST_F(HeadlessHostTest, ShotsAndDumpsMakeMissingFoldersAndOnesThatCannotBeWrittenAreNamedErrors)

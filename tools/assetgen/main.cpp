@@ -1,6 +1,6 @@
 // glimmerkin-assetgen: draws, synthesizes and writes every asset of the game.
 //
-//   glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--preview DIR]
+//   glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--preview DIR] [--help]
 //
 // Exit status: 0 when every asset is in place, 1 when any failed (each failure is one line naming the
 // asset; its previous good file is kept) or the catalogue names one file twice, 2 on a bad command line.
@@ -16,11 +16,21 @@
 
 namespace {
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list]"
-                 " [--preview DIR]\n");
-}
+const char* const kUsage =
+    "usage: glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--preview DIR]\n";
+const char* const kHelp =
+    "Draws, synthesizes and writes every picture, sound and particle description of the game; an asset\n"
+    "whose drawing code did not change since it was made is left as it is.\n"
+    "  --out DIR      where the assets go (the build writes build/assets)\n"
+    "  --jobs N       worker threads (default: one per core this process may use)\n"
+    "  --force        make every asset again, changed or not\n"
+    "  --only NAME    make only the asset NAME (a file name such as startbtn.png; repeatable)\n"
+    "  --list         print every asset's name and kind, and make nothing\n"
+    "  --preview DIR  also write the screens composed from the assets, as a player sees them, into DIR\n"
+    "  --help         this text\n"
+    "Exit status: 0 every asset in place, 1 an asset failed (its old file kept), 2 a bad command line.\n";
+
+void usage() { std::fputs(kUsage, stderr); }
 
 }  // namespace
 
@@ -44,6 +54,10 @@ int main(int argc, char** argv) {
             list = true;
         } else if (arg == "--preview" && hasValue) {
             previewDir = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
         } else {
             usage();
             return 2;

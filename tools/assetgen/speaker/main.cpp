@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -76,8 +77,25 @@ Status speak(const char* voice, int wordsPerMinute, int pitch, int range, const 
 
 }  // namespace
 
+const char* const kHelp =
+    "usage: glimmerkin-speaker VOICE WORDS_PER_MINUTE PITCH RANGE TEXT\n"
+    "Speaks one line with a fresh espeak-ng engine for the asset generator, which starts it once a line.\n"
+    "  VOICE             an espeak-ng voice name (en-us, say)\n"
+    "  WORDS_PER_MINUTE  the speed\n"
+    "  PITCH             the base pitch, 0 to 100\n"
+    "  RANGE             how far the pitch moves, 0 to 100\n"
+    "  TEXT              the words\n"
+    "Writes to stdout one status byte (0 spoken, 1 no engine, 2 no such voice, 3 not spoken), the sample\n"
+    "rate as a 32-bit integer, then the 16-bit samples, in the machine's byte order. Exit status: 0 written,\n"
+    "1 stdout refused them, 2 a bad command line.\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
     if (argc != 6) {
+        std::fputs(kHelp, stderr);
         return 2;
     }
     std::vector<short> samples;

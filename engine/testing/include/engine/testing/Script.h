@@ -3,6 +3,7 @@
 // before anything runs, so a mistake on line 40 stops the run before line 1 does anything.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,12 @@ struct Script {
 /// its arity, and that the app is launched once before anything that needs it.
 Script parseScript(std::string_view text, const JavaContract& java);
 
-/// Runs every command of a good script on `harness`, in order. Stops after `launch` when the app has
-/// no scene to show (its first scene could not be created) and returns false; true otherwise.
-bool runScript(Harness& harness, const Script& script);
+/// Called after each command has run (a host's progress report).
+using ScriptStep = std::function<void(const ScriptCommand&)>;
+
+/// Runs every command of a good script on `harness`, in order, calling `afterEach` (when given) after
+/// each. Stops after `launch` when the app has no scene to show (its first scene could not be
+/// created) and returns false; true otherwise.
+bool runScript(Harness& harness, const Script& script, const ScriptStep& afterEach = {});
 
 }  // namespace gk
