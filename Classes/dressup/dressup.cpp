@@ -19,6 +19,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Shared.h"
+#include "gamedata/Wardrobe.h"
 
 using namespace dressupTables;
 namespace data = gamedata::dressup;
@@ -318,7 +320,7 @@ void dressup::btn_press_sound()
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     audio->stopAllEffects();
-    audio->playEffect("Tap Button.mp3");
+    audio->playEffect(gamedata::shared::kTapSound);
     audio->setEffectsVolume(1.0f);
     audio->setBackgroundMusicVolume(0.5f);
 }
@@ -327,7 +329,7 @@ void dressup::apply_makeup_sound()
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     audio->stopAllEffects();
-    audio->playEffect("DV_vocal_50.mp3");
+    audio->playEffect(gamedata::shared::kItemSound);
     audio->setEffectsVolume(1.0f);
     audio->setBackgroundMusicVolume(0.5f);
 }

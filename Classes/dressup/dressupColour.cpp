@@ -8,6 +8,7 @@
 #include "dressup/dressupTables.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Wardrobe.h"
 
 using namespace dressupTables;
 

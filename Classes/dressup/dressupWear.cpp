@@ -9,6 +9,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Shared.h"
+#include "gamedata/Wardrobe.h"
 
 using namespace dressupTables;
 
@@ -173,7 +175,7 @@ void dressup::highlight(int list, int tag)
 
 void dressup::sparkle(int list)
 {
-    gk::ParticleSystemQuad* burst = gk::ParticleSystemQuad::create("hair_star.plist");
+    gk::ParticleSystemQuad* burst = gk::ParticleSystemQuad::create(gamedata::shared::kStarBurst);
     if (!burst) {
         return;
     }

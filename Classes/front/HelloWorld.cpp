@@ -18,6 +18,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Front.h"
+#include "gamedata/Shared.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ bool HelloWorld::init()
 
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     audio->stopAllEffects();
-    audio->playBackgroundMusic("background sound.mp3", true);
+    audio->playBackgroundMusic(gamedata::shared::kMusic, true);
 
     winSize = gk::Director::getInstance()->getWinSize();
     const ScaleFactors factors = windowScaleFactors();
@@ -57,7 +59,7 @@ bool HelloWorld::init()
     setTouchEnabled(true);
     ResetCharacterLook();
 
-    background = gk::Sprite::create("mainbg.jpg");
+    background = gk::Sprite::create(gamedata::front::kHomeBackground);
     if (!background) {
         return false;
     }
@@ -66,7 +68,7 @@ bool HelloWorld::init()
     background->setScaleY(POSY);
     addChild(background, 0);
 
-    startButton = gk::Sprite::create("startbtn.png");
+    startButton = gk::Sprite::create(gamedata::front::kStartButton);
     if (!startButton) {
         return false;
     }
@@ -78,7 +80,7 @@ bool HelloWorld::init()
         gk::ScaleTo::create(1.0f, mean), gk::ScaleTo::create(1.0f, static_cast<float>(1.1 * mean)))));
 
     for (int i = 0; i < 5; ++i) {
-        gk::Sprite* spark = gk::Sprite::create("spark.png");
+        gk::Sprite* spark = gk::Sprite::create(gamedata::shared::kSparkle);
         if (!spark) {
             return false;
         }
@@ -91,8 +93,8 @@ bool HelloWorld::init()
         sparkles[i] = spark;
     }
 
-    soundItem =
-        gk::MenuItemImage::create("soundon.png", "soundon.png", gk::menuCallback(this, &HelloWorld::play_sound));
+    soundItem = gk::MenuItemImage::create(gamedata::shared::kSoundOn, gamedata::shared::kSoundOn,
+                                          gk::menuCallback(this, &HelloWorld::play_sound));
     if (!soundItem) {
         return false;
     }
@@ -105,7 +107,7 @@ bool HelloWorld::init()
     soundMenu->setPosition(540 * POSX, 88 * POSY);
     addChild(soundMenu, 0);
 
-    snow = gk::ParticleSystemQuad::create("snow_particle.plist");
+    snow = gk::ParticleSystemQuad::create(gamedata::shared::kSnow);
     if (!snow) {
         return false;
     }
@@ -114,8 +116,8 @@ bool HelloWorld::init()
 
     applySoundSwitch(soundItem);
 
-    shareItem =
-        gk::MenuItemImage::create("sharebtn.png", "sharebtn.png", gk::menuCallback(this, &HelloWorld::gosharescreen));
+    shareItem = gk::MenuItemImage::create(gamedata::shared::kShareButton, gamedata::shared::kShareButton,
+                                          gk::menuCallback(this, &HelloWorld::gosharescreen));
     if (!shareItem) {
         return false;
     }
@@ -146,7 +148,7 @@ void HelloWorld::gosharescreen()
     shareMenu->setEnabled(false);
     scheduleOnce(&HelloWorld::TouchEnable, kShareTouchPause);
 
-    gk::AudioEngine::getInstance()->playEffect("other Button_2.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::shared::kShareSound);
     gk::TextureCache::getInstance()->removeAllTextures();
 
     gk::RenderTexture* picture = gk::RenderTexture::create(768, 1024);

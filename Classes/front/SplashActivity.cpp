@@ -6,6 +6,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "gamedata/Front.h"
+#include "gamedata/Shared.h"
 
 gk::Scene* SplashActivity::scene() { return sceneWithLayer<SplashActivity>(); }
 
@@ -27,7 +29,7 @@ bool SplashActivity::init()
         POSY = winSize.height / 1024;
     }
 
-    splash = gk::Sprite::create("splash_nimbletoe_portarit.png");
+    splash = gk::Sprite::create(gamedata::front::kSplash);
     if (!splash) {
         return false;
     }
@@ -36,7 +38,7 @@ bool SplashActivity::init()
     splash->setScaleY(POSY);
     addChild(splash, 0);
 
-    playButton = gk::Sprite::create("play_portrait.png");
+    playButton = gk::Sprite::create(gamedata::front::kPlayButton);
     if (!playButton) {
         return false;
     }
@@ -71,7 +73,7 @@ void SplashActivity::onTouchesEnded(const std::vector<gk::Touch*>& touches)
     if (touches.empty()) return;
     touchLocation = layerPoint(touches);
     if (playButton->getBoundingBox().containsPoint(touchLocation)) {
-        gk::AudioEngine::getInstance()->playBackgroundMusic("background sound.mp3", true);
+        gk::AudioEngine::getInstance()->playBackgroundMusic(gamedata::shared::kMusic, true);
         gk::AudioEngine::getInstance()->setBackgroundMusicVolume(0.5f);
         openScreen(ScreenId::HelloWorld, ScreenTransition::cut);
     }

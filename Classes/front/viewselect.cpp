@@ -15,6 +15,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Front.h"
+#include "gamedata/Shared.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ bool viewselect::init()
     setTouchEnabled(true);
     page = 1;
 
-    background = gk::Sprite::create("levelbg.png");
+    background = gk::Sprite::create(gamedata::front::kSelectBackground);
     if (!background) {
         return false;
     }
@@ -68,7 +70,7 @@ bool viewselect::init()
 
     const float pictureScale = meanScale(POSX, POSY) * 0.95f;
     gk::Sprite** pictures[4] = {&makeover, &hairsalon, &makeupPicture, &dressupPicture};
-    const char* files[4] = {"makeover.png", "level_hairsalon.png", "makeup.png", "dressup.png"};
+    const char* const* files = gamedata::front::kActivityCards;
     for (int i = 0; i < 4; ++i) {
         gk::Sprite* picture = gk::Sprite::create(files[i]);
         if (!picture) {
@@ -82,7 +84,7 @@ bool viewselect::init()
     }
 
     for (int i = 0; i < 5; ++i) {
-        gk::Sprite* spark = gk::Sprite::create("spark.png");
+        gk::Sprite* spark = gk::Sprite::create(gamedata::shared::kSparkle);
         if (!spark) {
             return false;
         }
@@ -95,17 +97,19 @@ bool viewselect::init()
         sparkles[i] = spark;
     }
 
-    soundMenu = addButton("soundon.png", &viewselect::play_sound, gk::Vec2{700, 50}, soundItem);
-    backMenu = soundMenu ? addButton("back-button.png", &viewselect::goback, gk::Vec2{55, 50}, backItem) : nullptr;
-    nextMenu = backMenu ? addButton("next-button.png", &viewselect::gonext, kNextPosition, nextItem) : nullptr;
-    prevMenu = nextMenu ? addButton("prev-button.png", &viewselect::goprev, kParked, prevItem) : nullptr;
+    soundMenu = addButton(gamedata::shared::kSoundOn, &viewselect::play_sound, gk::Vec2{700, 50}, soundItem);
+    backMenu =
+        soundMenu ? addButton(gamedata::shared::kBackButton, &viewselect::goback, gk::Vec2{55, 50}, backItem) : nullptr;
+    nextMenu =
+        backMenu ? addButton(gamedata::shared::kNextButton, &viewselect::gonext, kNextPosition, nextItem) : nullptr;
+    prevMenu = nextMenu ? addButton(gamedata::shared::kPrevButton, &viewselect::goprev, kParked, prevItem) : nullptr;
     if (!prevMenu) {
         return false;
     }
 
     applySoundSwitch(soundItem);
 
-    snow = gk::ParticleSystemQuad::create("snow_particle.plist");
+    snow = gk::ParticleSystemQuad::create(gamedata::shared::kSnow);
     if (!snow) {
         return false;
     }
@@ -199,7 +203,7 @@ void viewselect::onTouchesBegan(const std::vector<gk::Touch*>& touches)
     gk::Sprite* const tested[4] = {dressupPicture, makeupPicture, hairsalon, makeover};
     for (int i = 0; i < 4; ++i) {
         if (tested[i]->getBoundingBox().containsPoint(touchLocation)) {
-            gk::AudioEngine::getInstance()->playEffect("Tap Button.mp3");
+            gk::AudioEngine::getInstance()->playEffect(gamedata::shared::kTapSound);
             openScreen(activities[i], ScreenTransition::slideInFromRight);
             return;
         }

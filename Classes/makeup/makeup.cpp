@@ -14,6 +14,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Shared.h"
+#include "gamedata/Wardrobe.h"
 
 namespace {
 
@@ -220,14 +222,14 @@ void makeup::btn_press_sound()
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     audio->stopAllEffects();
-    audio->playEffect("Tap Button.mp3");
+    audio->playEffect(gamedata::shared::kTapSound);
 }
 
 void makeup::apply_makeup_sound()
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     audio->stopAllEffects();
-    audio->playEffect("DV_vocal_50.mp3");
+    audio->playEffect(gamedata::shared::kItemSound);
 }
 
 void makeup::keyBackClicked() { openScreen(ScreenId::viewselect, ScreenTransition::cut); }

@@ -9,6 +9,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "makeup/makeup.h"
+#include "gamedata/Shared.h"
+#include "gamedata/Wardrobe.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ void makeup::wearAccessory(int id, gk::MenuItem* item)
     (this->*accessory->worn)
         ->setTexture(gamedata::numbered(gamedata::wardrobe::kindData(accessory->kind).wornAtTable, tag));
 
-    if (gk::ParticleSystemQuad* burst = gk::ParticleSystemQuad::create("hair_star.plist")) {
+    if (gk::ParticleSystemQuad* burst = gk::ParticleSystemQuad::create(gamedata::shared::kStarBurst)) {
         burst->setPosition({accessory->sparkleAt.x * scale_x, accessory->sparkleAt.y * scale_y});
         burst->setDuration(kSparkleSeconds);
         // Each choice adds a burst: it leaves the table once its particles are gone, so a child trying

@@ -20,6 +20,7 @@
 #include "engine/scene/MenuItem.h"
 #include "makeup/makeup.h"
 #include "shell/RoomKit.h"
+#include "gamedata/Basics.h"
 
 namespace {
 

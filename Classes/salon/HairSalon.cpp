@@ -7,6 +7,7 @@
 #include "shell/GoogleAnalytics.h"
 #include "shell/SceneChange.h"
 #include "shell/ScreenFitting.h"
+#include "shell/RoomKit.h"
 #include "shell/demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/TextureCache.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "gamedata/Shared.h"
 
 namespace {
 
@@ -24,66 +26,36 @@ constexpr float kStartingVocalDelay = 1.0f;  // seconds after creation
 constexpr float kRandomAnimationInterval = 3.0f;
 constexpr float kHintInterval = 6.0f;
 
+namespace data = gamedata::salon;
+
 struct CharacterPart {
-    const char* image;
-    gk::Vec2 position;  // design units
+    const gamedata::Placed& placed;  // design units
     int z;
     gk::Sprite* HairSalon::*field;
 };
 
 // The girl, in the order she is put together.
 const CharacterPart kCharacter[] = {
-    {"hairsalon_eyewhite_L.png", {336.18f, 593.91f}, 7, &HairSalon::eyeWhiteLeftSprite},
-    {"hairsalon_eyewhite_R.png", {4740000.93f, 507.03f}, 3, &HairSalon::eyeWhiteRightSprite},
-    {"HV_eyeball_L.png", {253.3f, 592.89f}, 7, &HairSalon::eyeballLeftSprite},
-    {"HV_eyeball_R.png", {426.95f, 593.89f}, 7, &HairSalon::eyeballRightSprite},
-    {"Hairsalon_Body.png", {412.04f, 245.52f}, 5, &HairSalon::bodySprite},
-    {"Hairsalon_face.png", {334.13f, 636.7f}, 5, &HairSalon::faceSprite},
-    {"Hairsalon_Nose.png", {342.13f, 532.96f}, 5, &HairSalon::noseSprite},
-    {"Hairalon_EyeBrow_normal.png", {332.18f, 651.83f}, 5, &HairSalon::eyebrowSprite},
-    {"Hairsalon_Lips_Normal.png", {342.13f, 459.05f}, 5, &HairSalon::lipsSprite},
-    {"hairsalon_eyeani_L1.png", {237.31f, 592.83f}, 7, &HairSalon::eyelidLeftSprite},
-    {"hairsalon_eyeani_R1.png", {441.f, 594.78f}, 7, &HairSalon::eyelidRightSprite},
+    {data::kEyeWhiteLeft, 7, &HairSalon::eyeWhiteLeftSprite},
+    {data::kEyeWhiteRight, 3, &HairSalon::eyeWhiteRightSprite},
+    {data::kEyeballLeft, 7, &HairSalon::eyeballLeftSprite},
+    {data::kEyeballRight, 7, &HairSalon::eyeballRightSprite},
+    {data::kBody, 5, &HairSalon::bodySprite},
+    {data::kFace, 5, &HairSalon::faceSprite},
+    {data::kNose, 5, &HairSalon::noseSprite},
+    {data::kBrows, 5, &HairSalon::eyebrowSprite},
+    {data::kLips, 5, &HairSalon::lipsSprite},
+    {data::kLidsLeft, 7, &HairSalon::eyelidLeftSprite},
+    {data::kLidsRight, 7, &HairSalon::eyelidRightSprite},
 };
 
-// The twelve shelf icons by tool number.
-const char* const kToolImages[13] = {
-    nullptr,
-    "hairsalon_panel_shampoo.png",
-    "hairsalon_panel_towel.png",
-    "hairsalon_panel_shower.png",
-    "hairsalon_panel_hairgrow.png",
-    "hairsalon_panel_comb.png",
-    "hairsalon_panelHairDryer.png",
-    "hairsalon_panel_scissor.png",
-    "hairsalon_panel_rimmer.png",
-    "hairsalon_panel_hairtatner.png",
-    "hairsalon_panel_haircurler.png",
-    "hairsalon_panelhairollcurler.png",
-    "hairsalon_panel_lezar.png",
-};
-
-// The bottles' colours by bottle number.
-const gk::Color3B kBottleColours[13] = {
-    {},           {26, 159, 202}, {6, 68, 185},  {65, 0, 112},   {76, 231, 41}, {255, 240, 205}, {255, 0, 0},
-    {251, 81, 0}, {10, 10, 10},   {219, 0, 168}, {204, 253, 76}, {60, 14, 8},   {250, 222, 130},
-};
-
+// In the order of the face pictures' enum.
 const char* const kFacePictureFiles[kFacePictureCount] = {
-    "hairsalon_eyeani_L1.png",    "hairsalon_eyeani_L2.png",    "hairsalon_eyeani_L3.png",
-    "hairsalon_eyeani_L4.png",    "hairsalon_eyeani_R1.png",    "hairsalon_eyeani_R2.png",
-    "hairsalon_eyeani_R3.png",    "hairsalon_eyeani_R4.png",    "Hairalon_EyeBrow_normal.png",
-    "Hairalon_EyeBrow_happy.png", "Hairalon_EyeBrow_angry.png", "Hairalon_EyeBrow_sad.png",
-    "Hairalon_EyeBrow_blow1.png", "Hairalon_EyeBrow_blow2.png", "Hairsalon_Lips_Normal.png",
-    "Hairsalon_Lips_happy.png",   "Hairsalon_Lips_angry.png",   "Hairsalon_Lips_sad.png",
-    "Hairsalon_Lips_blow1.png",
-};
-
-const char* const kStrandFiles[4][2] = {
-    {nullptr, nullptr},
-    {"Straight_Hair_1.png", "Straight_Hair_2.png"},
-    {"Curl_Hair_1.png", "Curl_Hair_2.png"},
-    {"Soft_Curl_Hair_1.png", "Soft_Curl_Hair_2.png"},
+    data::kLidFramesLeft[0],  data::kLidFramesLeft[1],  data::kLidFramesLeft[2],  data::kLidFramesLeft[3],
+    data::kLidFramesRight[0], data::kLidFramesRight[1], data::kLidFramesRight[2], data::kLidFramesRight[3],
+    data::kBrowMoods.normal,  data::kBrowMoods.happy,   data::kBrowMoods.angry,   data::kBrowMoods.sad,
+    data::kBrowMoods.blowIn,  data::kBrowMoods.blowOut, data::kLipsMoods.normal,  data::kLipsMoods.happy,
+    data::kLipsMoods.angry,   data::kLipsMoods.sad,     data::kLipsMoods.blowIn,
 };
 
 // A sprite of `file` scaled (sx, sy) at `position`, added to `layer` at `z`; null when the picture is
@@ -139,8 +111,11 @@ bool HairSalon::init()
     hintEnabled = true;
 
     const gk::Size win = gk::Director::getInstance()->getWinSize();
-    backgroundSprite = addSprite(this, "Hairsalon_bg.png", {win.width / 2, win.height / 2}, POSX, 1.25f * POSY, 0);
-    shelfBoard = addSprite(this, "makeupshelf.png", {win.width / 2, 90 - 200 * POSY}, POSX, 1.45f * POSY, 6009);
+    backgroundSprite = addSprite(this, data::kBackground, {win.width / 2, win.height / 2}, POSX,
+                                 factor(data::kBackgroundStretch) * POSY, 0);
+    shelfBoard = addSprite(this, gamedata::shared::kShelfBoard,
+                           {win.width / 2, factor(data::kShelfBoardY) - factor(data::kShelfBoardLowered) * POSY}, POSX,
+                           factor(data::kShelfBoardStretch) * POSY, 6009);
     if (!backgroundSprite || !shelfBoard || !loadPictures() || !createCharacter() || !createShelf() ||
         !createFingerImages() || !createStrands()) {
         return false;
@@ -168,7 +143,8 @@ bool HairSalon::loadPictures()
 {
     for (int style = kStraightHair; style <= kSoftCurlHair; ++style) {
         for (int frame = 0; frame < 2; ++frame) {
-            strandFrames[style][frame] = gk::RefPtr(gk::SpriteFrame::create(kStrandFiles[style][frame]));
+            strandFrames[style][frame] =
+                gk::RefPtr(gk::SpriteFrame::create(data::kStrandFrames[style - kStraightHair][frame]));
             if (!strandFrames[style][frame]) {
                 return false;
             }
@@ -180,7 +156,7 @@ bool HairSalon::loadPictures()
             return false;
         }
     }
-    splashPicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage("HairParticleImage.png"));
+    splashPicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage(data::kSplash));
     if (!splashPicture) {
         return false;
     }
@@ -197,8 +173,8 @@ bool HairSalon::loadPictures()
 bool HairSalon::createCharacter()
 {
     for (const CharacterPart& part : kCharacter) {
-        gk::Sprite* sprite =
-            addSprite(this, part.image, {part.position.x * POSX, part.position.y * POSY}, POSX, POSY, part.z);
+        const gk::Vec2 at = designPoint(part.placed.at);
+        gk::Sprite* sprite = addSprite(this, part.placed.picture, {at.x * POSX, at.y * POSY}, POSX, POSY, part.z);
         if (!sprite) {
             return false;
         }
@@ -210,34 +186,39 @@ bool HairSalon::createCharacter()
 
 bool HairSalon::createShelf()
 {
-    dropBatch = gk::SpriteBatchNode::create("sprywater.png", kMaxBubbles);
-    bubbleBatch = gk::SpriteBatchNode::create("ShampooBubble.png", kMaxBubbles);
+    dropBatch = gk::SpriteBatchNode::create(data::kDrop, kMaxBubbles);
+    bubbleBatch = gk::SpriteBatchNode::create(data::kBubble, kMaxBubbles);
     if (!dropBatch || !bubbleBatch) {
         return false;
     }
     addChild(dropBatch, 6008);
     addChild(bubbleBatch, 6008);
 
-    rightArrow = addSprite(this, "hairsalon_Right_Arrow.png", {736 * POSX, 100 * POSY}, POSX, POSY, 6012);
-    leftArrow = addSprite(this, "hairsalon_Left_Arrow.png", {30 * POSX, 100 * POSY}, POSX, POSY, 6012);
+    const auto atDesign = [this](gamedata::Point at) {
+        const gk::Vec2 design = designPoint(at);
+        return gk::Vec2{design.x * POSX, design.y * POSY};
+    };
+    rightArrow = addSprite(this, data::kRightArrow.picture, atDesign(data::kRightArrow.at), POSX, POSY, 6012);
+    leftArrow = addSprite(this, data::kLeftArrow.picture, atDesign(data::kLeftArrow.at), POSX, POSY, 6012);
     if (!rightArrow || !leftArrow) {
         return false;
     }
 
     for (int number = 1; number <= 12; ++number) {
-        tools[number] = addSprite(this, kToolImages[number], {}, POSX, POSY, 6010);
+        tools[number] = addSprite(this, data::kToolIcons[number], {}, POSX, POSY, 6010);
         if (!tools[number]) {
             return false;
         }
         tools[number]->setVisible(number <= 3);
     }
     tools[3]->setAnchorPoint({0.7f, 0.85f});
-    growStick = addSprite(tools[4], "hairsalon_hair_grow_stick.png", {100, 200}, 1, 1, 2);
+    growStick = addSprite(tools[4], data::kGrowStick.picture, designPoint(data::kGrowStick.at), 1, 1, 2);
     if (!growStick) {
         return false;
     }
 
-    hintHand = addSprite(this, "HairSalonHand.png", {380 * POSX, 387 * POSY}, 0.7f * POSX, 0.7f * POSY, 6011);
+    const float hand = factor(data::kHintHand.scale);
+    hintHand = addSprite(this, data::kHintHand.picture, atDesign(data::kHintHand.at), hand * POSX, hand * POSY, 6011);
     if (!hintHand) {
         return false;
     }
@@ -245,34 +226,35 @@ bool HairSalon::createShelf()
     hintHand->setVisible(false);
 
     for (int number = 1; number <= 12; ++number) {
-        colourBottles[number] = addSprite(this, "hairsalon_colourbottle.png", {}, 0.75f * POSX, 0.75f * POSY, 6010);
-        bottleCaps[number] = addSprite(this, "hairsalon_colourbottlecap.png", {}, 0.75f * POSX, 0.75f * POSY, 6010);
+        const float bottle = factor(data::kBottleScale);
+        colourBottles[number] = addSprite(this, data::kBottle, {}, bottle * POSX, bottle * POSY, 6010);
+        bottleCaps[number] = addSprite(this, data::kBottleCap, {}, bottle * POSX, bottle * POSY, 6010);
         if (!colourBottles[number] || !bottleCaps[number] ||
-            !addSprite(colourBottles[number], "hairsalon_chistmasball.png", {59, 122}, 1, 1, 2)) {
+            !addSprite(colourBottles[number], data::kBauble.picture, designPoint(data::kBauble.at), 1, 1, 2)) {
             return false;
         }
         colourBottles[number]->setVisible(false);
         bottleCaps[number]->setVisible(false);
-        colourBottles[number]->setColor(kBottleColours[number]);
+        colourBottles[number]->setColor(colourOf(data::kBottleColours[number]));
     }
 
-    probe = addSprite(this, "Black_Dot.png", {650 * POSX, 100 * POSY}, POSX, POSY, -1000);
+    probe = addSprite(this, data::kProbe.picture, atDesign(data::kProbe.at), POSX, POSY, -1000);
     return probe != nullptr;
 }
 
 bool HairSalon::createFingerImages()
 {
-    shampooHand = addSprite(this, "ShampooHand.png", kParked, POSX, POSY, 6010);
-    movingTowel = addSprite(this, "hairsalon_moving_towel.png", kParked, POSX, POSY, 6010);
-    movingShower = addSprite(this, "hairsalon_moving_shower.png", kParked, POSX, POSY, 6009);
+    shampooHand = addSprite(this, data::kShampooHand, kParked, POSX, POSY, 6010);
+    movingTowel = addSprite(this, data::kMovingTowel, kParked, POSX, POSY, 6010);
+    movingShower = addSprite(this, data::kMovingShower, kParked, POSX, POSY, 6009);
     if (!shampooHand || !movingTowel || !movingShower) {
         return false;
     }
     movingShower->setAnchorPoint({0.7f, 0.85f});
 
-    showerParticle = gk::ParticleSystemQuad::create("shower_view1_particle.plist");
-    dryerParticle = gk::ParticleSystemQuad::create("DrierNew.plist");
-    hairOilParticle = gk::ParticleSystemQuad::create("HairOilParticalNew.plist");
+    showerParticle = gk::ParticleSystemQuad::create(data::kShowerWater);
+    dryerParticle = gk::ParticleSystemQuad::create(data::kDryerAir);
+    hairOilParticle = gk::ParticleSystemQuad::create(data::kGrowSparkle);
     if (!showerParticle || !dryerParticle || !hairOilParticle) {
         return false;
     }

@@ -18,6 +18,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "gamedata/Salon.h"
 
 namespace gk {
 class Menu;

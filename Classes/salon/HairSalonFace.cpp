@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Salon.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr float kLevelCheckDelay = 3.0f;  // seconds after a tool's first use
 constexpr float kBlinkFrame = 0.15f;
 constexpr float kExpressionSeconds = 1.0f;
 constexpr int kAllTools = 13;
-
-const char* const kCompliments[12] = {
-    "BEAUTIFUL .mp3", "GOOD JOB .mp3",  "SUPER COOL .mp3", "SUPERB .mp3", "GREAT .mp3", "AMAZING .mp3",
-    "GOOD 1.mp3",     "VERY NICE .mp3", "SO GOOD.mp3 ",    "WOW .mp3",    "NICE .mp3",  "TOO GOOD.mp3",
-};
 
 void play(const char* file) { gk::AudioEngine::getInstance()->playEffect(file); }
 
@@ -38,14 +34,14 @@ void HairSalon::restartVoiceTimer(void (HairSalon::*timer)(), float delay)
 
 void HairSalon::startingVocal()
 {
-    play("NEED TO TAKE UP THE HAIR TREATMENT BEFORE THE CHRISTMAS.mp3");
+    play(gamedata::salon::kOpeningLine);
     scheduleOnce(&HairSalon::TouchEnable, kTouchDelay);
     scheduleOnce(&HairSalon::RandomEnable, kTouchDelay);
 }
 
 void HairSalon::RandomEnable() { voiceBusy = false; }
 
-void HairSalon::RandomAppriciation() { play(kCompliments[gk::random32() % 12u]); }
+void HairSalon::RandomAppriciation() { play(gamedata::salon::kCompliments[gk::random32() % 12u]); }
 
 void HairSalon::LevelDone()
 {
@@ -54,7 +50,7 @@ void HairSalon::LevelDone()
     }
     voiceBusy = true;
     restartVoiceTimer(&HairSalon::RandomEnable, kVoiceRest);
-    play("WOW MY FACE IS GLOWING NOW .mp3");
+    play(gamedata::salon::kClosingLine);
 }
 
 void HairSalon::voiceFeedback(int voiced, int silent, const char* line)

@@ -4,6 +4,7 @@
 #include "salon/HairSalon.h"
 #include "salon/HairSalonHairdo.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Salon.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool HairSalon::createStrands()
         PositionsBackHair.push_back({row.root.x * POSX, row.root.y * POSY});
     }
     const auto make = [this](gk::Vec2 root, gk::Vec2 anchor, int z) -> gk::Sprite* {
-        gk::Sprite* strand = gk::Sprite::create("Straight_Hair_1.png");
+        gk::Sprite* strand = gk::Sprite::create(gamedata::salon::kStrandFrames[0][0]);
         if (!strand) {
             return nullptr;
         }

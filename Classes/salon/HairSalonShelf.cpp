@@ -8,6 +8,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Salon.h"
+#include "gamedata/Shared.h"
 
 namespace {
 
@@ -140,14 +142,14 @@ void HairSalon::pickTool(int number)
 {
     currentTool = number;
     ResetAllFlag();
-    gk::AudioEngine::getInstance()->playEffect("Tap Button.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::shared::kTapSound);
     preselectTool(number);
 }
 
 void HairSalon::pickColour(int number)
 {
     ResetAllFlag();
-    gk::AudioEngine::getInstance()->playEffect("Tap Button.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::shared::kTapSound);
     // A bottle picked by tapping only wobbles; it is not lifted.
     for (gk::Sprite* item : {colourBottles[number], bottleCaps[number]}) {
         wobble(item);
@@ -166,7 +168,7 @@ void HairSalon::pickColour(int number)
 void HairSalon::turnShelfPage(bool forward)
 {
     ResetAllFlag();
-    gk::AudioEngine::getInstance()->playEffect("Other button.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::salon::kPageTurn);
     removeAllBubblesAndDrops();
     gk::Sprite* pressed = forward ? rightArrow : leftArrow;
     pressed->runAction(gk::Sequence::create(gk::ScaleTo::create(kArrowPulseSeconds, 0.9f * AVG()),
@@ -225,7 +227,7 @@ void HairSalon::ShowHint()
 
 void HairSalon::ParticleOnHint()
 {
-    gk::ParticleSystemQuad* sparkle = gk::ParticleSystemQuad::create("TapParticalNew.plist");
+    gk::ParticleSystemQuad* sparkle = gk::ParticleSystemQuad::create(gamedata::salon::kTapSparkle);
     if (!sparkle) {
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Salon.h"
 
 namespace {
 
@@ -25,26 +26,24 @@ struct DispatchRow {
     void (HairSalon::*effect)(gk::Vec2);
     int voiced;  // index of its first-use line in toolVoicePlayed, -1 for a silent tool
     int silent;  // index in silentToolUsed, -1 for a voiced tool
-    const char* firstLine;  // null for a silent tool
-    const char* loopSound;
+    gamedata::salon::ToolSounds sounds;  // its first line (null for a silent tool) and its loop
 };
 
 // The dispatcher's order.
 const DispatchRow kDispatch[] = {
-    {kToolShampoo, &HairSalon::Shampoo_Method, 0, -1, "NICE SHAMPOO .mp3", "shampoo rub.mp3"},
-    {kToolTowel, &HairSalon::Towel_Method, 1, -1, "NICE .mp3", "towel.mp3"},
-    {kToolShower, &HairSalon::Shower_Method, 2, -1, "shower.mp3", "Shower1.mp3"},
-    {kToolComb, &HairSalon::CombMethod, 3, -1, "BEAUTIFUL HAIR .mp3", "comb.mp3"},
-    {kToolDryer, &HairSalon::BlowerMethod, -1, 0, nullptr, "blower.mp3"},
-    {kToolScissor, &HairSalon::SccisorMethod, 4, -1, "NICE HAIR CUT .mp3", "scissor cut.mp3"},
-    {kToolTrimmer, &HairSalon::TrimmerMethod, 5, -1, "TRIM THE HAIR CAREFULLY .mp3", "hair trimmer.mp3"},
-    {kToolHairGrow, &HairSalon::HairOilMethod, -1, 1, nullptr, "hair restoration.mp3"},
-    {kToolStraightener, &HairSalon::StraightMethod, 6, -1, "I LOVE THE STRAIGHTEN THE HAIR.mp3",
-     "hair straightener.mp3"},
-    {kToolCurler, &HairSalon::CurlMethod, 7, -1, "HEY CURLY HAIR .mp3", "hair design machine sound.mp3"},
-    {kToolSoftCurler, &HairSalon::SoftCurlMethod, -1, 2, nullptr, "hair design machine sound.mp3"},
-    {kToolColour, &HairSalon::ColorMethod, 8, -1, "NICE COLOR .mp3", "spray.mp3"},
-    {kToolRazor, &HairSalon::RazorMethod, -1, 3, nullptr, "lazer.mp3"},
+    {kToolShampoo, &HairSalon::Shampoo_Method, 0, -1, gamedata::salon::kShampooSounds},
+    {kToolTowel, &HairSalon::Towel_Method, 1, -1, gamedata::salon::kTowelSounds},
+    {kToolShower, &HairSalon::Shower_Method, 2, -1, gamedata::salon::kShowerSounds},
+    {kToolComb, &HairSalon::CombMethod, 3, -1, gamedata::salon::kCombSounds},
+    {kToolDryer, &HairSalon::BlowerMethod, -1, 0, gamedata::salon::kDryerSounds},
+    {kToolScissor, &HairSalon::SccisorMethod, 4, -1, gamedata::salon::kScissorSounds},
+    {kToolTrimmer, &HairSalon::TrimmerMethod, 5, -1, gamedata::salon::kTrimmerSounds},
+    {kToolHairGrow, &HairSalon::HairOilMethod, -1, 1, gamedata::salon::kHairGrowSounds},
+    {kToolStraightener, &HairSalon::StraightMethod, 6, -1, gamedata::salon::kStraightenerSounds},
+    {kToolCurler, &HairSalon::CurlMethod, 7, -1, gamedata::salon::kCurlerSounds},
+    {kToolSoftCurler, &HairSalon::SoftCurlMethod, -1, 2, gamedata::salon::kSoftCurlerSounds},
+    {kToolColour, &HairSalon::ColorMethod, 8, -1, gamedata::salon::kColourSounds},
+    {kToolRazor, &HairSalon::RazorMethod, -1, 3, gamedata::salon::kRazorSounds},
 };
 
 // An item reacts to the end of a touch only while it shows, stands still and holds the point.
@@ -90,7 +89,7 @@ void HairSalon::onTouchesMoved(const std::vector<gk::Touch*>& touches)
         }
         levelsMenu->setVisible(false);
         nextMenu->setVisible(false);
-        voiceFeedback(row.voiced, row.silent, row.firstLine);
+        voiceFeedback(row.voiced, row.silent, row.sounds.firstLine);
         if (row.flag == kToolDryer) {
             dryerParticle->setPosition(point);
             dryerParticle->setRotation(FrontHair[1]->getRotation());
@@ -98,7 +97,7 @@ void HairSalon::onTouchesMoved(const std::vector<gk::Touch*>& touches)
         (this->*row.effect)(point);
         toolMoved = true;
         if (soundGate) {
-            effectId = gk::AudioEngine::getInstance()->playEffect(row.loopSound, true);
+            effectId = gk::AudioEngine::getInstance()->playEffect(row.sounds.loop, true);
             soundGate = false;
         }
     }

@@ -5,6 +5,7 @@
 #include "shell/SharedFurniture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "gamedata/Shared.h"
 
 /// First step of every activity's creation (the makeup and dress-up scenes repeat it before their
 /// squash): no home-screen popup and no "more" button over the activity.
@@ -26,15 +27,15 @@ struct NavigationLayout {
 template <class T>
 bool addNavigationButtons(T* layer, const NavigationLayout& at, gk::Menu*& levelsMenu, gk::Menu** nextMenu)
 {
-    levelsMenu = addSingleButton(layer, "menubtn.png", gk::menuCallback(layer, &T::method_golevelscreen), at.sx, at.sy,
-                                 at.levelsAt, at.z);
+    levelsMenu = addSingleButton(layer, gamedata::shared::kLevelsButton,
+                                 gk::menuCallback(layer, &T::method_golevelscreen), at.sx, at.sy, at.levelsAt, at.z);
     if (!levelsMenu) {
         return false;
     }
     if constexpr (requires { &T::gotonextscreen; }) {
         if (nextMenu) {
-            *nextMenu = addSingleButton(layer, "next-button.png", gk::menuCallback(layer, &T::gotonextscreen), at.sx,
-                                        at.sy, at.nextAt, at.z);
+            *nextMenu = addSingleButton(layer, gamedata::shared::kNextButton,
+                                        gk::menuCallback(layer, &T::gotonextscreen), at.sx, at.sy, at.nextAt, at.z);
             return *nextMenu != nullptr;
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "gamedata/Shared.h"
 
 gk::Menu* addSingleButton(gk::Layer* layer, const char* image, gk::MenuCallback action, float sx, float sy,
                           gk::Vec2 position, int z, gk::MenuItemImage** itemOut)
@@ -30,14 +31,14 @@ void toggleSoundSwitch(gk::MenuItemImage* item)
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     if (music == 1) {
-        item->setNormalImage("soundoff.png");
-        item->setSelectedImage("soundoff.png");
+        item->setNormalImage(gamedata::shared::kSoundOff);
+        item->setSelectedImage(gamedata::shared::kSoundOff);
         audio->setBackgroundMusicVolume(0);
         audio->setEffectsVolume(0);
         music = 0;
     } else if (music == 0) {
-        item->setNormalImage("soundon.png");
-        item->setSelectedImage("soundon.png");
+        item->setNormalImage(gamedata::shared::kSoundOn);
+        item->setSelectedImage(gamedata::shared::kSoundOn);
         audio->setBackgroundMusicVolume(0.5f);
         // 100 as the game has always passed it; the audio engine clamps it to full volume.
         audio->setEffectsVolume(100);
@@ -49,12 +50,12 @@ void applySoundSwitch(gk::MenuItemImage* item)
 {
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     if (music == 1) {
-        item->setNormalImage("soundon.png");
-        item->setSelectedImage("soundon.png");
+        item->setNormalImage(gamedata::shared::kSoundOn);
+        item->setSelectedImage(gamedata::shared::kSoundOn);
         audio->setBackgroundMusicVolume(0.5f);
     } else if (music == 0) {
-        item->setNormalImage("soundoff.png");
-        item->setSelectedImage("soundoff.png");
+        item->setNormalImage(gamedata::shared::kSoundOff);
+        item->setSelectedImage(gamedata::shared::kSoundOff);
         audio->setBackgroundMusicVolume(0);
     }
 }

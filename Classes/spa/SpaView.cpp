@@ -3,8 +3,6 @@
 
 #include "spa/SpaView.h"
 
-#include <cstdio>
-
 #include "shell/ActivityFrame.h"
 #include "shell/GameScreens.h"
 #include "shell/GoogleAnalytics.h"
@@ -18,6 +16,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "shell/RoomKit.h"
+#include "gamedata/Basics.h"
 
 namespace {
 constexpr float kButtonFactor = 0.65f;
@@ -28,14 +28,13 @@ constexpr int kPropZ = 6;
 constexpr int kCarriedZ = 9;
 constexpr int kSprayZ = 20;
 constexpr int kArrowZ = 12;
-constexpr float kIrisFactor = 0.85f;
-constexpr float kBackgroundStretch = 1.25f;
 constexpr float kStampFactor = 0.75f;
 constexpr float kProbeFactor = 0.1f;
 // Canvas points where the brush stamp waits before the first stroke.
 constexpr gk::Vec2 kStampParked{100000, 100000};
 // Design units far off the canvas, where props and particles wait.
 constexpr gk::Vec2 kParked{20000, 20000};
+namespace data = gamedata::spa;
 }  // namespace
 
 gk::Scene* SpaView::scene() { return sceneWithLayer<SpaView>(); }
@@ -98,19 +97,22 @@ void SpaView::park(gk::Node* node) const { node->setPosition(at(kParked.x, kPark
 // Skin, eyes, towel and the hidden face area, in drawing order.
 bool SpaView::addFaceLayers()
 {
-    if (!(background = addFaceSprite("SV_Background1.png", at(384, 512), 0))) return false;
-    if (!(eyeWhites = addFaceSprite("SV_eye-back.png", at(345.1f, 505.05f), kFaceZ))) return false;
-    const gk::Vec2 body = SpaViewConfig::PositionOfObject("CharacterBody");
-    if (!(characterBody = addFaceSprite("Character_Body.png", body, kFaceZ))) return false;
-    if (!(leftIris = addFaceSprite("SV_eye-colour.png", at(256.32f, 501.49f), kFaceZ, kIrisFactor))) return false;
-    if (!(rightIris = addFaceSprite("SV_eye-colour.png", at(437, 506.32f), kFaceZ, kIrisFactor))) return false;
-    if (!(towel = addFaceSprite("SV_towel.png", at(368.06f, 432.33f), kFaceZ))) return false;
-    if (!(faceArea = addFaceSprite("SV_DummyFace.png", at(383.08f, 429.78f), kFaceZ))) return false;
-    if (!(eyeOverlay = addFaceSprite("Character_EyeAnimation1.png", at(340, 512), kEyeOverlayZ))) return false;
+    const auto place = [this](const gamedata::Placed& placed, int z) {
+        return addFaceSprite(placed.picture, at(designPoint(placed.at)), z, factor(placed.scale));
+    };
+    if (!(background = addFaceSprite(data::kBackground, at(designPoint(gamedata::kCanvasCentre)), 0))) return false;
+    if (!(eyeWhites = place(data::kEyeWhites, kFaceZ))) return false;
+    const gk::Vec2 body = SpaViewConfig::PositionOfObject(data::kBodyObject);
+    if (!(characterBody = addFaceSprite(data::kBody, body, kFaceZ))) return false;
+    if (!(leftIris = place(data::kLeftIris, kFaceZ))) return false;
+    if (!(rightIris = place(data::kRightIris, kFaceZ))) return false;
+    if (!(towel = place(data::kTowel, kFaceZ))) return false;
+    if (!(faceArea = place(data::kDummyFace, kFaceZ))) return false;
+    if (!(eyeOverlay = place(data::kEyesOpen, kEyeOverlayZ))) return false;
     eyesOpenPicture = gk::RefPtr(eyeOverlay->getTexture());
-    eyesClosedPicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage("Character_EyeAnimation.png"));
+    eyesClosedPicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage(data::kEyesShut));
     if (!eyesClosedPicture) return false;
-    background->setScaleY(kBackgroundStretch * POSY);
+    background->setScaleY(factor(data::kBackgroundStretch) * POSY);
     rightIris->setFlipX(true);
     faceArea->setVisible(false);
     return true;
@@ -120,25 +122,25 @@ bool SpaView::addFaceLayers()
 // spray's mist.
 bool SpaView::addDirtAndMasks()
 {
-    const gk::Vec2 bubbleAt = SpaViewConfig::PositionOfObject("Bubble_FaceMask");
-    if (!(bubbleDirt = addFaceSprite("SV_Bubble_DirtyMask.png", bubbleAt, kFaceZ))) return false;
-    if (!(snowDirt = addFaceSprite("SV_Snow_DirtyMask.png", bubbleAt, kFaceZ))) return false;
-    const gk::Vec2 dotAt = SpaViewConfig::PositionOfObject("DirtyMask_DotDirt");
-    if (!(dotDirt = addFaceSprite("SV_Mask_DotDirt.png", dotAt, kFaceZ))) return false;
-    const gk::Vec2 noseAt = SpaViewConfig::PositionOfObject("DirtyMask_Nose");
-    if (!(noseDirt = addFaceSprite("SV_Mask_Nose.png", noseAt, kFaceZ))) return false;
-    const gk::Vec2 eyeAt = SpaViewConfig::PositionOfObject("DirtyMask_EyeDirt");
-    if (!(eyeDirt = addFaceSprite("SV_Mask_EyeDirt.png", eyeAt, kFaceZ))) return false;
-    if (!(bubbleMask = addFaceSprite("SV_Mask_Bubble.png", bubbleAt, kFaceZ))) return false;
-    const gk::Vec2 snowAt = SpaViewConfig::PositionOfObject("Snow_FaceMask");
-    if (!(snowMask = addFaceSprite("SV_Mask_CreamSnow.png", snowAt, kFaceZ))) return false;
-    const gk::Vec2 sprayAt = SpaViewConfig::PositionOfObject("Spray_FaceMask");
-    if (!(sprayMask = addFaceSprite("SV_Mask_Spray.png", sprayAt, kFaceZ))) return false;
+    const gk::Vec2 bubbleAt = SpaViewConfig::PositionOfObject(data::kBubbleMaskObject);
+    if (!(bubbleDirt = addFaceSprite(data::kBubbleDirt, bubbleAt, kFaceZ))) return false;
+    if (!(snowDirt = addFaceSprite(data::kSnowDirt, bubbleAt, kFaceZ))) return false;
+    const gk::Vec2 dotAt = SpaViewConfig::PositionOfObject(data::kDotDirtObject);
+    if (!(dotDirt = addFaceSprite(data::kDotDirt, dotAt, kFaceZ))) return false;
+    const gk::Vec2 noseAt = SpaViewConfig::PositionOfObject(data::kNoseDirtObject);
+    if (!(noseDirt = addFaceSprite(data::kNoseDirt, noseAt, kFaceZ))) return false;
+    const gk::Vec2 eyeAt = SpaViewConfig::PositionOfObject(data::kEyeDirtObject);
+    if (!(eyeDirt = addFaceSprite(data::kEyeDirt, eyeAt, kFaceZ))) return false;
+    if (!(bubbleMask = addFaceSprite(data::kBubbleMask, bubbleAt, kFaceZ))) return false;
+    const gk::Vec2 snowAt = SpaViewConfig::PositionOfObject(data::kSnowMaskObject);
+    if (!(snowMask = addFaceSprite(data::kSnowMask, snowAt, kFaceZ))) return false;
+    const gk::Vec2 sprayAt = SpaViewConfig::PositionOfObject(data::kSprayMaskObject);
+    if (!(sprayMask = addFaceSprite(data::kSprayMask, sprayAt, kFaceZ))) return false;
     bubbleMask->setVisible(false);
     snowMask->setVisible(false);
     sprayMask->setVisible(false);
 
-    if (!(sprayParticles = gk::ParticleSystemQuad::create("SV_SprayParticle.plist"))) return false;
+    if (!(sprayParticles = gk::ParticleSystemQuad::create(data::kSprayMist))) return false;
     sprayParticles->setScaleX(POSX);
     sprayParticles->setScaleY(POSY);
     park(sprayParticles);
@@ -152,15 +154,14 @@ bool SpaView::addPimplesAndHairs()
     const int pimples = SpaViewConfig::totalPimple();
     for (int n = 1; n <= pimples; ++n) {
         const gk::Vec2 where = SpaViewConfig::PositionOfPimple(n);
-        pimpleBase[n - 1] = addFaceSprite("SV_Pimple1.png", where, kFaceZ);
-        pimpleOverlay[n - 1] = pimpleBase[n - 1] ? addFaceSprite("SV_Pimple2.png", where, kFaceZ) : nullptr;
+        pimpleBase[n - 1] = addFaceSprite(data::kPimpleBase, where, kFaceZ);
+        pimpleOverlay[n - 1] = pimpleBase[n - 1] ? addFaceSprite(data::kPimpleHead, where, kFaceZ) : nullptr;
         if (!pimpleOverlay[n - 1]) return false;
     }
     const int hairs = SpaViewConfig::totalEyebrowhair();
     for (int n = 1; n <= hairs; ++n) {
-        char file[32];
-        std::snprintf(file, sizeof file, "SV_eyebrow%d.png", n);
-        eyebrowHairs[n - 1] = addFaceSprite(file, SpaViewConfig::PositionOfEyebrow(n), kFaceZ);
+        eyebrowHairs[n - 1] = addFaceSprite(gamedata::numbered(data::kEyebrowHairs, n).c_str(),
+                                            SpaViewConfig::PositionOfEyebrow(n), kFaceZ);
         if (!eyebrowHairs[n - 1]) return false;
         eyebrowHairs[n - 1]->setFlipX(n <= hairs / 2);
     }
@@ -176,7 +177,7 @@ bool SpaView::addPaintingSurfaces()
     maskTexture->setPosition(canvas.width / 2, canvas.height / 2);
     addChild(maskTexture, kFaceZ);
 
-    brushStamp = gk::Sprite::create("Strock_1.png");
+    brushStamp = gk::Sprite::create(data::kBrushStamp);
     if (!brushStamp) return false;
     brushStamp->setScale(meanScale(POSX, POSY) * kStampFactor);
     brushStamp->setOpacity(255);
@@ -219,10 +220,10 @@ void SpaView::takeFaceSnapshot(gk::Sprite* mask)
 bool SpaView::addProps()
 {
     const gk::Vec2 parked = at(kParked.x, kParked.y);
-    const char* cucumber = "SV_Panel_SnowMaskCucumberUse.png";
-    const char* padImages[2] = {"SV_Panel_EyeMarkRemover_L_Use.png", "SV_Panel_EyeMarkRemover_R_Use.png"};
-    const gk::Vec2 cucumberAt[2] = {at(254.27f, 500.11f), at(441, 500.11f)};
-    const gk::Vec2 padAt[2] = {at(256.32f, 469.7f), at(433.98f, 473.26f)};
+    const char* cucumber = data::kCucumberOnEye;
+    const char* padImages[2] = {data::kPadsOnEyes[0], data::kPadsOnEyes[1]};
+    const gk::Vec2 cucumberAt[2] = {at(designPoint(data::kCucumberSlots[0])), at(designPoint(data::kCucumberSlots[1]))};
+    const gk::Vec2 padAt[2] = {at(designPoint(data::kPadSlots[0])), at(designPoint(data::kPadSlots[1]))};
     for (int side = 0; side < 2; ++side) {
         if (!(cucumberSlots[side] = addFaceSprite(cucumber, cucumberAt[side], kPropZ))) return false;
         if (!(draggedCucumbers[side] = addFaceSprite(cucumber, parked, kCarriedZ))) return false;
@@ -233,14 +234,16 @@ bool SpaView::addProps()
         if (!(draggedPads[side] = addFaceSprite(padImages[side], parked, kCarriedZ))) return false;
         padSlots[side]->setVisible(false);
     }
-    if (!(hitProbe = addFaceSprite("Strock_1.png", parked, kPropZ, kProbeFactor))) return false;
-    if (!(noseStripOutline = addFaceSprite("SV_StaticNoseMask.png", at(340.18f, 438.17f), kPropZ))) return false;
-    if (!(draggedNoseStrip = addFaceSprite("SV_Panel_NoseMaskRemover_Use.png", parked, kCarriedZ))) return false;
+    if (!(hitProbe = addFaceSprite(data::kBrushStamp, parked, kPropZ, kProbeFactor))) return false;
+    if (!(noseStripOutline =
+              addFaceSprite(data::kNoseStripOutline.picture, at(designPoint(data::kNoseStripOutline.at)), kPropZ)))
+        return false;
+    if (!(draggedNoseStrip = addFaceSprite(data::kNoseStripOnNose, parked, kCarriedZ))) return false;
     hitProbe->setVisible(false);
     noseStripOutline->setOpacity(0);
 
     gk::ParticleSystemQuad** systems[3] = {&steam, &glowDust, &shineDust};
-    const char* files[3] = {"zhenglianqi_android.plist", "fenshua_android.plist", "fendi_android.plist"};
+    const char* files[3] = {data::kSteam, data::kGlowDust, data::kShineDust};
     for (int i = 0; i < 3; ++i) {
         if (!(*systems[i] = gk::ParticleSystemQuad::create(files[i]))) return false;
         park(*systems[i]);
@@ -252,11 +255,15 @@ bool SpaView::addProps()
 // The panel's backdrop and its two page arrows (the previous one hidden on page 1).
 bool SpaView::addPanelFrame()
 {
-    if (!(panelBackdrop = addFaceSprite("SV_BottomPanel.png", gk::Vec2{384 * POSX, 91 * POSY - 80}, kPropZ)))
+    const auto lowered = [this](gamedata::Point design) {
+        const gk::Vec2 p = designPoint(design);
+        return gk::Vec2{p.x * POSX, p.y * POSY - factor(data::kPanelLowered)};
+    };
+    if (!(panelBackdrop = addFaceSprite(data::kPanelBackdrop.picture, lowered(data::kPanelBackdrop.at), kPropZ)))
         return false;
-    if (!(nextArrow = addFaceSprite("Button_Next.png", gk::Vec2{721 * POSX, 249 * POSY - 80}, kArrowZ))) return false;
-    if (!(prevArrow = addFaceSprite("Button_Prev.png", gk::Vec2{48 * POSX, 249 * POSY - 80}, kArrowZ))) return false;
-    panelBackdrop->setScaleY(1.55f * POSY);
+    if (!(nextArrow = addFaceSprite(data::kNextArrow.picture, lowered(data::kNextArrow.at), kArrowZ))) return false;
+    if (!(prevArrow = addFaceSprite(data::kPrevArrow.picture, lowered(data::kPrevArrow.at), kArrowZ))) return false;
+    panelBackdrop->setScaleY(factor(data::kPanelBackdropStretch) * POSY);
     prevArrow->setVisible(false);
     return true;
 }

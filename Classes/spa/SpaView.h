@@ -205,6 +205,7 @@ protected:
 private:
     // Creation steps (SpaView.cpp).
     gk::Vec2 at(float x, float y) const { return {x * POSX, y * POSY}; }
+    gk::Vec2 at(gk::Vec2 design) const { return at(design.x, design.y); }
     gk::Sprite* addFaceSprite(const char* file, gk::Vec2 position, int z, float factor = 1.f);
     bool addFaceLayers();
     bool addDirtAndMasks();

@@ -8,14 +8,16 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/PropertyList.h"
 #include "engine/resources/Value.h"
+#include "gamedata/Spa.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "SpaConfig.plist";
+constexpr const char* kLayoutFile = gamedata::spa::kLayoutFile;
 // The objects and groups the spa asks for.
-constexpr const char* kRequiredKeys[] = {"CharacterBody",     "Bubble_FaceMask", "Snow_FaceMask",     "Spray_FaceMask",
-                                         "DirtyMask_DotDirt", "DirtyMask_Nose",  "DirtyMask_EyeDirt", "Pimple",
-                                         "EyebrowHair"};
+constexpr const char* kRequiredKeys[] = {
+    gamedata::spa::kBodyObject,      gamedata::spa::kBubbleMaskObject, gamedata::spa::kSnowMaskObject,
+    gamedata::spa::kSprayMaskObject, gamedata::spa::kDotDirtObject,    gamedata::spa::kNoseDirtObject,
+    gamedata::spa::kEyeDirtObject,   gamedata::spa::kPimpleGroup,      gamedata::spa::kEyebrowHairGroup};
 
 // The layout in use: replaced by each Initialize, read by every query.
 gk::ValueMap g_layout;
@@ -51,8 +53,8 @@ void reportLayoutProblems(const std::string& file)
             problems += key;
         }
     }
-    const int pimples = entryCount("Pimple");
-    const int hairs = entryCount("EyebrowHair");
+    const int pimples = entryCount(gamedata::spa::kPimpleGroup);
+    const int hairs = entryCount(gamedata::spa::kEyebrowHairGroup);
     if (pimples > SpaViewConfig::kMaxPimples) {
         problems += (problems.empty() ? "" : "; ") + std::to_string(pimples) + " pimples, the spa shows the first " +
             std::to_string(SpaViewConfig::kMaxPimples);
@@ -85,10 +87,13 @@ gk::Vec2 SpaViewConfig::PositionOfObject(const std::string& name)
     return scaled(entry["PosX"], entry["PosY"]);
 }
 
-gk::Vec2 SpaViewConfig::PositionOfPimple(int n) { return itemPosition("Pimple", n); }
+gk::Vec2 SpaViewConfig::PositionOfPimple(int n) { return itemPosition(gamedata::spa::kPimpleGroup, n); }
 
-gk::Vec2 SpaViewConfig::PositionOfEyebrow(int n) { return itemPosition("EyebrowHair", n); }
+gk::Vec2 SpaViewConfig::PositionOfEyebrow(int n) { return itemPosition(gamedata::spa::kEyebrowHairGroup, n); }
 
-int SpaViewConfig::totalPimple() { return std::min(entryCount("Pimple"), kMaxPimples); }
+int SpaViewConfig::totalPimple() { return std::min(entryCount(gamedata::spa::kPimpleGroup), kMaxPimples); }
 
-int SpaViewConfig::totalEyebrowhair() { return std::min(entryCount("EyebrowHair"), kMaxEyebrowHairs); }
+int SpaViewConfig::totalEyebrowhair()
+{
+    return std::min(entryCount(gamedata::spa::kEyebrowHairGroup), kMaxEyebrowHairs);
+}

@@ -10,12 +10,13 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "gamedata/Spa.h"
 
 class SpaViewConfig {
 public:
     /// The spa's fixed tables hold this many pimples and eyebrow hairs; a file listing more is cut.
-    static constexpr int kMaxPimples = 10;
-    static constexpr int kMaxEyebrowHairs = 29;
+    static constexpr int kMaxPimples = gamedata::spa::kMaxPimples;
+    static constexpr int kMaxEyebrowHairs = gamedata::spa::kMaxEyebrowHairs;
 
     /// Loads "SpaConfig.plist" afresh. A missing or malformed file leaves an empty layout (no pimples,
     /// no hairs, every position 0) with one error line.

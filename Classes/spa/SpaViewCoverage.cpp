@@ -14,6 +14,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Spa.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ bool SpaView::Arrange_Hidden_Points()
         hiddenPoints[i] = at(kHiddenPoints[i].x, kHiddenPoints[i].y);
     }
     for (int i = 0; i < kHiddenPointCount; ++i) {
-        gk::Sprite* marker = gk::Sprite::create("SV_Pimple1.png");
+        gk::Sprite* marker = gk::Sprite::create(gamedata::spa::kPimpleBase);
         if (!marker) {
             return false;
         }

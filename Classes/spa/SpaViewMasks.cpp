@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Spa.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ void SpaView::showEyesClosed(bool closed)
 
 void SpaView::ParticleOnScreen(gk::Vec2 point)
 {
-    gk::AudioEngine::getInstance()->playEffect("particle 2.mp3");
-    gk::ParticleSystemQuad* sparkle = gk::ParticleSystemQuad::create("clean.plist");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::spa::kCompletionSound);
+    gk::ParticleSystemQuad* sparkle = gk::ParticleSystemQuad::create(gamedata::spa::kCompletionSparkle);
     if (!sparkle) {
         return;
     }
@@ -89,17 +90,17 @@ void SpaView::pickUpPainting(int tool)
         return;
     case BubbleShowerTool:
     case SnowShowerTool:
-        (tool == BubbleShowerTool ? bubbleShower : snowShower)->setTexture("SV_Panel_Shower_Use.png");
+        (tool == BubbleShowerTool ? bubbleShower : snowShower)->setTexture(gamedata::spa::kShowerInUse);
         Reset_Hidden_Points(tool);
         brushStamp->setBlendFunc(kStampRestores);
         audio->stopEffect(loopSoundId);
-        loopSoundId = audio->playEffect("SV_shower.mp3", true);
+        loopSoundId = audio->playEffect(gamedata::spa::kShowerSound, true);
         waterJet->setPosition(toolHome.x - 60 * POSX, toolHome.y + 140 * POSY);
         return;
     case SprayTool:
         brushStamp->setBlendFunc(kStampErases);
         audio->stopEffect(loopSoundId);
-        loopSoundId = audio->playEffect("SV_spray.mp3", true);
+        loopSoundId = audio->playEffect(gamedata::spa::kSpraySound, true);
         sprayParticles->setPosition(toolHome.x - 20 * POSX, toolHome.y + 80 * POSY);
         return;
     default:
@@ -121,7 +122,7 @@ void SpaView::returnPaintingTool(int tool)
     case BubbleShowerTool:
     case SnowShowerTool: {
         gk::Sprite* shower = tool == BubbleShowerTool ? bubbleShower : snowShower;
-        shower->setTexture("SV_Panel_Shower.png");
+        shower->setTexture(gamedata::spa::kShower);
         sendHome(shower, kReturnSeconds);
         park(waterJet);
         audio->stopEffect(loopSoundId);
@@ -184,7 +185,7 @@ void SpaView::moveBubbleBrush(const gk::Touch* touch)
 {
     showEyesClosed(true);
     bubbleBrush->setPosition(touchPoint.x, touchPoint.y + kBrushLift * POSY);
-    playStrokeSound(bubbleBrush, "SV_bluemask.mp3", kBubbleSoundDelay);
+    playStrokeSound(bubbleBrush, gamedata::spa::kBubbleStroke, kBubbleSoundDelay);
     markCoverage(BubbleBrushTool);
     if (completesNow(BubbleBrushTool)) {
         ParticleOnScreen(canvasCentre());
@@ -205,7 +206,7 @@ void SpaView::moveSnowBrush(const gk::Touch* touch)
         return;
     }
     snowBrush->setPosition(touchPoint.x, touchPoint.y + kBrushLift * POSY);
-    playStrokeSound(snowBrush, "SV_green_mask.mp3", kSnowSoundDelay);
+    playStrokeSound(snowBrush, gamedata::spa::kSnowStroke, kSnowSoundDelay);
     stroke(touch, gk::Vec2{0, 0});
 }
 
@@ -347,7 +348,7 @@ void SpaView::moveCucumber(int tool)
         return;
     }
     showEyesClosed(true);
-    gk::AudioEngine::getInstance()->playEffect("SV_cucumber_put.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::spa::kCucumberPutSound);
     gk::Sprite* slot = onLeft ? cucumberSlots[0] : cucumberSlots[1];
     slice->setPosition(slot->getPosition());
     slot->setRotation(1);

@@ -23,6 +23,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Spa.h"
 
 namespace {
 constexpr int kPageZ = 8;
@@ -85,7 +86,7 @@ bool SpaView::CreatePanelView()
     pimpleRemover->setRotation(20);
     shinerBrush->setRotation(-24);
 
-    if (!(waterJet = gk::ParticleSystemQuad::create("Z_waterShowerHead.plist"))) return false;
+    if (!(waterJet = gk::ParticleSystemQuad::create(gamedata::spa::kWaterJet))) return false;
     waterJet->setScaleX(POSX);
     waterJet->setScaleY(POSY);
     park(waterJet);
@@ -96,35 +97,35 @@ bool SpaView::CreatePanelView()
 // Each page's items in drawing order.
 bool SpaView::addPanelItems()
 {
-    if (!(bubbleStand = addPanelItem(1, "SV_Panel_BubbleStand.png", 186, 132))) return false;
-    if (!(bubbleBrush = addPanelItem(1, "SV_Panel_BubbleBrush.png", 305, 86))) return false;
-    if (!(bubbleShower = addPanelItem(1, "SV_Panel_Shower.png", 640, 70))) return false;
+    if (!(bubbleStand = addPanelItem(1, gamedata::spa::kBubbleStand, 186, 132))) return false;
+    if (!(bubbleBrush = addPanelItem(1, gamedata::spa::kBubbleBrush, 305, 86))) return false;
+    if (!(bubbleShower = addPanelItem(1, gamedata::spa::kShower, 640, 70))) return false;
 
-    if (!(snowStand = addPanelItem(2, "SV_Panel_SnowMaskStand.png", 123, 131))) return false;
-    if (!(snowBrush = addPanelItem(2, "SV_Panel_SnowMaskBrush.png", 241, 75))) return false;
-    if (!(cucumberPlate = addPanelItem(2, "SV_Panel_SnowMaskCucumberPlate.png", 439, 82))) return false;
-    if (!(plateCucumbers[0] = addPanelItem(2, "SV_Panel_SnowMaskCucumber.png", 400, 86))) return false;
-    if (!(plateCucumbers[1] = addPanelItem(2, "SV_Panel_SnowMaskCucumber.png", 482, 86))) return false;
-    if (!(snowShower = addPanelItem(2, "SV_Panel_Shower.png", 670, 70))) return false;
+    if (!(snowStand = addPanelItem(2, gamedata::spa::kSnowStand, 123, 131))) return false;
+    if (!(snowBrush = addPanelItem(2, gamedata::spa::kSnowBrush, 241, 75))) return false;
+    if (!(cucumberPlate = addPanelItem(2, gamedata::spa::kPlate, 439, 82))) return false;
+    if (!(plateCucumbers[0] = addPanelItem(2, gamedata::spa::kCucumber, 400, 86))) return false;
+    if (!(plateCucumbers[1] = addPanelItem(2, gamedata::spa::kCucumber, 482, 86))) return false;
+    if (!(snowShower = addPanelItem(2, gamedata::spa::kShower, 670, 70))) return false;
 
-    if (!(pimpleRemover = addPanelItem(3, "SV_Panel_PimpleRemover.png", 170, 85))) return false;
-    if (!(smootherBottle = addPanelItem(3, "SV_PimpleSmootherBottle.png", 611, 148))) return false;
-    if (!(pimpleSmoother = addPanelItem(3, "SV_PimpleSmoother.png", 561, 46))) return false;
+    if (!(pimpleRemover = addPanelItem(3, gamedata::spa::kPimpleRemover, 170, 85))) return false;
+    if (!(smootherBottle = addPanelItem(3, gamedata::spa::kSmootherBottle, 611, 148))) return false;
+    if (!(pimpleSmoother = addPanelItem(3, gamedata::spa::kPimpleSmoother, 561, 46))) return false;
 
-    if (!(padPlate = addPanelItem(4, "SV_Panel_SnowMaskCucumberPlate.png", 182, 97))) return false;
-    if (!(eyeMarkRemovers[0] = addPanelItem(4, "SV_Panel_EyeMarkRemover_L.png", 150, 110))) return false;
-    if (!(eyeMarkRemovers[1] = addPanelItem(4, "SV_Panel_EyeMarkRemover_R.png", 205, 89))) return false;
-    if (!(eyebrowPlucker = addPanelItem(4, "SV_Panel_EyebrowRemover.png", 592, 81))) return false;
+    if (!(padPlate = addPanelItem(4, gamedata::spa::kPlate, 182, 97))) return false;
+    if (!(eyeMarkRemovers[0] = addPanelItem(4, gamedata::spa::kEyeMarkRemovers[0], 150, 110))) return false;
+    if (!(eyeMarkRemovers[1] = addPanelItem(4, gamedata::spa::kEyeMarkRemovers[1], 205, 89))) return false;
+    if (!(eyebrowPlucker = addPanelItem(4, gamedata::spa::kPlucker, 592, 81))) return false;
 
-    if (!(noseStripRemover = addPanelItem(5, "SV_Panel_NoseMaskRemover.png", 144, 88))) return false;
-    if (!(steamer = addPanelItem(5, "SV_Panel_Steamer.png", 410, 143, 50))) return false;
-    if (!(spray = addPanelItem(5, "SV_Panel_Spray.png", 645, 127, 50))) return false;
+    if (!(noseStripRemover = addPanelItem(5, gamedata::spa::kNoseStripBox, 144, 88))) return false;
+    if (!(steamer = addPanelItem(5, gamedata::spa::kSteamer, 410, 143, 50))) return false;
+    if (!(spray = addPanelItem(5, gamedata::spa::kSpray, 645, 127, 50))) return false;
 
-    if (!(glowBottle = addPanelItem(6, "SV_Panel_GlowBottle.png", 229, 152))) return false;
-    if (!(glowBrush = addPanelItem(6, "SV_Panel_GlowBrush.png", 120, 75))) return false;
-    if (!(shinerBottle = addPanelItem(6, "SV_Panel_ShinerBottle.png", 528, 108))) return false;
-    if (!(shinerBrush = addPanelItem(6, "SV_Panel_ShinerBrush.png", 596, 122))) return false;
-    steamerInUsePicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage("SV_Panel_Steamer_Use.png"));
+    if (!(glowBottle = addPanelItem(6, gamedata::spa::kGlowBottle, 229, 152))) return false;
+    if (!(glowBrush = addPanelItem(6, gamedata::spa::kGlowBrush, 120, 75))) return false;
+    if (!(shinerBottle = addPanelItem(6, gamedata::spa::kShinerBottle, 528, 108))) return false;
+    if (!(shinerBrush = addPanelItem(6, gamedata::spa::kShinerBrush, 596, 122))) return false;
+    steamerInUsePicture = gk::RefPtr(gk::TextureCache::getInstance()->addImage(gamedata::spa::kSteamerInUse));
     return steamerInUsePicture != nullptr;
 }
 
@@ -221,7 +222,8 @@ void SpaView::startTool(int tool, gk::Sprite* item)
 {
     setMenusVisible(false);
     currentTool = tool;
-    gk::AudioEngine::getInstance()->playEffect(isCucumber(tool) ? "SV_cucumber_pick_out.mp3" : "SV_tap_button.mp3");
+    gk::AudioEngine::getInstance()->playEffect(isCucumber(tool) ? gamedata::spa::kCucumberPickSound
+                                                                : gamedata::spa::kTapSound);
     if (travels(tool)) {
         toolHome = item->getPosition();
         item->getParent()->reorderChild(item, kHeldZ);
@@ -313,7 +315,7 @@ void SpaView::turnPage(int step)
     gk::Sprite* pressed = step > 0 ? nextArrow : prevArrow;
     pressed->runAction(gk::RotateTo::create(kPageSlideSeconds, 0));
     (step > 0 ? prevArrow : nextArrow)->setVisible(true);
-    gk::AudioEngine::getInstance()->playEffect("SV_tap_button.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::spa::kTapSound);
     const int left = currentPage;
     currentPage += step;
     ResetAllTools();

@@ -6,6 +6,7 @@
 
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Spa.h"
 
 namespace {
 constexpr int kFaceZ = 3;
@@ -58,7 +59,7 @@ void SpaView::resetCucumbers()
 void SpaView::resetEyePads()
 {
     const gk::Vec2 slotAt[2] = {at(256.32f, 469.7f), at(433.98f, 473.26f)};
-    const char* padImages[2] = {"SV_Panel_EyeMarkRemover_L_Use.png", "SV_Panel_EyeMarkRemover_R_Use.png"};
+    const char* padImages[2] = {gamedata::spa::kPadsOnEyes[0], gamedata::spa::kPadsOnEyes[1]};
     for (int side = 0; side < 2; ++side) {
         padSlots[side]->setVisible(false);
         padSlots[side]->setPosition(slotAt[side]);

@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "gamedata/Spa.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ void SpaView::pickUpSpotTool(int tool)
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     switch (tool) {
     case PimpleRemoverTool:
-        pimpleRemover->setTexture("SV_Panel_PimpleRemover_Use.png");
+        pimpleRemover->setTexture(gamedata::spa::kPimpleRemoverInUse);
         pimpleRemover->runAction(gk::RotateTo::create(kToolTurnSeconds, 50));
         return;
     case PimpleSmootherTool:
-        pimpleSmoother->setTexture("SV_PimpleSmoother_Use.png");
+        pimpleSmoother->setTexture(gamedata::spa::kPimpleSmootherInUse);
         pimpleSmoother->runAction(gk::RotateTo::create(kToolTurnSeconds, 30));
         return;
     case LeftEyeMarkRemoverTool:
@@ -59,13 +60,13 @@ void SpaView::pickUpSpotTool(int tool)
         return;
     }
     case EyebrowPluckerTool:
-        eyebrowPlucker->setTexture("SV_Panel_EyebrowRemover_Use.png");
+        eyebrowPlucker->setTexture(gamedata::spa::kPluckerInUse);
         eyebrowPlucker->runAction(gk::RotateTo::create(kToolTurnSeconds, -50));
         return;
     case SteamerTool:
         toolCountdown[SteamerTool] = kFullCountdown;
         audio->stopEffect(loopSoundId);
-        loopSoundId = audio->playEffect("SV_steam_machine.mp3", true);
+        loopSoundId = audio->playEffect(gamedata::spa::kSteamerSound, true);
         return;
     case GlowBrushTool:
         toolCountdown[GlowBrushTool] = kFullCountdown;
@@ -111,7 +112,7 @@ void SpaView::putBackSpotTool(int tool)
         gk::Sprite* item = remover ? pimpleRemover : pimpleSmoother;
         park(hitProbe);
         sendHome(item, kReturnSeconds);
-        item->setTexture(remover ? "SV_Panel_PimpleRemover.png" : "SV_PimpleSmoother.png");
+        item->setTexture(remover ? gamedata::spa::kPimpleRemover : gamedata::spa::kPimpleSmoother);
         item->runAction(gk::RotateTo::create(kToolTurnSeconds, remover ? 20 : 0));
         return;
     }
@@ -122,7 +123,7 @@ void SpaView::putBackSpotTool(int tool)
     case EyebrowPluckerTool:
         park(hitProbe);
         sendHome(eyebrowPlucker, kReturnSeconds);
-        eyebrowPlucker->setTexture("SV_Panel_EyebrowRemover.png");
+        eyebrowPlucker->setTexture(gamedata::spa::kPlucker);
         eyebrowPlucker->runAction(gk::RotateTo::create(kToolTurnSeconds, 0));
         return;
     case NoseStripRemoverTool:
@@ -174,7 +175,7 @@ void SpaView::joltAndCoolDown(gk::Sprite* item, int tool)
                                          nullptr));
     if (item->getOpacity() == 255) {
         item->setOpacity(254);
-        gk::AudioEngine::getInstance()->playEffect("SV_pimple_remove.mp3");
+        gk::AudioEngine::getInstance()->playEffect(gamedata::spa::kPimpleSound);
         const bool remover = tool == PimpleRemoverTool;
         const int pimples = SpaViewConfig::totalPimple();
         int done = 0;
@@ -207,7 +208,7 @@ void SpaView::moveEyePad(int tool)
     }
     currentTool = NoTool;  // it stays on the eye when the finger lifts
     if (onLeft) {
-        pad->setTexture("SV_Panel_EyeMarkRemover_L_Use.png");
+        pad->setTexture(gamedata::spa::kPadsOnEyes[0]);
         pad->setPosition(side == 0 ? at(256.32f, 465.7f) : at(256, 468.26f));
         padSlots[0]->setRotation(1);
     } else {
@@ -268,8 +269,8 @@ void SpaView::clearPad(int side)
 
 void SpaView::Check_EyeMarkRemover_Complete2()
 {
-    draggedPads[0]->setTexture("SV_Panel_EyeMarkRemover_L_Use.png");
-    draggedPads[1]->setTexture("SV_Panel_EyeMarkRemover_R_Use.png");
+    draggedPads[0]->setTexture(gamedata::spa::kPadsOnEyes[0]);
+    draggedPads[1]->setTexture(gamedata::spa::kPadsOnEyes[1]);
 }
 
 // --- eyebrow plucker --------------------------------------------------------------------------------
@@ -295,7 +296,7 @@ void SpaView::movePlucker()
             continue;
         }
         hair->setOpacity(254);
-        gk::AudioEngine::getInstance()->playEffect("SV_plucker.mp3");
+        gk::AudioEngine::getInstance()->playEffect(gamedata::spa::kPluckSound);
         int plucked = 0;
         for (int k = 0; k < hairs; ++k) {
             if (eyebrowHairs[k]->getOpacity() < 255) {
@@ -333,7 +334,7 @@ void SpaView::moveNoseStrip()
         gk::log("DirtyMask_Nose Visible");
         ParticleOnScreen(canvasCentre());
     }
-    gk::AudioEngine::getInstance()->playEffect("SV_dark_circle_remove.mp3");
+    gk::AudioEngine::getInstance()->playEffect(gamedata::spa::kEyeMarkSound);
     noseDirt->setVisible(false);
     park(noseDirt);
     currentTool = NoTool;
@@ -366,7 +367,7 @@ void SpaView::moveTimedTool(int tool)
     case GlowBrushTool:
         glowBrush->setPosition(touchPoint.x, touchPoint.y + 20 * POSY);
         glowDust->setPosition(touchPoint.x, touchPoint.y + 20 * POSY);
-        playStrokeSound(glowBrush, "SV_towel_drag.mp3", kTowelSoundDelay);
+        playStrokeSound(glowBrush, gamedata::spa::kPowderStroke, kTowelSoundDelay);
         // The dots fade under the brush; a move that finds them gone takes them off the face.
         if (glowBrush->getBoundingBox().containsPoint(dotDirt->getPosition())) {
             if (dotDirt->getOpacity() == 0) {
@@ -380,7 +381,7 @@ void SpaView::moveTimedTool(int tool)
     case ShinerBrushTool:
         shinerBrush->setPosition(touchPoint.x - 40 * POSX, touchPoint.y + 40 * POSY);
         shineDust->setPosition(touchPoint.x - 80 * POSX, touchPoint.y + 50 * POSY);
-        playStrokeSound(shinerBrush, "SV_towel_drag.mp3", kTowelSoundDelay);
+        playStrokeSound(shinerBrush, gamedata::spa::kPowderStroke, kTowelSoundDelay);
         if (faceArea->getBoundingBox().containsPoint(shineDust->getPosition())) {
             countdownStep(ShinerBrushTool);
         }
@@ -409,7 +410,7 @@ void SpaView::putBackTimedTool(int tool)
     gk::AudioEngine* audio = gk::AudioEngine::getInstance();
     switch (tool) {
     case SteamerTool:
-        steamer->setTexture("SV_Panel_Steamer.png");
+        steamer->setTexture(gamedata::spa::kSteamer);
         sendHome(steamer, kSteamerReturnSeconds);
         park(steam);
         audio->stopEffect(loopSoundId);

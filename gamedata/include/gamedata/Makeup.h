@@ -6,6 +6,7 @@
 
 #include "gamedata/Basics.h"
 #include "gamedata/MakeupColours.h"
+#include "gamedata/Shared.h"
 #include "gamedata/Wardrobe.h"
 
 namespace gamedata::makeup {
@@ -15,7 +16,7 @@ inline constexpr char kBackground[] = "makeover-&-mmakeup_theme_background_ipad.
 inline constexpr double kBackgroundStretch = 1.25;  ///< vertically
 inline constexpr char kCharacter[] = "makeup_theme_character_ipad.png";  ///< at the centre, mean scale
 /// The shelf board (the hair salon's counter), `kShelfLowered` points below its place, 1.3 tall.
-inline constexpr Placed kShelf{"makeupshelf.png", {384, 60}};
+inline constexpr Placed kShelf{shared::kShelfBoard, {384, 60}};
 inline constexpr double kShelfLowered = 100;
 inline constexpr double kShelfStretch = 1.3;
 

@@ -5,6 +5,7 @@
 
 #include "art/Stage.h"
 #include "gamedata/Dressup.h"
+#include "gamedata/Wardrobe.h"
 
 #include <array>
 

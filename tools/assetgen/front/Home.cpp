@@ -7,6 +7,7 @@
 #include "art/Draw.h"
 #include "art/Girl.h"
 #include "art/Props.h"
+#include "gamedata/Front.h"
 
 #include <cmath>
 #include <numbers>
@@ -73,8 +74,8 @@ void drawStartButton(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addHomeAssets(Registry& registry) {
-    registry.add(imageRecipe("mainbg.jpg", 768, 1024, drawMainBackground, __FILE__));
-    registry.add(imageRecipe("startbtn.png", 220, 220, drawStartButton, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kHomeBackground, 768, 1024, drawMainBackground, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kStartButton, 220, 220, drawStartButton, __FILE__));
 }
 
 }  // namespace gk::assetgen

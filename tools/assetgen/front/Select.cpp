@@ -9,6 +9,7 @@
 #include "art/Girl.h"
 #include "art/Layout.h"
 #include "art/Props.h"
+#include "gamedata/Front.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,11 +165,11 @@ void drawDressUpCard(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addSelectAssets(Registry& registry) {
-    registry.add(imageRecipe("levelbg.png", 768, kLevelBgHeight, drawLevelBackground, __FILE__));
-    registry.add(imageRecipe("makeover.png", kCardWidth, kCardHeight, drawSpaCard, __FILE__));
-    registry.add(imageRecipe("level_hairsalon.png", kCardWidth, kCardHeight, drawHairSalonCard, __FILE__));
-    registry.add(imageRecipe("makeup.png", kCardWidth, kCardHeight, drawMakeupCard, __FILE__));
-    registry.add(imageRecipe("dressup.png", kCardWidth, kCardHeight, drawDressUpCard, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kSelectBackground, 768, kLevelBgHeight, drawLevelBackground, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kActivityCards[0], kCardWidth, kCardHeight, drawSpaCard, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kActivityCards[1], kCardWidth, kCardHeight, drawHairSalonCard, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kActivityCards[2], kCardWidth, kCardHeight, drawMakeupCard, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kActivityCards[3], kCardWidth, kCardHeight, drawDressUpCard, __FILE__));
 }
 
 }  // namespace gk::assetgen

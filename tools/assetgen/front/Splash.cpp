@@ -5,6 +5,7 @@
 #include "art/Buttons.h"
 #include "art/Draw.h"
 #include "art/Girl.h"
+#include "gamedata/Front.h"
 
 #include <tuple>
 
@@ -73,8 +74,8 @@ void drawPlayButton(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addSplashAssets(Registry& registry) {
-    registry.add(imageRecipe("splash_nimbletoe_portarit.png", 768, 1024, drawSplash, __FILE__));
-    registry.add(imageRecipe("play_portrait.png", 300, 128, drawPlayButton, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kSplash, 768, 1024, drawSplash, __FILE__));
+    registry.add(imageRecipe(gamedata::front::kPlayButton, 300, 128, drawPlayButton, __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -13,6 +13,7 @@
 #include "gamedata/Makeup.h"
 #include "makeup/Layout.h"
 #include "wardrobe/Kit.h"
+#include "gamedata/Shared.h"
 
 #include <cmath>
 #include <numbers>
@@ -215,7 +216,7 @@ void addMakeupRoomAssets(Registry& registry) {
     registry.add(dependingOnFolder(imageRecipe(gamedata::makeup::kLipsHitArea.picture, 176, 176, drawIcon, __FILE__),
                                    "wardrobe/"));
     registry.add(imageRecipe("hair_star.png", 48, 48, drawStarParticle, __FILE__));
-    registry.add(particleRecipe("hair_star.plist", starBurst(), __FILE__));
+    registry.add(particleRecipe(gamedata::shared::kStarBurst, starBurst(), __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -5,6 +5,7 @@
 #include "Catalog.h"
 #include "salon/SalonDraw.h"
 #include "salon/SalonLayout.h"
+#include "gamedata/Salon.h"
 
 namespace gk::assetgen {
 
@@ -119,10 +120,10 @@ void drawBauble(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addSalonColourAssets(Registry& registry) {
-    registry.add(salon::salonImage("hairsalon_colourbottle.png", kBottleWidth, kBottleHeight, drawBottle, __FILE__));
-    registry.add(salon::salonImage("hairsalon_colourbottlecap.png", kBottleWidth, kBottleHeight, drawCap, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kBottle, kBottleWidth, kBottleHeight, drawBottle, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kBottleCap, kBottleWidth, kBottleHeight, drawCap, __FILE__));
     // The bauble is shown at the bottle's 0.75 too; 56 wide is 42 on screen.
-    registry.add(salon::salonImage("hairsalon_chistmasball.png", 56, 66, drawBauble, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kBauble.picture, 56, 66, drawBauble, __FILE__));
 }
 
 }  // namespace gk::assetgen

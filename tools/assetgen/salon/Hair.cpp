@@ -223,12 +223,13 @@ void addStrand(Registry& registry, const char* name, void (*draw)(cairo_t*, doub
 }  // namespace
 
 void addSalonHairAssets(Registry& registry) {
-    addStrand(registry, "Straight_Hair_1.png", drawStraight, 0.0);
-    addStrand(registry, "Straight_Hair_2.png", drawStraight, 9.0);
-    addStrand(registry, "Curl_Hair_1.png", drawCurl, 0.0);
-    addStrand(registry, "Curl_Hair_2.png", drawCurl, 1.1);
-    addStrand(registry, "Soft_Curl_Hair_1.png", drawSoftCurl, 0.0);
-    addStrand(registry, "Soft_Curl_Hair_2.png", drawSoftCurl, 1.3);
+    const auto& frames = salon::data::kStrandFrames;
+    addStrand(registry, frames[0][0], drawStraight, 0.0);
+    addStrand(registry, frames[0][1], drawStraight, 9.0);
+    addStrand(registry, frames[1][0], drawCurl, 0.0);
+    addStrand(registry, frames[1][1], drawCurl, 1.1);
+    addStrand(registry, frames[2][0], drawSoftCurl, 0.0);
+    addStrand(registry, frames[2][1], drawSoftCurl, 1.3);
 }
 
 }  // namespace gk::assetgen

@@ -7,6 +7,7 @@
 #include "art/Props.h"
 #include "salon/SalonDraw.h"
 #include "salon/SalonLayout.h"
+#include "gamedata/Salon.h"
 
 #include <cmath>
 #include <tuple>
@@ -287,15 +288,15 @@ void drawDot(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addSalonInUseAssets(Registry& registry) {
-    registry.add(salon::salonImage("HairSalonHand.png", 170, 190, drawHintHand, __FILE__));
-    registry.add(salon::salonImage("ShampooHand.png", 170, 190, drawShampooHand, __FILE__));
-    registry.add(salon::salonImage("hairsalon_moving_towel.png", 210, 190, drawMovingTowel, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kHintHand.picture, 170, 190, drawHintHand, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kShampooHand, 170, 190, drawShampooHand, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kMovingTowel, 210, 190, drawMovingTowel, __FILE__));
     registry.add(
-        salon::salonImage("hairsalon_moving_shower.png", kShowerWidth, kShowerHeight, drawMovingShower, __FILE__));
-    registry.add(salon::salonImage("ShampooBubble.png", 60, 70, drawBubble, __FILE__));
-    registry.add(salon::salonImage("sprywater.png", 34, 48, drawDrop, __FILE__));
-    registry.add(salon::salonImage("HairParticleImage.png", 96, 112, drawSplash, __FILE__));
-    registry.add(salon::salonImage("Black_Dot.png", 30, 30, drawDot, __FILE__));
+        salon::salonImage(gamedata::salon::kMovingShower, kShowerWidth, kShowerHeight, drawMovingShower, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kBubble, 60, 70, drawBubble, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kDrop, 34, 48, drawDrop, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kSplash, 96, 112, drawSplash, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kProbe.picture, 30, 30, drawDot, __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -11,6 +11,7 @@
 #include "art/Draw.h"
 #include "salon/SalonDraw.h"
 #include "salon/SalonLayout.h"
+#include "gamedata/Salon.h"
 
 namespace gk::assetgen {
 
@@ -104,10 +105,10 @@ void addSalonParticleAssets(Registry& registry) {
     registry.add(salon::salonImage("salon_water_particle.png", 24, 24, drawWaterParticle, __FILE__));
     registry.add(salon::salonImage("salon_air_particle.png", 48, 48, drawAirParticle, __FILE__));
     registry.add(salon::salonImage("salon_sparkle_particle.png", 48, 48, drawSparkleParticle, __FILE__));
-    registry.add(particleRecipe("shower_view1_particle.plist", showerWater(), __FILE__));
-    registry.add(particleRecipe("DrierNew.plist", dryerAir(), __FILE__));
-    registry.add(particleRecipe("HairOilParticalNew.plist", growSparkle(), __FILE__));
-    registry.add(particleRecipe("TapParticalNew.plist", tapSparkle(), __FILE__));
+    registry.add(particleRecipe(gamedata::salon::kShowerWater, showerWater(), __FILE__));
+    registry.add(particleRecipe(gamedata::salon::kDryerAir, dryerAir(), __FILE__));
+    registry.add(particleRecipe(gamedata::salon::kGrowSparkle, growSparkle(), __FILE__));
+    registry.add(particleRecipe(gamedata::salon::kTapSparkle, tapSparkle(), __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -10,6 +10,7 @@
 #include "art/Draw.h"
 #include "salon/SalonDraw.h"
 #include "salon/SalonLayout.h"
+#include "gamedata/Salon.h"
 
 #include <cmath>
 #include <tuple>
@@ -229,10 +230,10 @@ DrawFn arrow(int dir) {
 }  // namespace
 
 void addSalonRoomAssets(Registry& registry) {
-    registry.add(salon::salonImage("Hairsalon_bg.png", 768, kBgHeight, drawBackground, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kBackground, 768, kBgHeight, drawBackground, __FILE__));
     const int arrowH = static_cast<int>(std::lround(60 / kLayerSquash));
-    registry.add(salon::salonImage("hairsalon_Right_Arrow.png", 60, arrowH, arrow(1), __FILE__));
-    registry.add(salon::salonImage("hairsalon_Left_Arrow.png", 60, arrowH, arrow(-1), __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kRightArrow.picture, 60, arrowH, arrow(1), __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kLeftArrow.picture, 60, arrowH, arrow(-1), __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -5,6 +5,7 @@
 
 #include "art/ScenePlacement.h"
 #include "core/Recipe.h"
+#include "gamedata/Salon.h"
 
 #include <string>
 
@@ -15,18 +16,21 @@ namespace gk::assetgen::salon {
 inline constexpr double kPortraitX = 340.1;
 inline constexpr double kPortraitSeenY = art::seenDown(593.4);
 
-// The girl's layers, each at its place in the scene (scale 1 at the design resolution).
-inline constexpr art::Placement kEyeWhitesAt{336.18, 593.91};
-inline constexpr art::Placement kEyeWhiteRightAt{426.95, 593.89};  // shown parked; drawn for the right eye
-inline constexpr art::Placement kEyeballLeftAt{253.3, 592.89, 1, 1, 0.5, 0.5, true};  // mirrored
-inline constexpr art::Placement kEyeballRightAt{426.95, 593.89};
-inline constexpr art::Placement kBodyAt{412.04, 245.52};
-inline constexpr art::Placement kFaceAt{334.13, 636.7};
-inline constexpr art::Placement kNoseAt{342.13, 532.96};
-inline constexpr art::Placement kBrowsAt{332.18, 651.83};
-inline constexpr art::Placement kLipsAt{342.13, 459.05};
-inline constexpr art::Placement kLidsLeftAt{237.31, 592.83};
-inline constexpr art::Placement kLidsRightAt{441, 594.78};
+// The girl's layers, each at its place in the scene (gamedata/Salon.h; scale 1 at the design resolution).
+namespace data = gamedata::salon;
+inline constexpr art::Placement kEyeWhitesAt = art::placedAt(data::kEyeWhiteLeft);
+/// The scene parks the right eye white; it is drawn for the right eye, as if it stood with the eyeball.
+inline constexpr art::Placement kEyeWhiteRightAt = art::placedAt(data::kEyeballRight);
+inline constexpr art::Placement kEyeballLeftAt{
+    data::kEyeballLeft.at.x, data::kEyeballLeft.at.y, 1, 1, 0.5, 0.5, true};  // mirrored
+inline constexpr art::Placement kEyeballRightAt = art::placedAt(data::kEyeballRight);
+inline constexpr art::Placement kBodyAt = art::placedAt(data::kBody);
+inline constexpr art::Placement kFaceAt = art::placedAt(data::kFace);
+inline constexpr art::Placement kNoseAt = art::placedAt(data::kNose);
+inline constexpr art::Placement kBrowsAt = art::placedAt(data::kBrows);
+inline constexpr art::Placement kLipsAt = art::placedAt(data::kLips);
+inline constexpr art::Placement kLidsLeftAt = art::placedAt(data::kLidsLeft);
+inline constexpr art::Placement kLidsRightAt = art::placedAt(data::kLidsRight);
 
 // A hair strand's picture: the root lies at 5 % of its height from the bottom (front strands' anchor
 // (0.5, 0.05), back strands' (0.5, 0.04)) and the strand runs up to the top edge, so its content height

@@ -6,6 +6,7 @@
 // leaves a frame of silence at the seam from clicking. Tool sounds sit a little below the voices.
 
 #include "Catalog.h"
+#include "gamedata/Salon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,18 +321,18 @@ struct Loop {
 
 void addSalonSounds(Registry& registry) {
     const Loop loops[] = {
-        {"shampoo rub.mp3", shampooRub},
-        {"towel.mp3", towelRub},
-        {"Shower1.mp3", showerWater},
-        {"comb.mp3", combStrokes},
-        {"blower.mp3", blower},
-        {"scissor cut.mp3", scissorSnips},
-        {"hair trimmer.mp3", trimmerBuzz},
-        {"hair restoration.mp3", growShimmer},
-        {"hair straightener.mp3", steamSizzle},
-        {"hair design machine sound.mp3", curlerWhirr},
-        {"spray.mp3", colourSpray},
-        {"lazer.mp3", razorHum},
+        {gamedata::salon::kShampooSounds.loop, shampooRub},
+        {gamedata::salon::kTowelSounds.loop, towelRub},
+        {gamedata::salon::kShowerSounds.loop, showerWater},
+        {gamedata::salon::kCombSounds.loop, combStrokes},
+        {gamedata::salon::kDryerSounds.loop, blower},
+        {gamedata::salon::kScissorSounds.loop, scissorSnips},
+        {gamedata::salon::kTrimmerSounds.loop, trimmerBuzz},
+        {gamedata::salon::kHairGrowSounds.loop, growShimmer},
+        {gamedata::salon::kStraightenerSounds.loop, steamSizzle},
+        {gamedata::salon::kCurlerSounds.loop, curlerWhirr},
+        {gamedata::salon::kColourSounds.loop, colourSpray},
+        {gamedata::salon::kRazorSounds.loop, razorHum},
     };
     SoundOptions loop;
     loop.fadeInSeconds = 0.006;
@@ -342,7 +343,7 @@ void addSalonSounds(Registry& registry) {
     }
     SoundOptions shortFx;
     shortFx.fadeOutSeconds = 0.03;
-    registry.add(soundRecipe("Other button.mp3", pageTurn, __FILE__, shortFx));
+    registry.add(soundRecipe(gamedata::salon::kPageTurn, pageTurn, __FILE__, shortFx));
 }
 
 }  // namespace gk::assetgen

@@ -7,6 +7,7 @@
 #include "art/Props.h"
 #include "salon/SalonDraw.h"
 #include "salon/SalonLayout.h"
+#include "gamedata/Salon.h"
 
 #include <cmath>
 #include <string>
@@ -439,19 +440,19 @@ struct Icon {
 };
 
 constexpr Icon kIcons[] = {
-    {"hairsalon_panel_shampoo.png", 130, 200, drawShampoo},
-    {"hairsalon_panel_towel.png", 190, 160, drawTowel},
-    {"hairsalon_panel_shower.png", 200, 230, drawShowerIcon},
-    {"hairsalon_panel_hairgrow.png", 200, 200, drawGrowJar},
-    {"hairsalon_hair_grow_stick.png", 64, 220, drawGrowStick},
-    {"hairsalon_panel_comb.png", 210, 110, drawComb},
-    {"hairsalon_panelHairDryer.png", 220, 190, drawDryer},
-    {"hairsalon_panel_scissor.png", 190, 190, drawScissor},
-    {"hairsalon_panel_rimmer.png", 120, 210, drawTrimmer},
-    {"hairsalon_panel_lezar.png", 130, 210, drawRazor},
-    {"hairsalon_panel_hairtatner.png", 130, 230, drawStraightener},
-    {"hairsalon_panel_haircurler.png", 170, 220, drawCurler},
-    {"hairsalon_panelhairollcurler.png", 200, 170, drawSoftCurler},
+    {gamedata::salon::kToolIcons[1], 130, 200, drawShampoo},
+    {gamedata::salon::kToolIcons[2], 190, 160, drawTowel},
+    {gamedata::salon::kToolIcons[3], 200, 230, drawShowerIcon},
+    {gamedata::salon::kToolIcons[4], 200, 200, drawGrowJar},
+    {gamedata::salon::kGrowStick.picture, 64, 220, drawGrowStick},
+    {gamedata::salon::kToolIcons[5], 210, 110, drawComb},
+    {gamedata::salon::kToolIcons[6], 220, 190, drawDryer},
+    {gamedata::salon::kToolIcons[7], 190, 190, drawScissor},
+    {gamedata::salon::kToolIcons[8], 120, 210, drawTrimmer},
+    {gamedata::salon::kToolIcons[12], 130, 210, drawRazor},
+    {gamedata::salon::kToolIcons[9], 130, 230, drawStraightener},
+    {gamedata::salon::kToolIcons[10], 170, 220, drawCurler},
+    {gamedata::salon::kToolIcons[11], 200, 170, drawSoftCurler},
 };
 
 }  // namespace

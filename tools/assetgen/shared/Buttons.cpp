@@ -10,6 +10,7 @@
 #include "Catalog.h"
 #include "art/Buttons.h"
 #include "art/Layout.h"
+#include "gamedata/Shared.h"
 
 #include <cmath>
 #include <functional>
@@ -47,38 +48,38 @@ int squashedHeight(int width) { return static_cast<int>(std::lround(width / kLay
 
 void addButtonAssets(Registry& registry) {
     registry.add(imageRecipe(
-        "back-button.png", kRoundSize, squashedHeight(kRoundSize),
+        gamedata::shared::kBackButton, kRoundSize, squashedHeight(kRoundSize),
         squashedRoundButton(kSkyBlue, [](cairo_t* cr, double x, double y, double r) { backIcon(cr, x, y, r * 1.05); }),
         __FILE__));
     registry.add(imageRecipe(
-        "next-button.png", kNavWidth, squashedHeight(kNavWidth),
+        gamedata::shared::kNextButton, kNavWidth, squashedHeight(kNavWidth),
         squashedRoundButton(
             kCandyPink, [](cairo_t* cr, double x, double y, double r) { arrowIcon(cr, x + r * 0.04, y, r * 1.15, 1); }),
         __FILE__));
-    registry.add(imageRecipe("prev-button.png", kNavWidth, squashedHeight(kNavWidth),
+    registry.add(imageRecipe(gamedata::shared::kPrevButton, kNavWidth, squashedHeight(kNavWidth),
                              squashedRoundButton(kCandyPink,
                                                  [](cairo_t* cr, double x, double y, double r) {
                                                      arrowIcon(cr, x - r * 0.04, y, r * 1.15, -1);
                                                  }),
                              __FILE__));
     registry.add(imageRecipe(
-        "menubtn.png", kNavWidth, squashedHeight(kNavWidth),
+        gamedata::shared::kLevelsButton, kNavWidth, squashedHeight(kNavWidth),
         squashedRoundButton(kSkyBlue, [](cairo_t* cr, double x, double y, double r) { gridIcon(cr, x, y, r * 0.95); }),
         __FILE__));
-    registry.add(imageRecipe("soundon.png", kRoundSize, kRoundSize,
+    registry.add(imageRecipe(gamedata::shared::kSoundOn, kRoundSize, kRoundSize,
                              roundIconButton(kSkyBlue,
                                              [](cairo_t* cr, double x, double y, double r) {
                                                  speakerIcon(cr, x + r * 0.12, y, r * 1.45, true);
                                              }),
                              __FILE__));
-    registry.add(imageRecipe("soundoff.png", kRoundSize, kRoundSize,
+    registry.add(imageRecipe(gamedata::shared::kSoundOff, kRoundSize, kRoundSize,
                              roundIconButton({0.62, 0.66, 0.78},
                                              [](cairo_t* cr, double x, double y, double r) {
                                                  speakerIcon(cr, x + r * 0.12, y, r * 1.45, false);
                                              }),
                              __FILE__));
     registry.add(imageRecipe(
-        "sharebtn.png", kRoundSize, kRoundSize,
+        gamedata::shared::kShareButton, kRoundSize, kRoundSize,
         roundIconButton(kCandyPink,
                         [](cairo_t* cr, double x, double y, double r) { shareIcon(cr, x - r * 0.04, y, r * 1.1); }),
         __FILE__));

@@ -3,6 +3,7 @@
 // is the same for every sound.
 
 #include "Catalog.h"
+#include "gamedata/Shared.h"
 
 #include <cmath>
 #include <numbers>
@@ -80,9 +81,9 @@ bool sparkleTaDa(Pcm& out, std::string&) {
 void addEffectSounds(Registry& registry) {
     SoundOptions shortFx;
     shortFx.fadeOutSeconds = 0.03;
-    registry.add(soundRecipe("Tap Button.mp3", tapPop, __FILE__, shortFx));
-    registry.add(soundRecipe("other Button_2.mp3", shutterChime, __FILE__, shortFx));
-    registry.add(soundRecipe("DV_vocal_50.mp3", sparkleTaDa, __FILE__, shortFx));
+    registry.add(soundRecipe(gamedata::shared::kTapSound, tapPop, __FILE__, shortFx));
+    registry.add(soundRecipe(gamedata::shared::kShareSound, shutterChime, __FILE__, shortFx));
+    registry.add(soundRecipe(gamedata::shared::kItemSound, sparkleTaDa, __FILE__, shortFx));
 }
 
 }  // namespace gk::assetgen

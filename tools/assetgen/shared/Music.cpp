@@ -5,6 +5,7 @@
 // start, so the end flows into the beginning as it would if the tune simply went round again.
 
 #include "Catalog.h"
+#include "gamedata/Shared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +118,7 @@ void addMusic(Registry& registry) {
     // the seam (as MP3 decoders may) from clicking, and at 10 ms they are too short to hear as a dip.
     loop.fadeInSeconds = 0.01;
     loop.fadeOutSeconds = 0.01;
-    Recipe r = soundRecipe("background sound.mp3", renderJingle, __FILE__, loop);
+    Recipe r = soundRecipe(gamedata::shared::kMusic, renderJingle, __FILE__, loop);
     r.cost = 20;
     registry.add(std::move(r));
 }

@@ -8,6 +8,7 @@
 #include "Catalog.h"
 #include "art/Draw.h"
 #include "art/Layout.h"
+#include "gamedata/Shared.h"
 
 #include <cmath>
 #include <numbers>
@@ -144,7 +145,7 @@ void drawBoard(cairo_t* cr, double w, double) {
 }  // namespace
 
 void addShelfAssets(Registry& registry) {
-    registry.add(imageRecipe("makeupshelf.png", 768, kBoardHeight, drawBoard, __FILE__));
+    registry.add(imageRecipe(gamedata::shared::kShelfBoard, 768, kBoardHeight, drawBoard, __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -3,6 +3,7 @@
 
 #include "Catalog.h"
 #include "art/Draw.h"
+#include "gamedata/Shared.h"
 
 namespace gk::assetgen {
 
@@ -39,9 +40,9 @@ ParticleDesc snowfall() {
 }  // namespace
 
 void addSparkleAssets(Registry& registry) {
-    registry.add(imageRecipe("spark.png", 72, 72, drawSpark, __FILE__));
+    registry.add(imageRecipe(gamedata::shared::kSparkle, 72, 72, drawSpark, __FILE__));
     registry.add(imageRecipe("snow_flake.png", 32, 32, drawSnowFlake, __FILE__));
-    registry.add(particleRecipe("snow_particle.plist", snowfall(), __FILE__));
+    registry.add(particleRecipe(gamedata::shared::kSnow, snowfall(), __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -9,6 +9,7 @@
 #include "art/Girl.h"
 #include "art/Layout.h"
 #include "spa/SpaLayout.h"
+#include "gamedata/Spa.h"
 
 #include <cmath>
 #include <cstdint>
@@ -284,25 +285,25 @@ void drawSprayMask(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addSpaDirtAssets(Registry& registry) {
-    registry.add(spaImage("SV_Bubble_DirtyMask.png", kFaceLayerSize, drawBubbleDirt, __FILE__));
-    registry.add(spaImage("SV_Snow_DirtyMask.png", kFaceLayerSize, drawSnowDirt, __FILE__));
-    registry.add(spaImage("SV_Mask_DotDirt.png", kFaceLayerSize, drawDotDirt, __FILE__));
-    registry.add(spaImage("SV_Mask_Nose.png", kNoseSize, drawNoseDirt, __FILE__));
-    registry.add(spaImage("SV_Mask_EyeDirt.png", kEyeDirtSize, drawEyeDirt, __FILE__));
-    registry.add(spaImage("SV_Pimple1.png", kPimpleSize, drawPimpleBase, __FILE__));
-    registry.add(spaImage("SV_Pimple2.png", kPimpleSize, drawPimpleHead, __FILE__));
+    registry.add(spaImage(gamedata::spa::kBubbleDirt, kFaceLayerSize, drawBubbleDirt, __FILE__));
+    registry.add(spaImage(gamedata::spa::kSnowDirt, kFaceLayerSize, drawSnowDirt, __FILE__));
+    registry.add(spaImage(gamedata::spa::kDotDirt, kFaceLayerSize, drawDotDirt, __FILE__));
+    registry.add(spaImage(gamedata::spa::kNoseDirt, kNoseSize, drawNoseDirt, __FILE__));
+    registry.add(spaImage(gamedata::spa::kEyeDirt, kEyeDirtSize, drawEyeDirt, __FILE__));
+    registry.add(spaImage(gamedata::spa::kPimpleBase, kPimpleSize, drawPimpleBase, __FILE__));
+    registry.add(spaImage(gamedata::spa::kPimpleHead, kPimpleSize, drawPimpleHead, __FILE__));
     const std::vector<StrayHair>& hairs = strayHairs();
     const std::size_t half = hairs.size() / 2;
     for (std::size_t i = 0; i < hairs.size(); ++i) {
         const StrayHair hair = hairs[i];
         const bool mirrored = i + 1 <= half;
         registry.add(spaImage(
-            "SV_eyebrow" + std::to_string(i + 1) + ".png", kHairSize,
+            gamedata::numbered(gamedata::spa::kEyebrowHairs, static_cast<int>(i) + 1), kHairSize,
             [hair, mirrored](cairo_t* cr, double w, double h) { drawHair(cr, w, h, hair, mirrored); }, __FILE__));
     }
-    registry.add(spaImage("SV_Mask_Bubble.png", kFaceLayerSize, drawBubbleMask, __FILE__));
-    registry.add(spaImage("SV_Mask_CreamSnow.png", kFaceLayerSize, drawSnowMask, __FILE__));
-    registry.add(spaImage("SV_Mask_Spray.png", kFaceLayerSize, drawSprayMask, __FILE__));
+    registry.add(spaImage(gamedata::spa::kBubbleMask, kFaceLayerSize, drawBubbleMask, __FILE__));
+    registry.add(spaImage(gamedata::spa::kSnowMask, kFaceLayerSize, drawSnowMask, __FILE__));
+    registry.add(spaImage(gamedata::spa::kSprayMask, kFaceLayerSize, drawSprayMask, __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -6,6 +6,7 @@
 #include "art/Draw.h"
 #include "art/Layout.h"
 #include "spa/SpaLayout.h"
+#include "gamedata/Spa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,19 +189,19 @@ ParticleDesc completionSparkle() {
 }  // namespace
 
 void addSpaEffects(Registry& registry) {
-    registry.add(imageRecipe("Strock_1.png", kStampSize, kStampSize, drawStamp, __FILE__));
-    registry.add(dataRecipe("SpaConfig.plist", spaConfigPlist(), __FILE__));
+    registry.add(imageRecipe(gamedata::spa::kBrushStamp, kStampSize, kStampSize, drawStamp, __FILE__));
+    registry.add(dataRecipe(gamedata::spa::kLayoutFile, spaConfigPlist(), __FILE__));
     registry.add(imageRecipe("SV_drop.png", 16, 24, drawDrop, __FILE__));
     registry.add(imageRecipe("SV_mist.png", 32, 32, drawMist, __FILE__));
     registry.add(imageRecipe("SV_steam.png", 64, 64, drawSteam, __FILE__));
     registry.add(imageRecipe("SV_glow_dust.png", 32, 32, drawGlowDust, __FILE__));
     registry.add(imageRecipe("SV_star.png", 48, 48, drawStar, __FILE__));
-    registry.add(particleRecipe("SV_SprayParticle.plist", sprayMist(), __FILE__));
-    registry.add(particleRecipe("Z_waterShowerHead.plist", waterJet(), __FILE__));
-    registry.add(particleRecipe("zhenglianqi_android.plist", steam(), __FILE__));
-    registry.add(particleRecipe("fenshua_android.plist", glowDust(), __FILE__));
-    registry.add(particleRecipe("fendi_android.plist", shineDust(), __FILE__));
-    registry.add(particleRecipe("clean.plist", completionSparkle(), __FILE__));
+    registry.add(particleRecipe(gamedata::spa::kSprayMist, sprayMist(), __FILE__));
+    registry.add(particleRecipe(gamedata::spa::kWaterJet, waterJet(), __FILE__));
+    registry.add(particleRecipe(gamedata::spa::kSteam, steam(), __FILE__));
+    registry.add(particleRecipe(gamedata::spa::kGlowDust, glowDust(), __FILE__));
+    registry.add(particleRecipe(gamedata::spa::kShineDust, shineDust(), __FILE__));
+    registry.add(particleRecipe(gamedata::spa::kCompletionSparkle, completionSparkle(), __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -7,6 +7,7 @@
 #include "art/Girl.h"
 #include "art/Layout.h"
 #include "spa/SpaLayout.h"
+#include "gamedata/Spa.h"
 
 #include <cstdint>
 #include <utility>
@@ -353,14 +354,14 @@ void drawDummyFace(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addSpaFaceAssets(Registry& registry) {
-    registry.add(spaImage("SV_Background1.png", kBackgroundSize, drawBackground, __FILE__));
-    registry.add(spaImage("Character_Body.png", kBodySize, drawBody, __FILE__));
-    registry.add(spaImage("SV_eye-back.png", kEyeWhitesSize, drawEyeWhites, __FILE__));
-    registry.add(spaImage("SV_eye-colour.png", kIrisSize, drawIris, __FILE__));
-    registry.add(spaImage("Character_EyeAnimation1.png", kEyeOverlaySize, drawEyesOpen, __FILE__));
-    registry.add(spaImage("Character_EyeAnimation.png", kEyeOverlaySize, drawEyesClosed, __FILE__));
-    registry.add(spaImage("SV_towel.png", kTowelSize, drawTurban, __FILE__));
-    registry.add(spaImage("SV_DummyFace.png", kDummyFaceSize, drawDummyFace, __FILE__));
+    registry.add(spaImage(gamedata::spa::kBackground, kBackgroundSize, drawBackground, __FILE__));
+    registry.add(spaImage(gamedata::spa::kBody, kBodySize, drawBody, __FILE__));
+    registry.add(spaImage(gamedata::spa::kEyeWhites.picture, kEyeWhitesSize, drawEyeWhites, __FILE__));
+    registry.add(spaImage(gamedata::spa::kLeftIris.picture, kIrisSize, drawIris, __FILE__));
+    registry.add(spaImage(gamedata::spa::kEyesOpen.picture, kEyeOverlaySize, drawEyesOpen, __FILE__));
+    registry.add(spaImage(gamedata::spa::kEyesShut, kEyeOverlaySize, drawEyesClosed, __FILE__));
+    registry.add(spaImage(gamedata::spa::kTowel.picture, kTowelSize, drawTurban, __FILE__));
+    registry.add(spaImage(gamedata::spa::kDummyFace.picture, kDummyFaceSize, drawDummyFace, __FILE__));
 }
 
 }  // namespace gk::assetgen

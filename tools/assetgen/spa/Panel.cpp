@@ -14,6 +14,7 @@
 #include "art/Props.h"
 #include "art/ScenePlacement.h"
 #include "spa/SpaLayout.h"
+#include "gamedata/Spa.h"
 
 #include <cmath>
 #include <cstdint>
@@ -736,43 +737,43 @@ void addSpaPanelAssets(Registry& registry) {
     const auto add = [&registry](const char* name, PictureSize size, DrawFn draw) {
         registry.add(spaImage(name, size, std::move(draw), __FILE__));
     };
-    add("SV_BottomPanel.png", {768, 260}, drawBottomPanel);
-    add("Button_Next.png", {88, 104}, [](cairo_t* cr, double w, double h) { drawArrow(cr, w, h, 1); });
-    add("Button_Prev.png", {88, 104}, [](cairo_t* cr, double w, double h) { drawArrow(cr, w, h, -1); });
-    add("SV_Panel_BubbleStand.png", {140, 160}, drawBubbleStand);
-    add("SV_Panel_BubbleBrush.png", {76, 240}, drawBubbleBrush);
-    add("SV_Panel_Shower.png", {170, 210}, drawShower);
-    add("SV_Panel_Shower_Use.png", {170, 210}, drawShowerInUse);
-    add("SV_Panel_SnowMaskStand.png", {130, 160}, drawSnowStand);
-    add("SV_Panel_SnowMaskBrush.png", {70, 240}, drawSnowBrush);
-    add("SV_Panel_SnowMaskCucumberPlate.png", {190, 90}, drawPlate);
-    add("SV_Panel_SnowMaskCucumber.png", {64, 76}, drawCucumber);
-    add("SV_Panel_SnowMaskCucumberUse.png", {112, 132}, drawCucumberOnEye);
-    add("SV_Panel_PimpleRemover.png", {240, 70}, drawPimpleRemover);
-    add("SV_Panel_PimpleRemover_Use.png", {240, 70}, drawPimpleRemoverInUse);
-    add("SV_PimpleSmootherBottle.png", {90, 160}, drawSmootherBottle);
-    add("SV_PimpleSmoother.png", {200, 56}, drawPimpleSmoother);
-    add("SV_PimpleSmoother_Use.png", {200, 56}, drawPimpleSmootherInUse);
-    add("SV_Panel_EyeMarkRemover_L.png", {84, 64},
+    add(gamedata::spa::kPanelBackdrop.picture, {768, 260}, drawBottomPanel);
+    add(gamedata::spa::kNextArrow.picture, {88, 104}, [](cairo_t* cr, double w, double h) { drawArrow(cr, w, h, 1); });
+    add(gamedata::spa::kPrevArrow.picture, {88, 104}, [](cairo_t* cr, double w, double h) { drawArrow(cr, w, h, -1); });
+    add(gamedata::spa::kBubbleStand, {140, 160}, drawBubbleStand);
+    add(gamedata::spa::kBubbleBrush, {76, 240}, drawBubbleBrush);
+    add(gamedata::spa::kShower, {170, 210}, drawShower);
+    add(gamedata::spa::kShowerInUse, {170, 210}, drawShowerInUse);
+    add(gamedata::spa::kSnowStand, {130, 160}, drawSnowStand);
+    add(gamedata::spa::kSnowBrush, {70, 240}, drawSnowBrush);
+    add(gamedata::spa::kPlate, {190, 90}, drawPlate);
+    add(gamedata::spa::kCucumber, {64, 76}, drawCucumber);
+    add(gamedata::spa::kCucumberOnEye, {112, 132}, drawCucumberOnEye);
+    add(gamedata::spa::kPimpleRemover, {240, 70}, drawPimpleRemover);
+    add(gamedata::spa::kPimpleRemoverInUse, {240, 70}, drawPimpleRemoverInUse);
+    add(gamedata::spa::kSmootherBottle, {90, 160}, drawSmootherBottle);
+    add(gamedata::spa::kPimpleSmoother, {200, 56}, drawPimpleSmoother);
+    add(gamedata::spa::kPimpleSmootherInUse, {200, 56}, drawPimpleSmootherInUse);
+    add(gamedata::spa::kEyeMarkRemovers[0], {84, 64},
         [](cairo_t* cr, double w, double h) { drawEyePadOnPlate(cr, w, h, -1); });
-    add("SV_Panel_EyeMarkRemover_R.png", {84, 64},
+    add(gamedata::spa::kEyeMarkRemovers[1], {84, 64},
         [](cairo_t* cr, double w, double h) { drawEyePadOnPlate(cr, w, h, 1); });
-    add("SV_Panel_EyeMarkRemover_L_Use.png", {200, 140},
+    add(gamedata::spa::kPadsOnEyes[0], {200, 140},
         [](cairo_t* cr, double w, double h) { drawEyePadOnEye(cr, w, h, -1); });
-    add("SV_Panel_EyeMarkRemover_R_Use.png", {200, 140},
+    add(gamedata::spa::kPadsOnEyes[1], {200, 140},
         [](cairo_t* cr, double w, double h) { drawEyePadOnEye(cr, w, h, 1); });
-    add("SV_Panel_EyebrowRemover.png", {190, 130}, drawTweezers);
-    add("SV_Panel_EyebrowRemover_Use.png", {190, 130}, drawTweezersInUse);
-    add("SV_Panel_NoseMaskRemover.png", {110, 110}, drawNoseStripBox);
-    add("SV_Panel_NoseMaskRemover_Use.png", {kNoseSize.w, kNoseSize.h}, drawNoseStripOnNose);
-    add("SV_StaticNoseMask.png", {kNoseSize.w, kNoseSize.h}, drawNoseStripOutline);
-    add("SV_Panel_Steamer.png", {150, 180}, drawSteamer);
-    add("SV_Panel_Steamer_Use.png", {150, 180}, drawSteamerInUse);
-    add("SV_Panel_Spray.png", {120, 200}, drawSpray);
-    add("SV_Panel_GlowBottle.png", {100, 140}, drawGlowBottle);
-    add("SV_Panel_GlowBrush.png", {90, 190}, drawGlowBrush);
-    add("SV_Panel_ShinerBottle.png", {90, 150}, drawShinerBottle);
-    add("SV_Panel_ShinerBrush.png", {70, 200}, drawShinerBrush);
+    add(gamedata::spa::kPlucker, {190, 130}, drawTweezers);
+    add(gamedata::spa::kPluckerInUse, {190, 130}, drawTweezersInUse);
+    add(gamedata::spa::kNoseStripBox, {110, 110}, drawNoseStripBox);
+    add(gamedata::spa::kNoseStripOnNose, {kNoseSize.w, kNoseSize.h}, drawNoseStripOnNose);
+    add(gamedata::spa::kNoseStripOutline.picture, {kNoseSize.w, kNoseSize.h}, drawNoseStripOutline);
+    add(gamedata::spa::kSteamer, {150, 180}, drawSteamer);
+    add(gamedata::spa::kSteamerInUse, {150, 180}, drawSteamerInUse);
+    add(gamedata::spa::kSpray, {120, 200}, drawSpray);
+    add(gamedata::spa::kGlowBottle, {100, 140}, drawGlowBottle);
+    add(gamedata::spa::kGlowBrush, {90, 190}, drawGlowBrush);
+    add(gamedata::spa::kShinerBottle, {90, 150}, drawShinerBottle);
+    add(gamedata::spa::kShinerBrush, {70, 200}, drawShinerBrush);
 }
 
 }  // namespace gk::assetgen

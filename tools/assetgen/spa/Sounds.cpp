@@ -4,6 +4,7 @@
 // cross-faded into their own start so they run on without a seam.
 
 #include "Catalog.h"
+#include "gamedata/Spa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,24 +250,26 @@ void addSpaSounds(Registry& registry) {
     loop.fadeInSeconds = 0.006;
     loop.fadeOutSeconds = 0.006;
     loop.loudness.rmsDb = -23;
-    for (const SpaSound& s : {SpaSound{"SV_shower.mp3", showerRush}, SpaSound{"SV_spray.mp3", mistHiss},
-                              SpaSound{"SV_steam_machine.mp3", steamerBubbling}}) {
+    for (const SpaSound& s :
+         {SpaSound{gamedata::spa::kShowerSound, showerRush}, SpaSound{gamedata::spa::kSpraySound, mistHiss},
+          SpaSound{gamedata::spa::kSteamerSound, steamerBubbling}}) {
         registry.add(soundRecipe(s.name, s.render, __FILE__, loop));
     }
     SoundOptions stroke;
     stroke.fadeOutSeconds = 0.03;
     stroke.loudness.rmsDb = -23;
-    for (const SpaSound& s : {SpaSound{"SV_bluemask.mp3", foamStroke}, SpaSound{"SV_green_mask.mp3", creamStroke},
-                              SpaSound{"SV_towel_drag.mp3", powderWhisk}}) {
+    for (const SpaSound& s :
+         {SpaSound{gamedata::spa::kBubbleStroke, foamStroke}, SpaSound{gamedata::spa::kSnowStroke, creamStroke},
+          SpaSound{gamedata::spa::kPowderStroke, powderWhisk}}) {
         registry.add(soundRecipe(s.name, s.render, __FILE__, stroke));
     }
     SoundOptions shortFx;
     shortFx.fadeOutSeconds = 0.03;
     for (const SpaSound& s :
-         {SpaSound{"SV_tap_button.mp3", panelTap}, SpaSound{"SV_cucumber_pick_out.mp3", sliceLift},
-          SpaSound{"SV_cucumber_put.mp3", slicePat}, SpaSound{"SV_pimple_remove.mp3", spotPop},
-          SpaSound{"SV_plucker.mp3", tweezerPluck}, SpaSound{"SV_dark_circle_remove.mp3", stripPeel},
-          SpaSound{"particle 2.mp3", sparkleChime}}) {
+         {SpaSound{gamedata::spa::kTapSound, panelTap}, SpaSound{gamedata::spa::kCucumberPickSound, sliceLift},
+          SpaSound{gamedata::spa::kCucumberPutSound, slicePat}, SpaSound{gamedata::spa::kPimpleSound, spotPop},
+          SpaSound{gamedata::spa::kPluckSound, tweezerPluck}, SpaSound{gamedata::spa::kEyeMarkSound, stripPeel},
+          SpaSound{gamedata::spa::kCompletionSound, sparkleChime}}) {
         registry.add(soundRecipe(s.name, s.render, __FILE__, shortFx));
     }
 }

@@ -1,6 +1,7 @@
 #include "spa/SpaLayout.h"
 
 #include "core/Hash.h"
+#include "gamedata/Spa.h"
 
 #include <cmath>
 #include <cstdio>
@@ -191,23 +192,23 @@ std::string spaConfigPlist() {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n<dict>\n";
-    positionEntry(out, "CharacterBody", at(kCharacterBodyAt));
-    positionEntry(out, "Bubble_FaceMask", at(kFaceLayersAt));
-    positionEntry(out, "Snow_FaceMask", at(kFaceLayersAt));
-    positionEntry(out, "Spray_FaceMask", at(kFaceLayersAt));
-    positionEntry(out, "DirtyMask_DotDirt", at(kFaceLayersAt));
-    positionEntry(out, "DirtyMask_Nose", at(kNoseDirtAt));
-    positionEntry(out, "DirtyMask_EyeDirt", at(kEyeDirtAt));
+    positionEntry(out, gamedata::spa::kBodyObject, at(kCharacterBodyAt));
+    positionEntry(out, gamedata::spa::kBubbleMaskObject, at(kFaceLayersAt));
+    positionEntry(out, gamedata::spa::kSnowMaskObject, at(kFaceLayersAt));
+    positionEntry(out, gamedata::spa::kSprayMaskObject, at(kFaceLayersAt));
+    positionEntry(out, gamedata::spa::kDotDirtObject, at(kFaceLayersAt));
+    positionEntry(out, gamedata::spa::kNoseDirtObject, at(kNoseDirtAt));
+    positionEntry(out, gamedata::spa::kEyeDirtObject, at(kEyeDirtAt));
     std::vector<RoomPoint> spots;
     for (const PortraitPoint& p : pimples()) {
         spots.push_back(roomFromPortrait(p));
     }
-    numberedGroup(out, "Pimple", spots);
+    numberedGroup(out, gamedata::spa::kPimpleGroup, spots);
     std::vector<RoomPoint> hairs;
     for (const StrayHair& h : strayHairs()) {
         hairs.push_back(roomFromPortrait(h.at));
     }
-    numberedGroup(out, "EyebrowHair", hairs);
+    numberedGroup(out, gamedata::spa::kEyebrowHairGroup, hairs);
     out += "</dict>\n</plist>\n";
     return out;
 }

@@ -7,6 +7,8 @@
 #include "art/Girl.h"
 #include "art/ScenePlacement.h"
 #include "core/Recipe.h"
+#include "gamedata/Spa.h"
+#include "gamedata/Basics.h"
 
 #include <string>
 #include <string_view>
@@ -27,19 +29,23 @@ struct PictureSize {
     int w, h;
 };
 
-// ---- Where the scene puts its face layers itself ----
-inline constexpr Placement kEyeWhitesAt{345.1, 505.05};
-inline constexpr double kIrisScale = 0.85;
-inline constexpr Placement kLeftIrisAt{256.32, 501.49, kIrisScale, kIrisScale};
-inline constexpr Placement kRightIrisAt{437, 506.32, kIrisScale, kIrisScale, 0.5, 0.5, true};  // mirrored
-inline constexpr Placement kTowelAt{368.06, 432.33};
-inline constexpr Placement kDummyFaceAt{383.08, 429.78};
-inline constexpr Placement kEyeOverlayAt{340, 512};
-inline constexpr RoomPoint kCucumberSlots[2] = {{254.27, 500.11}, {441, 500.11}};
-inline constexpr RoomPoint kPadSlots[2] = {{256.32, 469.7}, {433.98, 473.26}};
-inline constexpr Placement kNoseStripAt{340.18, 438.17};
-/// The background, at the canvas centre stretched 1.25 vertically.
-inline constexpr Placement kBackgroundAt{384, 512, 1, 1.25};
+// ---- Where the scene puts its face layers itself (gamedata/Spa.h) ----
+namespace data = gamedata::spa;
+inline constexpr Placement kEyeWhitesAt = art::placedAt(data::kEyeWhites);
+inline constexpr double kIrisScale = data::kIrisScale;
+inline constexpr Placement kLeftIrisAt = art::placedAt(data::kLeftIris);
+inline constexpr Placement kRightIrisAt{
+    data::kRightIris.at.x, data::kRightIris.at.y, kIrisScale, kIrisScale, 0.5, 0.5, true};  // mirrored
+inline constexpr Placement kTowelAt = art::placedAt(data::kTowel);
+inline constexpr Placement kDummyFaceAt = art::placedAt(data::kDummyFace);
+inline constexpr Placement kEyeOverlayAt = art::placedAt(data::kEyesOpen);
+inline constexpr RoomPoint kCucumberSlots[2] = {{data::kCucumberSlots[0].x, data::kCucumberSlots[0].y},
+                                                {data::kCucumberSlots[1].x, data::kCucumberSlots[1].y}};
+inline constexpr RoomPoint kPadSlots[2] = {{data::kPadSlots[0].x, data::kPadSlots[0].y},
+                                           {data::kPadSlots[1].x, data::kPadSlots[1].y}};
+inline constexpr Placement kNoseStripAt = art::placedAt(data::kNoseStripOutline);
+/// The background, at the canvas centre stretched vertically.
+inline constexpr Placement kBackgroundAt = art::placedAt(gamedata::kCanvasCentre, 1, data::kBackgroundStretch);
 
 // ---- Where the layout file puts the rest (chosen to fit the face) ----
 inline constexpr Placement kCharacterBodyAt{347, 410};

@@ -8,6 +8,7 @@
 #include "gamedata/Makeup.h"
 #include "wardrobe/Kit.h"
 #include "wardrobe/Wardrobe.h"
+#include "gamedata/Wardrobe.h"
 
 #include <cstdio>
 #include <string>
