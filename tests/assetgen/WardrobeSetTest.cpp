@@ -5,6 +5,7 @@
 #include "AssetgenTestSupport.h"
 
 #include "core/Raster.h"
+#include "gamedata/Wardrobe.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,34 +37,21 @@ struct Family {
     int first, last;
 };
 
-// On the close-up girl, on the whole figure, and in the strips and lists.
-constexpr Family kFamilies[] = {
-    {"chirstmas_makeup_theme_character_dress_ipad (%d).png", 1, 5},
-    {"chirstmas_makeup_theme_character_hair_ipad (%d).png", 1, 5},
-    {"chirstmas_makeup_theme_character_ear ring_ipad (%d).png", 0, 5},
-    {"chirstmas_makeup_theme_character_neckleas_ipad (%d).png", 0, 5},
-    {"chirstmas_makeup_theme_character_hat_ipad (%d).png", 0, 4},
-    {"chirstmas_makeup_theme_character_goggles_ipad (%d).png", 0, 5},
-    {"chirstmas_makeup_theme_character_scarf_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_character_dress_ipad (%d).png", 1, 5},
-    {"chirstmas_dressup_theme_character_hair_ipad (%d).png", 1, 5},
-    {"chirstmas_dressup_theme_character_ear ring_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_character_neckleas_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_character_hat_ipad (%d).png", 0, 4},
-    {"chirstmas_dressup_theme_character_scarf_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_character_hand bag_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_character_goggles_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_character_shoes_ipad (%d).png", 1, 5},
-    {"chirstmas_dressup_theme_panel_dress_ipad (%d).png", 1, 5},
-    {"chirstmas_dressup_theme_panel_hair_ipad (%d).png", 1, 5},
-    {"chirstmas_dressup_theme_panel_ear ring_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_panel_neckleas_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_panel_hat_ipad (%d).png", 0, 4},
-    {"chirstmas_dressup_theme_panel_scarf_ipad (%d).png", 0, 5},
-    {"chirstmas_dressup_theme_panel_bag_ipad (%d).png", 0, 5},
-    {"dressup_panel_gogles_%d.png", 0, 5},
-    {"chirstmas_dressup_theme_panel_shoes_ipad (%d).png", 1, 5},
-};
+// On the close-up girl, on the whole figure, and in the strips and lists: the wardrobe's families as the
+// game's data gives them.
+const std::vector<Family> kFamilies = [] {
+    std::vector<Family> families;
+    for (const gamedata::wardrobe::KindData& kind : gamedata::wardrobe::kKinds) {
+        if (kind.wornAtTable) families.push_back({kind.wornAtTable, kind.first, kind.last});
+    }
+    for (const gamedata::wardrobe::KindData& kind : gamedata::wardrobe::kKinds) {
+        families.push_back({kind.worn, kind.first, kind.last});
+    }
+    for (const gamedata::wardrobe::KindData& kind : gamedata::wardrobe::kKinds) {
+        families.push_back({kind.panel, kind.first, kind.last});
+    }
+    return families;
+}();
 
 // Pictures drawn one over the other at the same place: a product's holder and its coloured part, and a
 // strip's "none" item over its products.
