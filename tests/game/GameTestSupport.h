@@ -35,30 +35,40 @@ protected:
         return dynamic_cast<T*>(h->getRunningLayer());
     }
 
+    // Each walk fails the test when the screen it leads to did not open, so a test that walks to a
+    // screen cannot pass on whatever screen navigation left running.
+
     /// Taps the splash play button: the home screen opens.
     void toHome()
     {
         h->tap(398, 177);
         h->frames(1);
+        ASSERT_EQ(h->getRunningLayerName(), "HelloWorld") << "the play button did not open the home screen";
     }
     /// From the splash, through home, to the select screen.
     void toSelect()
     {
         toHome();
+        if (HasFatalFailure()) return;
         h->tap(554, 545);
         h->frames(1);
+        ASSERT_EQ(h->getRunningLayerName(), "viewselect") << "the start button did not open the select screen";
     }
     /// From the splash to the activity on select-screen page `page` (1 spa .. 4 dress-up), after the
     /// whole slide-in.
     void toActivity(int page)
     {
+        static constexpr const char* kRoomOnPage[] = {"SpaView", "HairSalon", "makeup", "dressup"};
+        ASSERT_TRUE(page >= 1 && page <= 4) << "no select-screen page " << page;
         toSelect();
+        if (HasFatalFailure()) return;
         for (int i = 1; i < page; ++i) {
             h->tap(700, 401);
         }
         // The picture stands at (384, 390) in a layer squashed about (384, 512).
         h->tap(384, 512 + (390 - 512) * 0.85f);
         h->wait(1.2);
+        ASSERT_EQ(h->getRunningLayerName(), kRoomOnPage[page - 1]) << "page " << page << " did not open its room";
     }
 
     /// Java calls (found methods) named `method`, in order.
