@@ -64,6 +64,15 @@ void chooseEveryColour()
     }
 }
 
+// Where a node is drawn among the table's children: the layer keeps them sorted by z, the nodes of one
+// z in the order they came, and draws them in that order.
+size_t drawRank(const makeup& table, const gk::Node* node)
+{
+    const auto& children = table.getChildren();
+    const auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == node; });
+    return static_cast<size_t>(it - children.begin());
+}
+
 }  // namespace
 
 using MakeupFace = gametest::MakeupTest;
@@ -165,92 +174,161 @@ TEST_F(MakeupFace, FlagsAndUnchosenColoursDecideBlushAndEyeliner)
     }
 }
 
-TEST_F(MakeupFace, TheTableIsBuiltInItsOrderSoTheLayersDrawOverEachOtherAsTheyShould)
+TEST_F(MakeupFace, EachLayerDrawsOverTheOnesItMustCover)
 {
-    // Nodes of one z draw in the order they were added: the paint layers over the restored face, the
-    // teeth over the lips' paint, the outfit over the face. The layer keeps its children sorted by z,
-    // the nodes of one z in the order they came.
-    struct Expected {
-        const gk::Node* node;
-        int z;
-        const char* picture;  // checked for the products, "" elsewhere
-    };
     const makeup& t = *table;
-    std::vector<Expected> expected = {
-        {t.background, 0, ""},
-        {t.character, 0, ""},
-        {t.eyeshadow_left, 0, ""},
-        {t.eyeshadow_right, 0, ""},
-        {t.eyeshadow_left_paint, 0, ""},
-        {t.eyeshadow_right_paint, 0, ""},
-        {t.eye_back, 0, ""},
-        {t.iris_under, 0, ""},
-        {t.iris, 0, ""},
-        {t.eye_black, 0, ""},
-        {t.eyebrow_left, 0, ""},
-        {t.eyebrow_right, 0, ""},
-        {t.lips, 0, ""},
-        {t.blush_left, 0, ""},
-        {t.blush_right, 0, ""},
-        {t.eyelash_left, 0, ""},
-        {t.eyelash_right, 0, ""},
-        {t.eyeliner_left, 0, ""},
-        {t.eyeliner_right, 0, ""},
-        {t.eyebrow_left_paint, 0, ""},
-        {t.eyebrow_right_paint, 0, ""},
-        {t.lips_paint, 0, ""},
-        {t.lips_hit_area, 0, ""},
-        {t.teeth, 0, ""},
-        {t.eyeliner_left_paint, 0, ""},
-        {t.eyeliner_right_paint, 0, ""},
-        {t.blush_left_paint, 0, ""},
-        {t.blush_right_paint, 0, ""},
-        {t.product_colour[kEyebrow], 120, "eyebrow_grayscalestick.png"},
-        {t.product_holder[kEyebrow], 120, "eyebrow_grayscale_brush.png"},
-        {t.product_holder[kLipstick], 120, "lipstick_bottom.png"},
-        {t.product_colour[kLipstick], 120, "lips-grayscale.png"},
-        {t.product_holder[kEyeliner], 120, "eyeliner_stick.png"},
-        {t.product_colour[kEyeliner], 120, "eyeliner_grayscale_brush.png"},
-        {t.product_holder[kEyeshadow], 120, "panel_eyeshadow_grayscale_stick.png"},
-        {t.product_colour[kEyeshadow], 120, "panel_eyeshadow_grayscale_stickbottom.png"},
-        {t.product_colour[kBlush], 120, "panel_blush_stickbottom.png"},
-        {t.product_holder[kBlush], 120, "panel_blush_sticktop.png"},
-        {t.cheek_left_hit_area, 0, ""},
-        {t.cheek_right_hit_area, 0, ""},
-        {t.eyelash_stick, 150, "eyelash_grayscale_stick.png"},
-        {t.eyelash_brush, 150, "eyelash_grayscale_brush.png"},
-        {t.next_arrow_menu, 150, ""},
-        {t.prev_arrow_menu, 150, ""},
-        {t.close_menu, 150, ""},
-        {t.levelsMenu, 200, ""},
-        {t.nextMenu, 200, ""},
-        {t.shelf, 100, ""},
-        {t.category_panel, 200, ""},
+    struct Over {
+        const gk::Node* upper;
+        const gk::Node* lower;
+        const char* why;
     };
-    for (int id = kCategoryEyes; id < kCategoryEnd; ++id) {
-        for (const MenuPanel* strip : t.strips[id]) {
-            if (strip) {
-                expected.push_back({strip, 150, ""});
-            }
-        }
+    const Over cases[] = {
+        {t.character, t.background, "the girl sits in front of the dressing table"},
+        {t.dress, t.character, "the dress covers her body"},
+        {t.eyeshadow_left_paint, t.eyeshadow_left, "painted eyeshadow shows over the restored one"},
+        {t.eyeshadow_right_paint, t.eyeshadow_right, "painted eyeshadow shows over the restored one"},
+        {t.eye_back, t.eyeshadow_right_paint, "the eyes lie over the eyeshadow"},
+        {t.iris_under, t.eye_back, "the iris lies in the white of the eye"},
+        {t.iris, t.iris_under, "the iris that eye colours tint lies above its twin"},
+        {t.eye_black, t.iris, "the pupils lie over the iris"},
+        {t.eyelash_left, t.eye_black, "the lashes frame the eye"},
+        {t.eyeliner_right, t.eye_black, "the eyeliner frames the eye"},
+        {t.eyebrow_left_paint, t.eyebrow_left, "painted brows show over the restored ones"},
+        {t.eyebrow_right_paint, t.eyebrow_right, "painted brows show over the restored ones"},
+        {t.lips_paint, t.lips, "painted lipstick shows over the restored lips"},
+        {t.teeth, t.lips_paint, "lipstick never paints over the teeth"},
+        {t.eyeliner_left_paint, t.eyeliner_left, "painted eyeliner shows over the restored one"},
+        {t.eyeliner_right_paint, t.eyeliner_right, "painted eyeliner shows over the restored one"},
+        {t.blush_left_paint, t.blush_left, "painted blush shows over the restored one"},
+        {t.blush_right_paint, t.blush_right, "painted blush shows over the restored one"},
+        {t.hair, t.blush_right_paint, "her hair falls over her face"},
+        {t.shelf, t.scarf, "the shelf stands in front of the girl and her outfit"},
+        {t.product_colour[kLipstick], t.product_holder[kLipstick], "lipstick: the tinted stick over its case"},
+        {t.product_holder[kEyebrow], t.product_colour[kEyebrow], "brow pencil: the brush over the tinted pencil"},
+        {t.product_colour[kEyeliner], t.product_holder[kEyeliner], "eyeliner: the tinted brush over its stick"},
+        {t.product_colour[kEyeshadow], t.product_holder[kEyeshadow], "eyeshadow: the tinted tip over its stick"},
+        {t.product_holder[kBlush], t.product_colour[kBlush], "blush: the brush's top over its tinted bristles"},
+        {t.product_colour[kLipstick], t.shelf, "a held product passes over the shelf"},
+        {t.eyelash_brush, t.eyelash_stick, "the mascara brush over its stick"},
+        {t.strips[kCategoryBlush][0], t.shelf, "a strip stands on the shelf"},
+        {t.next_arrow_menu, t.shelf, "the arrows stand on the shelf"},
+        {t.category_panel, t.shelf, "the category row stands on the shelf"},
+        {t.levelsMenu, t.hat, "the navigation buttons are never covered"},
+    };
+    for (const Over& c : cases) {
+        ASSERT_NE(c.upper, nullptr) << c.why;
+        ASSERT_NE(c.lower, nullptr) << c.why;
+        EXPECT_GT(drawRank(t, c.upper), drawRank(t, c.lower)) << c.why;
     }
-    for (const auto& worn :
-         {Expected{t.dress, 0, ""}, Expected{t.hair, 5, ""}, Expected{t.earring, 6, ""}, Expected{t.necklace, 25, ""},
-          Expected{t.hat, 45, ""}, Expected{t.goggles, 45, ""}, Expected{t.scarf, 45, ""}}) {
-        expected.push_back(worn);
-    }
-    std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) { return a.z < b.z; });
+}
 
-    const auto& children = table->getChildren();
-    ASSERT_EQ(children.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(children[i].get(), expected[i].node) << "child " << i;
-        EXPECT_EQ(children[i]->getZOrder(), expected[i].z) << "child " << i;
-        if (*expected[i].picture) {
-            const auto* sprite = dynamic_cast<const gk::Sprite*>(expected[i].node);
-            ASSERT_NE(sprite, nullptr);
-            EXPECT_EQ(sprite->getTextureName(), expected[i].picture);
+TEST_F(MakeupFace, EveryPictureIsOnTheTableAtTheZAndPlaceTheRoomGivesIt)
+{
+    // The reset look. The harness window is the 768 x 1024 canvas, so a place is its design point; `any`
+    // for a face layer, whose place follows her features (only its relation to the others is checked).
+    const float any = std::nanf("");
+    const makeup& t = *table;
+    struct Placed {
+        const gk::Node* node;
+        const char* picture;  // "" for a menu
+        int z;
+        float x, y;
+    };
+    const Placed cases[] = {
+        {t.background, "makeover-&-mmakeup_theme_background_ipad.png", 0, 384, 512},
+        {t.character, "makeup_theme_character_ipad.png", 0, 384, 512},
+        {t.eyeshadow_left, "makeup_eyeshadow_left_1.png", 0, any, any},
+        {t.eyeshadow_right, "makeup_eyeshadow_right_1.png", 0, any, any},
+        {t.eyeshadow_left_paint, "makeup_eyeshadow_left_1.png", 0, any, any},
+        {t.eyeshadow_right_paint, "makeup_eyeshadow_right_1.png", 0, any, any},
+        {t.eye_back, "makeup_back-eye.png", 0, any, any},
+        {t.iris_under, "makeup_eye-colour.png", 0, any, any},
+        {t.iris, "makeup_eye-colour.png", 0, any, any},
+        {t.eye_black, "makeup_black-eye.png", 0, any, any},
+        {t.eyebrow_left, "eye-bro-left.png", 0, any, any},
+        {t.eyebrow_right, "eye-bro-right.png", 0, any, any},
+        {t.eyebrow_left_paint, "eye-bro-left.png", 0, any, any},
+        {t.eyebrow_right_paint, "eye-bro-right.png", 0, any, any},
+        {t.lips, "makeup_lips.png", 0, any, any},
+        {t.lips_paint, "makeup_lips.png", 0, any, any},
+        {t.lips_hit_area, "Icon.png", 0, any, any},
+        {t.teeth, "makeup_lips_teeth.png", 0, any, any},
+        {t.blush_left, "makeup_left_blush.png", 0, any, any},
+        {t.blush_right, "makeup_right_blush.png", 0, any, any},
+        {t.blush_left_paint, "makeup_left_blush.png", 0, any, any},
+        {t.blush_right_paint, "makeup_right_blush.png", 0, any, any},
+        {t.eyelash_left, "makeup_new_left_eyelash.png", 0, any, any},
+        {t.eyelash_right, "makeupp_new_right_eyelash.png", 0, any, any},
+        {t.eyeliner_left, "makeup_eyeliner_left.png", 0, any, any},
+        {t.eyeliner_right, "makeup_eyeliner_right.png", 0, any, any},
+        {t.eyeliner_left_paint, "makeup_eyeliner_left.png", 0, any, any},
+        {t.eyeliner_right_paint, "makeup_eyeliner_right.png", 0, any, any},
+        {t.cheek_left_hit_area, "Icon.png", 0, 268, 432},
+        {t.cheek_right_hit_area, "Icon.png", 0, 497, 441},
+        // The products wait off-screen until a strip item picks one.
+        {t.product_colour[kEyebrow], "eyebrow_grayscalestick.png", 120, 100000, 100000},
+        {t.product_holder[kEyebrow], "eyebrow_grayscale_brush.png", 120, 100000, 100000},
+        {t.product_holder[kLipstick], "lipstick_bottom.png", 120, 100000, 100000},
+        {t.product_colour[kLipstick], "lips-grayscale.png", 120, 100000, 100000},
+        {t.product_holder[kEyeliner], "eyeliner_stick.png", 120, 100000, 100000},
+        {t.product_colour[kEyeliner], "eyeliner_grayscale_brush.png", 120, 100000, 100000},
+        {t.product_holder[kEyeshadow], "panel_eyeshadow_grayscale_stick.png", 120, 100000, 100000},
+        {t.product_colour[kEyeshadow], "panel_eyeshadow_grayscale_stickbottom.png", 120, 100000, 100000},
+        {t.product_colour[kBlush], "panel_blush_stickbottom.png", 120, 100000, 100000},
+        {t.product_holder[kBlush], "panel_blush_sticktop.png", 120, 100000, 100000},
+        {t.eyelash_stick, "eyelash_grayscale_stick.png", 150, 100000, 100000},
+        {t.eyelash_brush, "eyelash_grayscale_brush.png", 150, 100000, 100000},
+        {t.next_arrow_menu, "", 150, 704, 300 - 65},
+        {t.prev_arrow_menu, "", 150, 90, 300 - 65},
+        {t.close_menu, "", 150, any, any},
+        {t.shelf, "makeupshelf.png", 100, 384, 60 - 100},
+        {t.levelsMenu, "", 200, any, any},
+        {t.nextMenu, "", 200, any, any},
+        {t.dress, "chirstmas_makeup_theme_character_dress_ipad (1).png", 0, 393, 217},
+        {t.hair, "chirstmas_makeup_theme_character_hair_ipad (1).png", 5, 384, 515},
+        {t.earring, "chirstmas_makeup_theme_character_ear ring_ipad (0).png", 6, 341, 508},
+        {t.necklace, "chirstmas_makeup_theme_character_neckleas_ipad (0).png", 25, 384, 512},
+        {t.hat, "chirstmas_makeup_theme_character_hat_ipad (0).png", 45, 384, 512},
+        {t.goggles, "chirstmas_makeup_theme_character_goggles_ipad (0).png", 45, 345, 612},
+        {t.scarf, "chirstmas_makeup_theme_character_scarf_ipad (0).png", 45, 384, 512},
+    };
+    for (const Placed& c : cases) {
+        const std::string what = *c.picture ? c.picture : "a menu";
+        ASSERT_NE(c.node, nullptr) << what;
+        EXPECT_EQ(c.node->getParent(), table) << what;
+        EXPECT_EQ(c.node->getZOrder(), c.z) << what;
+        if (*c.picture) {
+            EXPECT_EQ(c.node->getTextureName(), c.picture);
         }
+        if (!std::isnan(c.x)) {
+            EXPECT_FLOAT_EQ(c.node->getPosition().x, c.x) << what;
+            EXPECT_FLOAT_EQ(c.node->getPosition().y, c.y) << what;
+        }
+    }
+
+    // Layers painted into, and the lips' parts, share their places.
+    const std::pair<const gk::Node*, const gk::Node*> samePlace[] = {
+        {t.eyeshadow_left_paint, t.eyeshadow_left},
+        {t.eyeshadow_right_paint, t.eyeshadow_right},
+        {t.iris_under, t.iris},
+        {t.eyeliner_left_paint, t.eyeliner_left},
+        {t.eyeliner_right_paint, t.eyeliner_right},
+        {t.blush_left_paint, t.blush_left},
+        {t.blush_right_paint, t.blush_right},
+        {t.lips_paint, t.lips},
+        {t.lips_hit_area, t.lips},
+        {t.teeth, t.lips},
+    };
+    for (const auto& [layer, twin] : samePlace) {
+        EXPECT_EQ(layer->getPosition(), twin->getPosition()) << layer->getTextureName();
+    }
+    // The brows' paint layers sit just below the restored brows.
+    const std::pair<const gk::Node*, const gk::Node*> brows[] = {{t.eyebrow_left_paint, t.eyebrow_left},
+                                                                 {t.eyebrow_right_paint, t.eyebrow_right}};
+    for (const auto& [paint, brow] : brows) {
+        EXPECT_FLOAT_EQ(paint->getPosition().x, brow->getPosition().x);
+        EXPECT_LT(paint->getPosition().y, brow->getPosition().y);
+        EXPECT_GT(paint->getPosition().y, brow->getPosition().y - 10);
     }
 }
 
