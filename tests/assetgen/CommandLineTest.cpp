@@ -1,4 +1,4 @@
-// The generator as the build runs it: its report line, its exit status, and its previews.
+// The generator as the build runs it: its report line and its exit status.
 
 #include "AssetgenTestSupport.h"
 
@@ -38,12 +38,9 @@ TEST(AssetgenCommandLine, ABuildWithNothingChangedReportsNothingRegenerated)
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find(std::to_string(n) + " of " + std::to_string(n) + " regenerated"), std::string::npos)
         << first.output;
-    const Outcome second = runGenerator(out + " --preview '" + (scratch.path() / "preview").string() + "'", scratch);
+    const Outcome second = runGenerator(out, scratch);
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("0 of " + std::to_string(n) + " regenerated"), std::string::npos) << second.output;
-    for (const char* shot : {"splash.png", "home.png", "select-1.png", "select-4.png", "activity-nav.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(scratch.path() / "preview" / shot)) << shot;
-    }
 }
 
 TEST(AssetgenCommandLine, ABadCommandLineExitsWithTwoAndSaysHowToCallIt)

@@ -1,13 +1,12 @@
 // glimmerkin-assetgen: draws, synthesizes and writes every asset of the game.
 //
-//   glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--preview DIR] [--help]
+//   glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--help]
 //
 // Exit status: 0 when every asset is in place, 1 when any failed (each failure is one line naming the
 // asset; its previous good file is kept) or the catalogue names one file twice, 2 on a bad command line.
 
 #include "Catalog.h"
 #include "core/Runner.h"
-#include "preview/Preview.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +16,7 @@
 namespace {
 
 const char* const kUsage =
-    "usage: glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--preview DIR]\n";
+    "usage: glimmerkin-assetgen --out DIR [--jobs N] [--force] [--only NAME]... [--list] [--help]\n";
 const char* const kHelp =
     "Draws, synthesizes and writes every picture, sound and particle description of the game; an asset\n"
     "whose drawing code did not change since it was made is left as it is.\n"
@@ -26,7 +25,6 @@ const char* const kHelp =
     "  --force        make every asset again, changed or not\n"
     "  --only NAME    make only the asset NAME (a file name such as startbtn.png; repeatable)\n"
     "  --list         print every asset's name and kind, and make nothing\n"
-    "  --preview DIR  also write the screens composed from the assets, as a player sees them, into DIR\n"
     "  --help         this text\n"
     "Exit status: 0 every asset in place, 1 an asset failed (its old file kept), 2 a bad command line.\n";
 
@@ -37,7 +35,6 @@ void usage() { std::fputs(kUsage, stderr); }
 int main(int argc, char** argv) {
     using namespace gk::assetgen;
     RunOptions options;
-    std::string previewDir;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -52,8 +49,6 @@ int main(int argc, char** argv) {
             options.only.emplace_back(argv[++i]);
         } else if (arg == "--list") {
             list = true;
-        } else if (arg == "--preview" && hasValue) {
-            previewDir = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             std::fputs(kHelp, stdout);
@@ -87,15 +82,5 @@ int main(int argc, char** argv) {
     }
     std::printf("assetgen: %zu of %zu regenerated in %.2f s (%s)\n", report.regenerated, report.total, report.seconds,
                 options.outDir.string().c_str());
-    int status = report.errors.empty() ? 0 : 1;
-    if (!previewDir.empty()) {
-        std::string error;
-        if (!writePreviews(options.outDir, previewDir, error)) {
-            std::fprintf(stderr, "assetgen: preview: %s\n", error.c_str());
-            status = 1;
-        } else {
-            std::printf("assetgen: previews in %s\n", previewDir.c_str());
-        }
-    }
-    return status;
+    return report.errors.empty() ? 0 : 1;
 }
