@@ -13,6 +13,8 @@
 #include "salon/SalonLayout.h"
 #include "gamedata/Salon.h"
 
+#include <tuple>
+
 namespace gk::assetgen {
 
 using namespace art;
@@ -29,18 +31,18 @@ void drawWaterParticle(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// A breath of warm air: a soft little cloud, white in the middle and pale blue toward its edge, with no
+// line anywhere, so many of them drifting and growing read as light air and never as smoke or scribbles
+// over the mirror or the hair.
 void drawAirParticle(cairo_t* cr, double w, double h) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, 1, 1 / kLayerSquash);
-    softGlow(cr, 0, 0, w * 0.48, kSnow, 0.6);
-    // A curl of wind inside the puff, drawn grey so that the sky-blue tint shows it darker than the puff:
-    // white air alone was lost against the pale mirror and the light hair.
-    setColor(cr, {0.55, 0.55, 0.55}, 0.95);
-    cairo_set_line_width(cr, w * 0.07);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, w * 0.22, 0.3, 4.4);
-    cairo_stroke(cr);
+    for (auto [x, y, r] : {std::tuple{-0.14, 0.06, 0.3}, {0.12, 0.08, 0.28}, {0.0, -0.1, 0.32}}) {
+        softGlow(cr, x * w, y * w, r * w * 1.5, {0.62, 0.83, 1.0}, 0.45);
+    }
+    for (auto [x, y, r] : {std::tuple{-0.12, 0.04, 0.2}, {0.1, 0.06, 0.18}, {0.0, -0.08, 0.22}}) {
+        softGlow(cr, x * w, y * w, r * w * 1.4, kSnow, 0.9);
+    }
 }
 
 void drawSparkleParticle(cairo_t* cr, double w, double h) { twinkle(cr, w / 2, h / 2, w * 0.95); }
@@ -59,15 +61,15 @@ ParticleDesc showerWater() {
 }
 
 ParticleDesc dryerAir() {
-    return ParticleBuilder("salon_air_particle.png", 60, -1, 80)
-        .heading(90, 14)
-        .speed(300, 60)
-        .lifespan(0.6, 0.15)
-        .size(26, 8, 80, 16)
-        .startColor({0.62, 0.82, 1.0, 0.95})
-        .finishColor({0.85, 0.93, 1.0, 0.0})
-        .rotation(0, 180, 0, 180)
-        .sourceSpread(8, 4)
+    return ParticleBuilder("salon_air_particle.png", 60, -1, 75)
+        .heading(90, 12)
+        .speed(320, 60)
+        .lifespan(0.55, 0.12)
+        .size(44, 12, 110, 24)
+        .startColor({0.92, 0.97, 1.0, 0.9})
+        .finishColor({1.0, 1.0, 1.0, 0.0})
+        .rotation(0, 8, 0, 8)
+        .sourceSpread(10, 4)
         .desc();
 }
 
@@ -103,7 +105,7 @@ ParticleDesc tapSparkle() {
 
 void addSalonParticleAssets(Registry& registry) {
     registry.add(salon::salonImage("salon_water_particle.png", 24, 24, drawWaterParticle, __FILE__));
-    registry.add(salon::salonImage("salon_air_particle.png", 48, 48, drawAirParticle, __FILE__));
+    registry.add(salon::salonImage("salon_air_particle.png", 64, 64, drawAirParticle, __FILE__));
     registry.add(salon::salonImage("salon_sparkle_particle.png", 48, 48, drawSparkleParticle, __FILE__));
     registry.add(particleRecipe(gamedata::salon::kShowerWater, showerWater(), __FILE__));
     registry.add(particleRecipe(gamedata::salon::kDryerAir, dryerAir(), __FILE__));
