@@ -207,14 +207,13 @@ void SpaView::moveEyePad(int tool)
         return;
     }
     currentTool = NoTool;  // it stays on the eye when the finger lifts
+    const int eye = onLeft ? 0 : 1;
     if (onLeft) {
         pad->setTexture(gamedata::spa::kPadsOnEyes[0]);
-        pad->setPosition(side == 0 ? at(256.32f, 465.7f) : at(256, 468.26f));
-        padSlots[0]->setRotation(1);
-    } else {
-        pad->setPosition(side == 0 ? at(433, 465.7f) : at(433.98f, 468.26f));
-        padSlots[1]->setRotation(1);
     }
+    const gamedata::Point landed = gamedata::spa::kPadsLanded[eye][side];
+    pad->setPosition(at(static_cast<float>(landed.x), static_cast<float>(landed.y)));
+    padSlots[eye]->setRotation(1);
     reorderChild(pad, kOnEyeZ);
     Check_EyeMarkRemover_Complete();
 }

@@ -61,6 +61,8 @@ inline constexpr Point kCucumberSlots[2] = {{254.27, 500.11}, {441, 500.11}};
 inline constexpr const char* kPadsOnEyes[2] = {"SV_Panel_EyeMarkRemover_L_Use.png",
                                                "SV_Panel_EyeMarkRemover_R_Use.png"};
 inline constexpr Point kPadSlots[2] = {{256.32, 469.7}, {433.98, 473.26}};
+/// Where a pad lies once dropped on an eye: [eye][pad], each 0 left, 1 right.
+inline constexpr Point kPadsLanded[2][2] = {{{256.32, 465.7}, {256, 468.26}}, {{433, 465.7}, {433.98, 468.26}}};
 inline constexpr Placed kNoseStripOutline{"SV_StaticNoseMask.png", {340.18, 438.17}};
 inline constexpr char kNoseStripOnNose[] = "SV_Panel_NoseMaskRemover_Use.png";
 

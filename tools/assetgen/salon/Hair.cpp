@@ -280,9 +280,8 @@ void drawSoftCurl(cairo_t* cr, double phase) {
     constexpr double kWaves = 2.2;
     const auto wave = [phase](double t) { return 2 * kPi * kWaves * t + phase; };
     const auto grow = [](double t) { return std::min(1.0, t / 0.2); };
-    const auto s =
-        lockSamples([wave, grow](double t) { return 8 * grow(t) * std::sin(wave(t)); },
-                    [](double t) { return 26 - 3 * t; });
+    const auto s = lockSamples([wave, grow](double t) { return 8 * grow(t) * std::sin(wave(t)); },
+                               [](double t) { return 26 - 3 * t; });
     paintLock(cr, s, [wave, grow](double t) { return grow(t) * 0.5 * (1 + std::cos(wave(t))); });
 }
 

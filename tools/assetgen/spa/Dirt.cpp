@@ -257,27 +257,38 @@ void drawSnowMask(cairo_t* cr, double w, double h) {
     keepEyesFree(cr, 2, true);
 }
 
+// The spray leaves a fresh, dewy face: clean rosy skin under a fine pearly mist with glints and tiny
+// drops of dew, her nose, brows and lips drawn again over it so that every feature stays as clear as
+// before. Shown where the spray has been, it takes the slush off the face as it goes.
 void drawSprayMask(cairo_t* cr, double w, double h) {
     enterFaceLayer(cr, w, h);
-    // A fine shimmering mist: a pearly sheen, dense enough that the dirt it goes on over no longer
-    // shows through, with a thousand tiny glints.
+    drawPortraitPart(cr, PortraitPart::Head);
+    towelShadow(cr);
+    freshGlow(cr);
+    softGlow(cr, 0, -96, 40, kSnow, 0.3);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(-170, -130, 170, 170);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, kLilac.r, kLilac.g, kLilac.b, 0.86);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.5, kIceBlue.r, kIceBlue.g, kIceBlue.b, 0.82);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, kBlushPink.r, kBlushPink.g, kBlushPink.b, 0.88);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, kLilac.r, kLilac.g, kLilac.b, 0.08);
+    cairo_pattern_add_color_stop_rgba(sheen, 0.5, kSnow.r, kSnow.g, kSnow.b, 0.12);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, kBlushPink.r, kBlushPink.g, kBlushPink.b, 0.14);
     cairo_set_source(cr, sheen);
     cairo_paint(cr);
     cairo_pattern_destroy(sheen);
     std::uint32_t seed = 91u;
-    for (int i = 0; i < 260; ++i) {
-        const double x = -180 + 360 * random01(seed), y = -135 + 310 * random01(seed);
-        const double r = 1 + 1.8 * random01(seed);
+    for (int i = 0; i < 70; ++i) {
+        const double x = -170 + 340 * random01(seed), y = -125 + 300 * random01(seed);
+        const double r = 1.4 + 2.2 * random01(seed);
         ellipsePath(cr, x, y, r, r);
-        setColor(cr, random01(seed) < 0.3 ? kGold : kSnow, 0.95);
+        setColor(cr, kIceBlue, 0.5);
+        cairo_fill(cr);
+        ellipsePath(cr, x - r * 0.3, y - r * 0.3, r * 0.45, r * 0.45);
+        setColor(cr, kSnow, 0.95);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 26; ++i) {
-        twinkle(cr, -160 + 320 * random01(seed), -120 + 290 * random01(seed), 14 + 12 * random01(seed));
+    for (int i = 0; i < 16; ++i) {
+        twinkle(cr, -150 + 300 * random01(seed), -110 + 270 * random01(seed), 12 + 10 * random01(seed));
+    }
+    for (PortraitPart part : {PortraitPart::Nose, PortraitPart::Brows, PortraitPart::Lips}) {
+        drawPortraitPart(cr, part);
     }
     keepEyesFree(cr, 0, false);
 }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
+#include <tuple>
 
 namespace gk::assetgen {
 
@@ -76,10 +77,14 @@ void drawMist(cairo_t* cr, double w, double h) {
 }
 
 void drawSteam(cairo_t* cr, double w, double h) {
-    // A soft lumpy puff, never a hard disc.
-    softGlow(cr, w * 0.5, h * 0.5, w * 0.48, kSnow, 0.9);
-    softGlow(cr, w * 0.36, h * 0.44, w * 0.3, kSnow, 0.7);
-    softGlow(cr, w * 0.62, h * 0.58, w * 0.28, kSnow, 0.7);
+    // A big soft cloud of lumps, white on top and the palest blue underneath so it reads over her skin,
+    // never a hard disc and never grey like smoke.
+    for (auto [x, y, r] : {std::tuple{0.5, 0.56, 0.42}, {0.34, 0.6, 0.28}, {0.66, 0.62, 0.27}}) {
+        softGlow(cr, w * x, h * y, w * r, {0.72, 0.84, 0.97}, 0.55);
+    }
+    for (auto [x, y, r] : {std::tuple{0.5, 0.48, 0.36}, {0.34, 0.46, 0.26}, {0.64, 0.5, 0.26}, {0.5, 0.34, 0.22}}) {
+        softGlow(cr, w * x, h * y, w * r, kSnow, 0.85);
+    }
 }
 
 void drawGlowDust(cairo_t* cr, double w, double h) {
@@ -122,19 +127,19 @@ ParticleDesc waterJet() {
         .desc();
 }
 
-// Warm steam rising from the steamer's spout, swelling and fading as it drifts up over the face.
+// Warm steam billowing up from the steamer's cup: big soft clouds that swell as they drift up over her
+// face and fade away.
 ParticleDesc steam() {
-    return ParticleBuilder("SV_steam.png", 60, -1, 22)
-        .heading(90, 22)
-        .speed(55, 20)
-        .gravity(0, 18)
-        .lifespan(2.2, 0.4)
-        .size(40, 10, 120, 30)
-        // A touch of blue so the white steam still reads over the pale skin.
-        .startColor({0.74, 0.86, 1.0, 0.9}, {0, 0, 0, 0.1})
-        .finishColor({0.92, 0.97, 1.0, 0.0})
+    return ParticleBuilder("SV_steam.png", 90, -1, 44)
+        .heading(90, 24)
+        .speed(70, 22)
+        .gravity(0, 14)
+        .lifespan(2.0, 0.4)
+        .size(110, 24, 250, 50)
+        .startColor({0.9, 0.95, 1.0, 0.8}, {0, 0, 0, 0.1})
+        .finishColor({1.0, 1.0, 1.0, 0.0})
         .rotation(0, 180, 0, 180)
-        .sourceSpread(10, 0)
+        .sourceSpread(14, 4)
         .desc();
 }
 
@@ -169,19 +174,19 @@ ParticleDesc shineDust() {
         .desc();
 }
 
-// The sparkle of a finished treatment: one short burst of stars from the middle of the screen, gone
-// within two seconds so the scene can take it away.
+// The sparkle of a finished treatment: one short burst of golden and pink stars over her whole face, that
+// float out and twinkle away within two seconds so the scene can take it away.
 ParticleDesc completionSparkle() {
-    return ParticleBuilder("SV_star.png", 80, 0.3, 260)
+    return ParticleBuilder("SV_star.png", 120, 0.35, 340)
         .heading(90, 180)
-        .speed(280, 100)
-        .gravity(0, -160)
-        .lifespan(1.1, 0.3)
-        .size(40, 14, 8)
-        .startColor({1.0, 0.92, 0.7, 1.0}, {0, 0.08, 0.3, 0})
-        .finishColor({1.0, 0.7, 0.85, 0.0})
+        .speed(200, 90)
+        .gravity(0, -90)
+        .lifespan(1.4, 0.35)
+        .size(58, 18, 10, 4)
+        .startColor({1.0, 0.93, 0.72, 1.0}, {0, 0.07, 0.28, 0})
+        .finishColor({1.0, 0.7, 0.86, 0.0})
         .rotation(0, 90, 270, 90)
-        .sourceSpread(30, 30)
+        .sourceSpread(130, 150)
         .blend(GlBlend::SrcAlpha, GlBlend::One)
         .desc();
 }
@@ -193,7 +198,7 @@ void addSpaEffects(Registry& registry) {
     registry.add(dataRecipe(gamedata::spa::kLayoutFile, spaConfigPlist(), __FILE__));
     registry.add(imageRecipe("SV_drop.png", 16, 24, drawDrop, __FILE__));
     registry.add(imageRecipe("SV_mist.png", 32, 32, drawMist, __FILE__));
-    registry.add(imageRecipe("SV_steam.png", 64, 64, drawSteam, __FILE__));
+    registry.add(imageRecipe("SV_steam.png", 96, 96, drawSteam, __FILE__));
     registry.add(imageRecipe("SV_glow_dust.png", 32, 32, drawGlowDust, __FILE__));
     registry.add(imageRecipe("SV_star.png", 48, 48, drawStar, __FILE__));
     registry.add(particleRecipe(gamedata::spa::kSprayMist, sprayMist(), __FILE__));

@@ -216,23 +216,6 @@ PortraitPose spaPose(LidPose lids = LidPose::Open) {
     return pose;
 }
 
-// The towel's soft shadow on the forehead and temples, just under its edge.
-void towelShadow(cairo_t* cr) {
-    cairo_save(cr);
-    clipToVisibleFace(cr);
-    for (int pass = 0; pass < 3; ++pass) {
-        cairo_new_path(cr);
-        for (const PortraitPoint& p : towelEdge()) {
-            cairo_line_to(cr, p.x, p.y);
-        }
-        setColor(cr, kSkinShade, 0.3);
-        cairo_set_line_width(cr, 10 + pass * 10);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-}
-
 // Neck and shoulders in the bath towel, the head with its nose, brows and smile, and the eye openings
 // left see-through for the whites underneath.
 void drawBody(cairo_t* cr, double w, double h) {
@@ -242,6 +225,7 @@ void drawBody(cairo_t* cr, double w, double h) {
         drawPortraitPart(cr, part, spaPose());
     }
     towelShadow(cr);
+    freshGlow(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     drawPortraitPart(cr, PortraitPart::EyeWhites);
 }

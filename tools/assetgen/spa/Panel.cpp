@@ -234,29 +234,31 @@ void drawShowerInUse(cairo_t* cr, double w, double h) { showerShape(cr, w, h, tr
 
 void drawSnowStand(cairo_t* cr, double w, double h) {
     enterItem(cr, w, h);
-    // An open jar of snow cream with its lid leaning behind.
-    ellipsePath(cr, 30, -30, 40, 14);
-    inked(cr, kMint, 2.5);
+    // A tall open jar of snow cream, slim enough to stand clear of the page arrow beside it.
     cairo_new_path(cr);
-    roundedRectPath(cr, -52, -18, 104, 78, 18);
-    glossy(cr, kSnow, -52, 52);
+    roundedRectPath(cr, -24, -12, 48, 70, 14);
+    glossy(cr, kSnow, -24, 24);
     cairo_new_path(cr);
-    roundedRectPath(cr, -52, 8, 104, 28, 6);
+    roundedRectPath(cr, -24, 12, 48, 24, 5);
     inked(cr, kIceBlue, 2.5);
-    snowflake(cr, 0, 22, 11, 2.5, kSnow, 1.0);
+    snowflake(cr, 0, 24, 9, 2.2, kSnow, 1.0);
+    cairo_new_path(cr);
+    roundedRectPath(cr, -26, -18, 52, 10, 5);
+    inked(cr, kMint, 2.5);
     // The cream, whipped into a peak.
     cairo_new_path(cr);
-    cairo_move_to(cr, -50, -16);
-    cairo_curve_to(cr, -44, -44, -20, -42, -12, -54);
-    cairo_curve_to(cr, -4, -68, 10, -66, 8, -52);
-    cairo_curve_to(cr, 24, -46, 44, -40, 50, -16);
+    cairo_move_to(cr, -22, -17);
+    cairo_curve_to(cr, -20, -36, -8, -36, -5, -46);
+    cairo_curve_to(cr, -1, -58, 10, -56, 7, -44);
+    cairo_curve_to(cr, 16, -40, 22, -32, 22, -17);
     cairo_close_path(cr);
     inked(cr, {0.94, 1.0, 0.97}, 2.5);
     setColor(cr, kMint, 0.7);
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, -30, -28);
-    cairo_curve_to(cr, -10, -40, 10, -34, 28, -26);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, -14, -26);
+    cairo_curve_to(cr, -4, -34, 6, -30, 14, -24);
     cairo_stroke(cr);
+    shine(cr, -18, -4, 5, 40);
 }
 
 void drawSnowBrush(cairo_t* cr, double w, double h) {
@@ -417,50 +419,94 @@ void drawPimpleSmootherInUse(cairo_t* cr, double w, double h) { pimpleSmoother(c
 
 // ---- Page 4: eye pads and the plucker ----
 
-// A gel pad curving under an eye (lid oval centre `cx`, portrait units), sparkling, with a heart.
+// A gel pad curving under an eye (lid oval centre `cx`, portrait units): a crescent that hugs the lower
+// lash line from the inner corner to the outer one, its outer tip tilted up a little, rounded at both
+// tips and kept inside the cheek, translucent pink with a gloss along its top and a heart.
+constexpr double kPadHalfLength = 58;  // from the eye's middle to each tip's centre
+constexpr double kPadTipRadius = 5;
+
+void padCrescentPath(cairo_t* cr, double cx, double side) {
+    const auto top = [side](double u) { return 50 - 34 * u * u - 6 * side * u; };
+    const auto bottom = [side](double u) { return 92 - 66 * u * u - 6 * side * u; };
+    constexpr int kSteps = 32;
+    cairo_new_path(cr);
+    for (int i = 0; i <= kSteps; ++i) {
+        const double u = -1 + 2.0 * i / kSteps;
+        cairo_line_to(cr, cx + kPadHalfLength * u, top(u));
+    }
+    // Round the tip: from the top edge's end to the bottom edge's end.
+    const double rx = cx + kPadHalfLength, rMid = (top(1) + bottom(1)) / 2, rHalf = (bottom(1) - top(1)) / 2;
+    cairo_curve_to(cr, rx + kPadTipRadius * 1.6, top(1), rx + kPadTipRadius * 1.6, bottom(1), rx, rMid + rHalf);
+    for (int i = kSteps; i >= 0; --i) {
+        const double u = -1 + 2.0 * i / kSteps;
+        cairo_line_to(cr, cx + kPadHalfLength * u, bottom(u));
+    }
+    const double lx = cx - kPadHalfLength, lMid = (top(-1) + bottom(-1)) / 2, lHalf = (bottom(-1) - top(-1)) / 2;
+    cairo_curve_to(cr, lx - kPadTipRadius * 1.6, bottom(-1), lx - kPadTipRadius * 1.6, top(-1), lx, lMid - lHalf);
+    cairo_close_path(cr);
+}
+
 void padCrescent(cairo_t* cr, double cx, double side) {
     cairo_save(cr);
+    // A soft shadow where the pad lies on the skin.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 3);
+    padCrescentPath(cr, cx, side);
+    setColor(cr, kPlumInk, 0.14);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    padCrescentPath(cr, cx, side);
+    cairo_path_t* pad = cairo_copy_path(cr);
+    cairo_pattern_t* gel = cairo_pattern_create_linear(0, 16, 0, 94);
+    cairo_pattern_add_color_stop_rgba(gel, 0, 1.0, 0.9, 0.95, 0.96);
+    cairo_pattern_add_color_stop_rgba(gel, 0.55, kBlushPink.r, kBlushPink.g, kBlushPink.b, 0.94);
+    cairo_pattern_add_color_stop_rgba(gel, 1, kCandyPink.r, kCandyPink.g, kCandyPink.b, 0.94);
+    cairo_set_source(cr, gel);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gel);
+    // Inside the gel: a gloss following its top edge, a few bubbles and glints.
     cairo_new_path(cr);
-    cairo_rectangle(cr, cx - 200, 24, 400, 200);
+    cairo_append_path(cr, pad);
     cairo_clip(cr);
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, 2);
-    cairo_scale(cr, 84, 94);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    for (int i = 0; i <= 24; ++i) {
+        const double u = -0.78 + 1.56 * i / 24;
+        cairo_line_to(cr, cx + kPadHalfLength * u, 58 - 34 * u * u - 6 * side * u);
+    }
+    setColor(cr, kSnow, 0.75);
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (auto [u, dy, r] : {std::tuple{-0.42, 74.0, 3.2}, {0.08, 80.0, 2.4}, {0.5, 70.0, 2.8}}) {
+        ellipsePath(cr, cx + kPadHalfLength * u * side, dy - 30 * u * u, r, r);
+        setColor(cr, kSnow, 0.8);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, -4);
-    cairo_scale(cr, 71, 61);
-    cairo_arc_negative(cr, 0, 0, 1, 0, -2 * kPi);
-    cairo_restore(cr);
-    cairo_pattern_t* gel = cairo_pattern_create_linear(0, 30, 0, 96);
-    cairo_pattern_add_color_stop_rgba(gel, 0, 1.0, 0.88, 0.93, 0.95);
-    cairo_pattern_add_color_stop_rgba(gel, 1, kCandyPink.r, kCandyPink.g, kCandyPink.b, 0.95);
-    cairo_set_source(cr, gel);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(gel);
+    cairo_new_path(cr);
+    cairo_append_path(cr, pad);
     setColor(cr, mix(kCandyPink, kPlumInk, 0.5));
     cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    cairo_restore(cr);
-    twinkle(cr, cx - side * 10, 78, 22);
-    heartPath(cr, cx + side * 62, 52, 16);
+    cairo_path_destroy(pad);
+    twinkle(cr, cx - side * 28, 66, 18);
+    heartPath(cr, cx + side * 30, 66, 13);
     inked(cr, kSnow, 1.5);
 }
 
 void drawEyePadOnPlate(cairo_t* cr, double w, double h, double side) {
     enterItem(cr, w, h);
-    cairo_scale(cr, 0.42, 0.42);
-    cairo_translate(cr, 0, -70);
+    cairo_scale(cr, 0.55, 0.55);
+    cairo_translate(cr, 0, -55);
     padCrescent(cr, 0, side);
 }
 
-// The pad as it lies on the face: drawn where the portrait's eye is, seen from the pad's own slot.
+// The pad as it lies on the face: drawn where the portrait's eye is, seen from where the scene puts the
+// pad when it lands on that eye.
 void drawEyePadOnEye(cairo_t* cr, double w, double h, double side) {
-    const RoomPoint slot = kPadSlots[side < 0 ? 0 : 1];
-    drawAsSeen(cr, Placement{slot.x, slot.y}, w, h);
+    const RoomPoint placed = kPadsOnTheirEyes[side < 0 ? 0 : 1];
+    drawAsSeen(cr, Placement{placed.x, placed.y}, w, h);
     enterPortrait(cr);
     padCrescent(cr, side * kPortraitEyeX, side);
 }
@@ -558,77 +604,107 @@ void drawNoseStripBox(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-// A little facial steamer: a round base, a neck, and a cup on top where the steam comes out (50 room
-// units above the middle, where the scene puts the steam).
-void steamer(cairo_t* cr, double w, double h, bool on) {
+// A facial steamer: a round mint base with its buttons, a bendy white arm, and a cup at the arm's end
+// where the steam comes out. On the panel it stands in one piece; in use the cup is where the scene
+// puts the steam (50 room units above the picture's middle) and the base stands off to the lower right,
+// so the arm reaches over to her face and the base stays beside it, never over her eyes. Both pictures
+// share one size (the scene swaps them on the same sprite). Seen units from the middle.
+struct SteamerPose {
+    double baseX, baseY;  // middle of the base
+    double cupX, cupY;  // middle of the cup's opening
+};
+
+constexpr SteamerPose kSteamerOnPanel{28, 44, -34, -58};
+constexpr SteamerPose kSteamerInUse{140, 56, 0, -50 * kLayerSquash};
+
+void steamer(cairo_t* cr, double w, double h, const SteamerPose& pose, bool on) {
     enterItem(cr, w, h);
-    const double cup = -50 * kLayerSquash;
+    const double bx = pose.baseX, by = pose.baseY, cx = pose.cupX, cy = pose.cupY;
+    // The arm: from the top of the base, up and over to the foot of the cup.
     cairo_new_path(cr);
-    roundedRectPath(cr, -58, 14, 116, 58, 26);
-    glossy(cr, kMint, -58, 58);
-    ellipsePath(cr, -24, 44, 12, 12);
+    cairo_move_to(cr, bx - 18, by - 22);
+    cairo_curve_to(cr, bx - 24, cy + 6, cx + 40, cy + 40, cx, cy + 26);
+    setColor(cr, mix(kMint, kPlumInk, 0.55));
+    cairo_set_line_width(cr, 17);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kSnow);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kFrost);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // The base.
+    cairo_new_path(cr);
+    roundedRectPath(cr, bx - 52, by - 26, 104, 54, 24);
+    glossy(cr, kMint, bx - 52, bx + 52);
+    shine(cr, bx - 40, by - 20, 56, 6);
+    ellipsePath(cr, bx - 22, by + 6, 11, 11);
     inked(cr, on ? kGold : kSnow, 2.5);
-    ellipsePath(cr, 12, 44, 6, 6);
+    ellipsePath(cr, bx + 10, by + 6, 6, 6);
     inked(cr, kCandyPink, 2);
-    ellipsePath(cr, 32, 44, 6, 6);
+    ellipsePath(cr, bx + 28, by + 6, 6, 6);
     inked(cr, kSkyBlue, 2);
+    // The cup, opening upward.
     cairo_new_path(cr);
-    roundedRectPath(cr, -10, cup + 8, 20, 16 - cup, 8);
-    glossy(cr, kSnow, -10, 10);
+    roundedRectPath(cr, cx - 8, cy + 8, 16, 22, 6);
+    glossy(cr, kSnow, cx - 8, cx + 8);
     cairo_new_path(cr);
-    cairo_move_to(cr, -38, cup - 16);
-    cairo_curve_to(cr, -30, cup + 14, 30, cup + 14, 38, cup - 16);
+    cairo_move_to(cr, cx - 34, cy);
+    cairo_curve_to(cr, cx - 28, cy + 26, cx + 28, cy + 26, cx + 34, cy);
     cairo_close_path(cr);
-    glossy(cr, kSnow, -38, 38);
-    ellipsePath(cr, 0, cup - 16, 38, 9);
+    glossy(cr, kSnow, cx - 34, cx + 34);
+    ellipsePath(cr, cx, cy, 34, 8);
     inked(cr, kFrost, 2.5);
+    ellipsePath(cr, cx - 6, cy - 1, 18, 3.5);
+    setColor(cr, kIceBlue, 0.8);
+    cairo_fill(cr);
     if (on) {
-        for (auto [x, y, r] : {std::tuple{-8.0, cup - 30, 14.0}, {10.0, cup - 44, 17.0}, {-4.0, cup - 60, 13.0}}) {
-            softGlow(cr, x, y, r * 1.6, kSnow, 0.9);
+        for (auto [x, y, r] : {std::tuple{-6.0, -14.0, 14.0}, {10.0, -28.0, 16.0}, {-2.0, -44.0, 13.0}}) {
+            softGlow(cr, cx + x, cy + y, r * 1.6, kSnow, 0.9);
         }
     }
 }
 
-void drawSteamer(cairo_t* cr, double w, double h) { steamer(cr, w, h, false); }
-void drawSteamerInUse(cairo_t* cr, double w, double h) { steamer(cr, w, h, true); }
+void drawSteamer(cairo_t* cr, double w, double h) { steamer(cr, w, h, kSteamerOnPanel, false); }
+void drawSteamerInUse(cairo_t* cr, double w, double h) { steamer(cr, w, h, kSteamerInUse, true); }
 
-// A spray bottle whose nozzle points down to the left, 20 room units left of and 80 above its middle,
-// where the scene puts the mist.
+// A slim spray bottle whose nozzle points down to the left, 20 room units left of and 80 above its
+// middle, where the scene puts the mist; slim so that it stands clear of the page arrow beside it.
 void drawSpray(cairo_t* cr, double w, double h) {
     enterItem(cr, w, h);
     const double ny = -80 * kLayerSquash;
     cairo_new_path(cr);
-    roundedRectPath(cr, -34, -18, 68, 100, 20);
-    glossy(cr, {0.80, 0.93, 0.98}, -34, 34);
+    roundedRectPath(cr, -26, -18, 52, 98, 18);
+    glossy(cr, {0.80, 0.93, 0.98}, -26, 26);
     cairo_save(cr);
-    roundedRectPath(cr, -34, -18, 68, 100, 20);
+    roundedRectPath(cr, -26, -18, 52, 98, 18);
     cairo_clip(cr);
-    cairo_rectangle(cr, -40, 18, 80, 70);
+    cairo_rectangle(cr, -30, 18, 60, 70);
     setColor(cr, kMint, 0.7);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
-    roundedRectPath(cr, -34, -18, 68, 100, 20);
+    roundedRectPath(cr, -26, -18, 52, 98, 18);
     setColor(cr, mix(kIceBlue, kPlumInk, 0.55));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    shine(cr, -26, -8, 8, 70);
-    twinkle(cr, 6, 44, 26);
+    shine(cr, -19, -8, 7, 70);
+    twinkle(cr, 5, 44, 24);
     cairo_new_path(cr);
-    roundedRectPath(cr, -12, -34, 24, 18, 4);
+    roundedRectPath(cr, -10, -34, 20, 18, 4);
     inked(cr, kSnow, 2.5);
     // Trigger head with the nozzle on its left.
     cairo_new_path(cr);
     cairo_move_to(cr, -20, ny - 8);
-    cairo_line_to(cr, 34, ny - 16);
-    cairo_curve_to(cr, 44, ny - 8, 40, ny + 34, 20, ny + 36);
-    cairo_line_to(cr, -6, ny + 36);
+    cairo_line_to(cr, 18, ny - 14);
+    cairo_curve_to(cr, 27, ny - 6, 25, ny + 30, 13, ny + 34);
+    cairo_line_to(cr, -4, ny + 34);
     cairo_line_to(cr, -20, ny + 8);
     cairo_close_path(cr);
-    glossy(cr, kCandyPink, -20, 40);
+    glossy(cr, kCandyPink, -20, 26);
     cairo_new_path(cr);
-    cairo_move_to(cr, -4, ny + 36);
-    cairo_curve_to(cr, -18, ny + 44, -20, ny + 58, -10, ny + 62);
+    cairo_move_to(cr, -4, ny + 34);
+    cairo_curve_to(cr, -16, ny + 42, -18, ny + 56, -9, ny + 60);
     setColor(cr, mix(kCandyPink, kPlumInk, 0.3));
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
@@ -744,7 +820,7 @@ void addSpaPanelAssets(Registry& registry) {
     add(gamedata::spa::kBubbleBrush, {76, 240}, drawBubbleBrush);
     add(gamedata::spa::kShower, {170, 210}, drawShower);
     add(gamedata::spa::kShowerInUse, {170, 210}, drawShowerInUse);
-    add(gamedata::spa::kSnowStand, {130, 160}, drawSnowStand);
+    add(gamedata::spa::kSnowStand, {60, 150}, drawSnowStand);
     add(gamedata::spa::kSnowBrush, {70, 240}, drawSnowBrush);
     add(gamedata::spa::kPlate, {190, 90}, drawPlate);
     add(gamedata::spa::kCucumber, {64, 76}, drawCucumber);
@@ -758,18 +834,18 @@ void addSpaPanelAssets(Registry& registry) {
         [](cairo_t* cr, double w, double h) { drawEyePadOnPlate(cr, w, h, -1); });
     add(gamedata::spa::kEyeMarkRemovers[1], {84, 64},
         [](cairo_t* cr, double w, double h) { drawEyePadOnPlate(cr, w, h, 1); });
-    add(gamedata::spa::kPadsOnEyes[0], {200, 140},
+    add(gamedata::spa::kPadsOnEyes[0], kPadOnEyeSize,
         [](cairo_t* cr, double w, double h) { drawEyePadOnEye(cr, w, h, -1); });
-    add(gamedata::spa::kPadsOnEyes[1], {200, 140},
+    add(gamedata::spa::kPadsOnEyes[1], kPadOnEyeSize,
         [](cairo_t* cr, double w, double h) { drawEyePadOnEye(cr, w, h, 1); });
     add(gamedata::spa::kPlucker, {190, 130}, drawTweezers);
     add(gamedata::spa::kPluckerInUse, {190, 130}, drawTweezersInUse);
     add(gamedata::spa::kNoseStripBox, {110, 110}, drawNoseStripBox);
     add(gamedata::spa::kNoseStripOnNose, {kNoseSize.w, kNoseSize.h}, drawNoseStripOnNose);
     add(gamedata::spa::kNoseStripOutline.picture, {kNoseSize.w, kNoseSize.h}, drawNoseStripOutline);
-    add(gamedata::spa::kSteamer, {150, 180}, drawSteamer);
-    add(gamedata::spa::kSteamerInUse, {150, 180}, drawSteamerInUse);
-    add(gamedata::spa::kSpray, {120, 200}, drawSpray);
+    add(gamedata::spa::kSteamer, {400, 232}, drawSteamer);
+    add(gamedata::spa::kSteamerInUse, {400, 232}, drawSteamerInUse);
+    add(gamedata::spa::kSpray, {62, 200}, drawSpray);
     add(gamedata::spa::kGlowBottle, {100, 140}, drawGlowBottle);
     add(gamedata::spa::kGlowBrush, {90, 190}, drawGlowBrush);
     add(gamedata::spa::kShinerBottle, {90, 150}, drawShinerBottle);

@@ -1,5 +1,6 @@
 #include "spa/SpaLayout.h"
 
+#include "art/Draw.h"
 #include "core/Hash.h"
 #include "gamedata/Spa.h"
 
@@ -84,6 +85,39 @@ void clipToVisibleFace(cairo_t* cr) {
     }
     cairo_close_path(cr);
     cairo_clip(cr);
+}
+
+void towelShadow(cairo_t* cr) {
+    cairo_save(cr);
+    clipToVisibleFace(cr);
+    for (int pass = 0; pass < 3; ++pass) {
+        cairo_new_path(cr);
+        for (const PortraitPoint& p : towelEdge()) {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        art::setColor(cr, art::kSkinShade, 0.3);
+        cairo_set_line_width(cr, 10 + pass * 10);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void freshGlow(cairo_t* cr) {
+    cairo_save(cr);
+    clipToVisibleFace(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, side * 100, 70);
+        cairo_scale(cr, 1.3, 1);
+        art::softGlow(cr, 0, 0, 40, art::kCheek, 0.35);
+        cairo_restore(cr);
+        art::softGlow(cr, side * 96, 46, 15, art::kSnow, 0.55);
+    }
+    art::softGlow(cr, 0, art::kPortraitNoseY - 12, 8, art::kSnow, 0.5);
+    art::softGlow(cr, 22, -98, 30, art::kSnow, 0.3);
+    art::softGlow(cr, 0, art::kPortraitChinY - 22, 14, art::kSnow, 0.3);
+    cairo_restore(cr);
 }
 
 void lidOvalsPath(cairo_t* cr, double grow) {

@@ -43,6 +43,9 @@ inline constexpr RoomPoint kCucumberSlots[2] = {{data::kCucumberSlots[0].x, data
                                                 {data::kCucumberSlots[1].x, data::kCucumberSlots[1].y}};
 inline constexpr RoomPoint kPadSlots[2] = {{data::kPadSlots[0].x, data::kPadSlots[0].y},
                                            {data::kPadSlots[1].x, data::kPadSlots[1].y}};
+/// Where a pad lies once it lands on its own eye (the left pad on the left eye, the right on the right).
+inline constexpr RoomPoint kPadsOnTheirEyes[2] = {{data::kPadsLanded[0][0].x, data::kPadsLanded[0][0].y},
+                                                  {data::kPadsLanded[1][1].x, data::kPadsLanded[1][1].y}};
 inline constexpr Placement kNoseStripAt = art::placedAt(data::kNoseStripOutline);
 /// The background, at the canvas centre stretched vertically.
 inline constexpr Placement kBackgroundAt = art::placedAt(gamedata::kCanvasCentre, 1, data::kBackgroundStretch);
@@ -68,6 +71,7 @@ inline constexpr PictureSize kNoseSize{130, 90};
 inline constexpr PictureSize kEyeDirtSize{360, 90};
 inline constexpr PictureSize kPimpleSize{40, 40};
 inline constexpr PictureSize kHairSize{28, 40};
+inline constexpr PictureSize kPadOnEyeSize{170, 180};
 
 // ---- The portrait ----
 
@@ -85,6 +89,11 @@ const std::vector<PortraitPoint>& towelEdge();
 std::vector<PortraitPoint> visibleFace();
 /// Limits drawing (in portrait space) to the skin that shows: inside the face, below the towel.
 void clipToVisibleFace(cairo_t* cr);
+/// The towel's soft shadow on the forehead and temples, just under its edge (portrait space).
+void towelShadow(cairo_t* cr);
+/// The glow of a clean face: rosy cheeks and a dewy shine on the cheekbones, the nose and the forehead
+/// (portrait space, inside the skin that shows). What she shows once a treatment takes the dirt away.
+void freshGlow(cairo_t* cr);
 /// Adds the skin ovals that the eyelid pictures lay round each eye (portrait space), grown by `grow`.
 void lidOvalsPath(cairo_t* cr, double grow = 0);
 
