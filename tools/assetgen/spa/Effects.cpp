@@ -98,17 +98,18 @@ void drawStar(cairo_t* cr, double w, double h) { twinkle(cr, w / 2, h / 2, w * 0
 
 // ---- Particle descriptions (room units, seconds; y up) ----
 
-// Fine glittering mist from the spray's nozzle, fanning down and to the left onto the face.
+// Fine glittering mist from the spray's nozzle, fanning down and to the left onto the face: small, light
+// and quick to fade, so it sparkles over her face without hiding it.
 ParticleDesc sprayMist() {
-    return ParticleBuilder("SV_mist.png", 90, -1, 120)
+    return ParticleBuilder("SV_mist.png", 90, -1, 130)
         .heading(245, 18)
-        .speed(150, 40)
+        .speed(160, 40)
         .gravity(0, -60)
-        .lifespan(0.6, 0.15)
-        .size(12, 5, 34, 10)
+        .lifespan(0.5, 0.12)
+        .size(9, 4, 24, 8)
         // Tinted a little blue so the fine mist reads over the pale tiles and skin.
-        .startColor({0.72, 0.88, 1.0, 0.9}, {0.08, 0.06, 0.0, 0.1})
-        .finishColor({0.95, 0.85, 1.0, 0.0})
+        .startColor({0.78, 0.9, 1.0, 0.75}, {0.08, 0.06, 0.0, 0.1})
+        .finishColor({0.95, 0.88, 1.0, 0.0})
         .sourceSpread(4, 4)
         .desc();
 }

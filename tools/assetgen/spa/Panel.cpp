@@ -234,31 +234,29 @@ void drawShowerInUse(cairo_t* cr, double w, double h) { showerShape(cr, w, h, tr
 
 void drawSnowStand(cairo_t* cr, double w, double h) {
     enterItem(cr, w, h);
-    // A tall open jar of snow cream, slim enough to stand clear of the page arrow beside it.
+    // A tall open jar heaped with snow cream, slim enough to stand clear of the page arrow beside it.
     cairo_new_path(cr);
-    roundedRectPath(cr, -24, -12, 48, 70, 14);
-    glossy(cr, kSnow, -24, 24);
+    roundedRectPath(cr, -24, -16, 48, 74, 14);
+    glossy(cr, kIceBlue, -24, 24);
     cairo_new_path(cr);
-    roundedRectPath(cr, -24, 12, 48, 24, 5);
-    inked(cr, kIceBlue, 2.5);
-    snowflake(cr, 0, 24, 9, 2.2, kSnow, 1.0);
-    cairo_new_path(cr);
-    roundedRectPath(cr, -26, -18, 52, 10, 5);
-    inked(cr, kMint, 2.5);
-    // The cream, whipped into a peak.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -22, -17);
-    cairo_curve_to(cr, -20, -36, -8, -36, -5, -46);
-    cairo_curve_to(cr, -1, -58, 10, -56, 7, -44);
-    cairo_curve_to(cr, 16, -40, 22, -32, 22, -17);
-    cairo_close_path(cr);
-    inked(cr, {0.94, 1.0, 0.97}, 2.5);
-    setColor(cr, kMint, 0.7);
-    cairo_set_line_width(cr, 2.5);
-    cairo_move_to(cr, -14, -26);
-    cairo_curve_to(cr, -4, -34, 6, -30, 14, -24);
-    cairo_stroke(cr);
-    shine(cr, -18, -4, 5, 40);
+    roundedRectPath(cr, -20, 10, 40, 30, 8);
+    inked(cr, kSnow, 2);
+    snowflake(cr, 0, 25, 10, 2.2, kSkyBlue, 1.0);
+    shine(cr, -19, -6, 5, 52);
+    // The cream, heaped in soft rounded lumps over the rim.
+    for (auto [x, y, r] : {std::tuple{1.0, -48.0, 8.0},
+                           {-6.0, -38.0, 11.0},
+                           {8.0, -36.0, 10.0},
+                           {-14.0, -20.0, 12.0},
+                           {14.0, -20.0, 12.0},
+                           {0.0, -22.0, 13.0}}) {
+        ellipsePath(cr, x, y, r, r * 0.9);
+        inked(cr, {0.95, 1.0, 0.98}, 2);
+    }
+    ellipsePath(cr, -4, -44, 3.5, 2.5);
+    setColor(cr, kSnow);
+    cairo_fill(cr);
+    snowflake(cr, 12, -28, 5, 1.5, kMint, 0.9);
 }
 
 void drawSnowBrush(cairo_t* cr, double w, double h) {
