@@ -8,6 +8,10 @@ namespace gk {
 class Layer;
 }
 
+/// The design canvas every position of the game is given on, in points.
+inline constexpr float kDesignWidth = 768.f;
+inline constexpr float kDesignHeight = 1024.f;
+
 /// A scene's two layout factors (both 1.0 under the launch configuration).
 struct ScaleFactors {
     float POSX = 1.f;

@@ -1,6 +1,9 @@
 #include "spa/SpaViewConfig.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "shell/ScreenFitting.h"
@@ -13,14 +16,92 @@
 namespace {
 
 constexpr const char* kLayoutFile = gamedata::spa::kLayoutFile;
-// The objects and groups the spa asks for.
-constexpr const char* kRequiredKeys[] = {
-    gamedata::spa::kBodyObject,      gamedata::spa::kBubbleMaskObject, gamedata::spa::kSnowMaskObject,
-    gamedata::spa::kSprayMaskObject, gamedata::spa::kDotDirtObject,    gamedata::spa::kNoseDirtObject,
-    gamedata::spa::kEyeDirtObject,   gamedata::spa::kPimpleGroup,      gamedata::spa::kEyebrowHairGroup};
+// What the spa asks for: the objects placed from their own entry, and the item groups.
+constexpr const char* kObjects[] = {gamedata::spa::kBodyObject,     gamedata::spa::kBubbleMaskObject,
+                                    gamedata::spa::kSnowMaskObject, gamedata::spa::kSprayMaskObject,
+                                    gamedata::spa::kDotDirtObject,  gamedata::spa::kNoseDirtObject,
+                                    gamedata::spa::kEyeDirtObject};
+constexpr const char* kGroups[] = {gamedata::spa::kPimpleGroup, gamedata::spa::kEyebrowHairGroup};
 
 // The layout in use: replaced by each Initialize, read by every query.
 gk::ValueMap g_layout;
+
+// The whole of `text` as one number (blanks around it allowed): "12abc", "" and "abc" are none.
+bool parseNumber(const std::string& text, double& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    out = std::strtod(begin, &end);
+    if (end == begin) return false;
+    while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
+    return *end == '\0';
+}
+
+// True when `value` is a coordinate the spa can place something at: a finite number from 0 to `limit`.
+bool isOnCanvas(const gk::Value& value, double limit)
+{
+    double number = 0;
+    switch (value.getType()) {
+    case gk::Value::Type::Integer:
+    case gk::Value::Type::Real:
+        number = value.asDouble();
+        break;
+    case gk::Value::Type::String:
+        if (!parseNumber(value.asString(), number)) return false;
+        break;
+    default:
+        return false;
+    }
+    return std::isfinite(number) && number >= 0 && number <= limit;
+}
+
+std::string shown(const gk::Value& value)
+{
+    switch (value.getType()) {
+    case gk::Value::Type::Map:
+        return "a dictionary";
+    case gk::Value::Type::Vector:
+        return "an array";
+    default:
+        return "\"" + value.asString() + "\"";
+    }
+}
+
+// A coordinate that is not on the canvas reads as absent (0, as a missing one does) and costs one
+// error line naming it and the file; an item keeps its place in its group's count.
+void dropIfOffCanvas(gk::Value& value, const std::string& key, double limit, const std::string& file)
+{
+    if (value.isNull() || isOnCanvas(value, limit)) return;
+    gk::logError("spa layout \"%s\": %s is %s, not a position on the screen (0 to %g): read as absent", file.c_str(),
+                 key.c_str(), shown(value).c_str(), limit);
+    value = gk::Value();
+}
+
+// Every coordinate the spa reads, checked once as the file is loaded.
+void dropUnusableCoordinates(const std::string& file)
+{
+    const std::pair<const char*, double> axes[] = {{"PosX", kDesignWidth}, {"PosY", kDesignHeight}};
+    for (const char* name : kObjects) {
+        auto entry = g_layout.find(name);
+        if (entry == g_layout.end() || entry->second.getType() != gk::Value::Type::Map) continue;
+        for (const auto& [axis, limit] : axes) {
+            auto coordinate = entry->second.asValueMap().find(axis);
+            if (coordinate == entry->second.asValueMap().end()) continue;
+            dropIfOffCanvas(coordinate->second, std::string(name) + " " + axis, limit, file);
+        }
+    }
+    for (const char* name : kGroups) {
+        auto group = g_layout.find(name);
+        if (group == g_layout.end() || group->second.getType() != gk::Value::Type::Map) continue;
+        for (const auto& [axis, limit] : axes) {
+            auto list = group->second.asValueMap().find(axis);
+            if (list == group->second.asValueMap().end() || list->second.getType() != gk::Value::Type::Map) continue;
+            for (auto& [n, coordinate] : list->second.asValueMap()) {
+                dropIfOffCanvas(coordinate, std::string(name) + " " + axis + " " + n, limit, file);
+            }
+        }
+    }
+}
 
 // A design-unit pair as canvas points; each coordinate on its own, a missing one is 0.
 gk::Vec2 scaled(const gk::Value& xs, const gk::Value& ys)
@@ -47,12 +128,14 @@ int entryCount(const char* group)
 void reportLayoutProblems(const std::string& file)
 {
     std::string problems;
-    for (const char* key : kRequiredKeys) {
+    auto need = [&](const char* key) {
         if (gk::valueForKey(g_layout, key).isNull()) {
             problems += problems.empty() ? "no " : ", no ";
             problems += key;
         }
-    }
+    };
+    for (const char* key : kObjects) need(key);
+    for (const char* key : kGroups) need(key);
     const int pimples = entryCount(gamedata::spa::kPimpleGroup);
     const int hairs = entryCount(gamedata::spa::kEyebrowHairGroup);
     if (pimples > SpaViewConfig::kMaxPimples) {
@@ -78,6 +161,7 @@ void SpaViewConfig::InitializeFromFile(const std::string& path)
     g_layout = gk::PropertyList::readDictionary(path);
     if (!g_layout.empty()) {
         reportLayoutProblems(path);
+        dropUnusableCoordinates(path);
     }
 }
 

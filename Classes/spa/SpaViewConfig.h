@@ -5,7 +5,9 @@
 //
 // Root keys: an object name ("CharacterBody", "Bubble_FaceMask", ...) -> {"PosX", "PosY"}; "Pimple"
 // and "EyebrowHair" -> {"PosX" -> {"1" -> x, ...}, "PosY" -> {"1" -> y, ...}}. Values are decimal
-// strings; anything missing reads as 0.
+// strings; anything missing reads as 0, and so does a value that is not a finite number on the canvas
+// (0 to 768 across, 0 to 1024 up, in design units: "nan", "inf", "1e38", "abc", "12abc"), with one
+// error line naming its key and the file.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -119,6 +120,49 @@ TEST_F(SpaLayoutFile, ListsLongerThanTheSpasTablesAreCutWithOneErrorLineNamingTh
     EXPECT_NE(firstError().find(path), std::string::npos) << firstError();
     EXPECT_NE(firstError().find("12 pimples"), std::string::npos) << firstError();
     EXPECT_NE(firstError().find("31 eyebrow hairs"), std::string::npos) << firstError();
+}
+
+TEST_F(SpaLayoutFile, ACoordinateThatIsNotAFiniteNumberOnTheCanvasReadsAsAbsentWithOneLineNamingItsKey)
+{
+    // The body's x is also pimple 1's x; `read` is what comes back (0: absent), `lines` the error lines.
+    struct Case {
+        const char* x;
+        const char* y;
+        gk::Vec2 read;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"nan", "512", {0, 512}, 2},     {"inf", "512", {0, 512}, 2},         {"-inf", "512", {0, 512}, 2},
+        {"1e38", "512", {0, 512}, 2},    {"abc", "512", {0, 512}, 2},         {"12abc", "512", {0, 512}, 2},
+        {"", "512", {0, 512}, 2},        {"-5", "512", {0, 512}, 2},          {"768.5", "512", {0, 512}, 2},
+        {"300", "1024.5", {300, 0}, 1},  {"300", "-0.5", {300, 0}, 1},        {"0", "0", {0, 0}, 0},
+        {"768", "1024", {768, 1024}, 0}, {" 384.5 ", "512", {384.5, 512}, 0}, {"1e2", "512", {100, 512}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string objects;
+        for (const char* name : {"Bubble_FaceMask", "Snow_FaceMask", "Spray_FaceMask", "DirtyMask_DotDirt",
+                                 "DirtyMask_Nose", "DirtyMask_EyeDirt"}) {
+            objects += entry(name, "100", "200");
+        }
+        const std::string pimples =
+            "<dict><key>1</key><string>" + std::string(c.x) + "</string><key>2</key><string>50</string></dict>";
+        load(plist(entry("CharacterBody", c.x, c.y) + objects + group("Pimple", pimples, numbered(2, 60)) +
+                   group("EyebrowHair", numbered(1, 0), numbered(1, 0))));
+        const std::string what = std::string("x '") + c.x + "', y '" + c.y + "'";
+        EXPECT_EQ(SpaViewConfig::PositionOfObject("CharacterBody"), c.read) << what;
+        EXPECT_EQ(SpaViewConfig::PositionOfPimple(1), (gk::Vec2{c.read.x, 61})) << what;
+        EXPECT_EQ(SpaViewConfig::totalPimple(), 2) << what << ": an item keeps its place in the count";
+        EXPECT_EQ(SpaViewConfig::PositionOfPimple(2), (gk::Vec2{50, 62})) << what;
+        const auto errors = h->events("error");
+        ASSERT_EQ(errors.size(), c.lines) << what << ": " << firstError();
+        for (const auto& error : errors) {
+            const std::string text = error.text("text");
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+            const bool named = text.find("CharacterBody PosX") != std::string::npos ||
+                text.find("CharacterBody PosY") != std::string::npos || text.find("Pimple PosX 1") != std::string::npos;
+            EXPECT_TRUE(named) << "names the key: " << text;
+        }
+    }
 }
 
 struct BrokenLayout {
