@@ -45,20 +45,6 @@ constexpr gk::Color3B kDarkBrow{2, 2, 2};
 constexpr gk::Color3B kBrownBrow{197, 97, 20};
 constexpr gk::Color3B kPlainLips{255, 160, 160};
 
-// A sprite of `file` at `position`, scaled uniformly, added to `layer` at `z`; null when the picture is
-// missing.
-gk::Sprite* addSprite(gk::Node* layer, const std::string& file, gk::Vec2 position, float scale, int z = 0)
-{
-    gk::Sprite* sprite = gk::Sprite::create(file);
-    if (!sprite) {
-        return nullptr;
-    }
-    sprite->setPosition(position);
-    sprite->setScale(scale);
-    layer->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 gk::Scene* dressup::scene() { return sceneWithLayer<dressup>(); }
@@ -93,7 +79,7 @@ bool dressup::init()
     gk::AudioEngine::getInstance()->stopAllEffects();
     setTouchEnabled(true);
 
-    gk::Sprite* background = addSprite(this, data::kBackground, {win_size.width / 2, win_size.height / 2}, 1.f);
+    gk::Sprite* background = addRoomSprite(this, data::kBackground, {win_size.width / 2, win_size.height / 2}, {1, 1});
     if (!background) {
         return false;
     }
@@ -110,8 +96,9 @@ bool dressup::init()
     if (!createCategoryButtons() || !createWornItems() || !createArrows()) {
         return false;
     }
-    item_backdrop = addSprite(this, data::kBackdrop.picture,
-                              {designPoint(data::kBackdrop.at).x * scale_x, win_size.height / 2}, mean_scale);
+    item_backdrop =
+        addRoomSprite(this, data::kBackdrop.picture, {designPoint(data::kBackdrop.at).x * scale_x, win_size.height / 2},
+                      {mean_scale, mean_scale});
     if (!item_backdrop || !createLists()) {
         return false;
     }
@@ -126,20 +113,21 @@ bool dressup::init()
 
 bool dressup::createGirl()
 {
-    const auto place = [this](const gamedata::Placed& placed, int z = 0) {
-        return addSprite(this, placed.picture, at(designPoint(placed.at)), factor(placed.scale) * mean_scale, z);
+    const gk::Vec2 mean{mean_scale, mean_scale};
+    // In the order she is put together.
+    const SpriteRow<dressup> girl[] = {
+        {data::kBody, &dressup::body, mean},
+        {data::kEyeBack, &dressup::eyeWhites, mean},
+        {data::kIris, &dressup::iris, mean},
+        {data::kPupils, &dressup::pupils, mean},
+        {data::kBrowLeft, &dressup::browLeft, mean},
+        {data::kBrowRight, &dressup::browRight, mean},
+        {data::kLips, &dressup::lips, mean},
+        {data::kTeeth, &dressup::teeth, mean, 10},
+        {data::kLashesLeft, &dressup::lashesLeft, mean, 13},
+        {data::kLashesRight, &dressup::lashesRight, mean, 13},
     };
-    body = place(data::kBody);
-    eyeWhites = body ? place(data::kEyeBack) : nullptr;
-    iris = eyeWhites ? place(data::kIris) : nullptr;
-    pupils = iris ? place(data::kPupils) : nullptr;
-    browLeft = pupils ? place(data::kBrowLeft) : nullptr;
-    browRight = browLeft ? place(data::kBrowRight) : nullptr;
-    lips = browRight ? place(data::kLips) : nullptr;
-    teeth = lips ? place(data::kTeeth, 10) : nullptr;
-    lashesLeft = teeth ? place(data::kLashesLeft, 13) : nullptr;
-    lashesRight = lashesLeft ? place(data::kLashesRight, 13) : nullptr;
-    if (!lashesRight) {
+    if (!addSprites(this, {scale_x, scale_y}, girl)) {
         return false;
     }
 
@@ -208,8 +196,8 @@ bool dressup::createWornItems()
     };
     for (const Worn& item : order) {
         const gamedata::wardrobe::KindData& kind = kindOf(item.list);
-        worn[item.list] = addSprite(this, gamedata::numbered(kind.worn, item.tag),
-                                    at(designPoint(data::wornAt(kind.kind))), mean_scale, item.z);
+        worn[item.list] = addRoomSprite(this, gamedata::numbered(kind.worn, item.tag),
+                                        at(designPoint(data::wornAt(kind.kind))), {mean_scale, mean_scale}, item.z);
         if (!worn[item.list]) {
             return false;
         }

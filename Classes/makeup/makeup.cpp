@@ -64,18 +64,14 @@ bool makeup::init()
     setTouchEnabled(true);
 
     const gk::Vec2 centre{win_size.width / 2, win_size.height / 2};
-    background = gk::Sprite::create(data::kBackground);
-    character = gk::Sprite::create(data::kCharacter);
-    if (!background || !character) {
+    background = addRoomSprite(this, data::kBackground, centre, {scale_x, scale_y * factor(data::kBackgroundStretch)});
+    if (!background) {
         return false;
     }
-    background->setPosition(centre);
-    background->setScaleX(scale_x);
-    background->setScaleY(scale_y * factor(data::kBackgroundStretch));
-    addChild(background);
-    character->setPosition(centre);
-    character->setScale(meanScale());
-    addChild(character);
+    character = addRoomSprite(this, data::kCharacter, centre, {meanScale(), meanScale()});
+    if (!character) {
+        return false;
+    }
 
     if (!createFace() || !createProducts() || !createArrows()) {
         return false;
@@ -86,15 +82,13 @@ bool makeup::init()
     if (!addNavigationButtons(this, navigation, levelsMenu, &nextMenu)) {
         return false;
     }
-    shelf = gk::Sprite::create(data::kShelf.picture);
+    const gk::Vec2 shelfAt = designPoint(data::kShelf.at);
+    shelf = addRoomSprite(this, data::kShelf.picture,
+                          {shelfAt.x * scale_x, shelfAt.y * scale_y - factor(data::kShelfLowered)},
+                          {meanScale(), meanScale() * factor(data::kShelfStretch)}, kShelfZ);
     if (!shelf) {
         return false;
     }
-    const gk::Vec2 shelfAt = designPoint(data::kShelf.at);
-    shelf->setPosition({shelfAt.x * scale_x, shelfAt.y * scale_y - factor(data::kShelfLowered)});
-    shelf->setScaleX(meanScale());
-    shelf->setScaleY(meanScale() * factor(data::kShelfStretch));
-    addChild(shelf, kShelfZ);
     if (!createCategoryRow() || !createStrips() || !createOutfit()) {
         return false;
     }
@@ -104,25 +98,6 @@ bool makeup::init()
     hideHomePromotions();
     squashLayer(this);
     return true;
-}
-
-gk::Sprite* makeup::addSprite(const char* file, gk::Vec2 designPosition, float sx, float sy, int z)
-{
-    gk::Sprite* sprite = gk::Sprite::create(file);
-    if (!sprite) {
-        return nullptr;
-    }
-    sprite->setPosition({designPosition.x * scale_x, designPosition.y * scale_y});
-    sprite->setScaleX(sx);
-    sprite->setScaleY(sy);
-    addChild(sprite, z);
-    return sprite;
-}
-
-gk::Sprite* makeup::addSprite(const gamedata::Placed& placed, float sx, float sy, int z)
-{
-    const float own = factor(placed.scale);
-    return addSprite(placed.picture, designPoint(placed.at), sx * own, sy * own, z);
 }
 
 bool makeup::createProducts()
@@ -146,8 +121,8 @@ bool makeup::createProducts()
     }
 
     const float mean = meanScale();
-    cheek_left_hit_area = addSprite(data::kCheekHitLeft, mean, mean);
-    cheek_right_hit_area = addSprite(data::kCheekHitRight, mean, mean);
+    cheek_left_hit_area = addPlacedSprite(this, data::kCheekHitLeft, {scale_x, scale_y}, {mean, mean});
+    cheek_right_hit_area = addPlacedSprite(this, data::kCheekHitRight, {scale_x, scale_y}, {mean, mean});
     eyelash_stick = gk::Sprite::create(data::kMascara.holder);
     eyelash_brush = gk::Sprite::create(data::kMascara.colour);
     if (!cheek_left_hit_area || !cheek_right_hit_area || !eyelash_stick || !eyelash_brush) {

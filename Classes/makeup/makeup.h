@@ -236,9 +236,6 @@ private:
     bool createCategoryRow();
     bool createStrips();
     bool createOutfit();
-    gk::Sprite* addSprite(const char* file, gk::Vec2 designPosition, float sx, float sy, int z = 0);
-    /// The data's picture at its place, scaled (sx, sy) times its own scale.
-    gk::Sprite* addSprite(const gamedata::Placed& placed, float sx, float sy, int z = 0);
 
     // The category row and strips (makeupPanels.cpp).
     void openCategory(int id);

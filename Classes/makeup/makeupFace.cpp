@@ -31,62 +31,40 @@ constexpr uint8_t kRestoredBlushOpacity = 150;
 
 bool makeup::createFace()
 {
-    const float mean = meanScale();
-    eyeshadow_left = addSprite(data::kShadowLeft, mean, mean);
-    eyeshadow_right = addSprite(data::kShadowRight, mean, mean);
-    eyeshadow_left_paint = addSprite(data::kShadowLeft, mean, mean);
-    eyeshadow_right_paint = addSprite(data::kShadowRight, mean, mean);
-    eye_back = addSprite(data::kEyeBack, mean, mean);
-    iris_under = addSprite(data::kIris, mean, mean);
-    iris = addSprite(data::kIris, mean, mean);
-    eye_black = addSprite(data::kPupils, mean, mean);
-    eyebrow_left = addSprite(data::kBrowLeft, mean, mean);
-    eyebrow_right = addSprite(data::kBrowRight, mean, mean);
-    lips = addSprite(data::kLips, mean, mean);
-    blush_left = addSprite(data::kBlushLeft, mean, mean);
-    blush_right = addSprite(data::kBlushRight, mean, mean);
-    eyelash_left = addSprite(data::kLashesLeft, mean, mean, 0);
-    eyelash_right = addSprite(data::kLashesRight, mean, mean);
-    eyeliner_left = addSprite(data::kLinerLeft, scale_x, scale_y);
-    eyeliner_right = addSprite(data::kLinerRight, scale_x, scale_y);
-    eyebrow_left_paint = addSprite(data::kBrowPaintLeft, mean, mean);
-    eyebrow_right_paint = addSprite(data::kBrowPaintRight, mean, mean);
-    lips_paint = addSprite(data::kLips, scale_x, scale_y);
-    lips_hit_area = addSprite(data::kLipsHitArea, mean, mean);
-    teeth = addSprite(data::kTeeth, scale_x, scale_y);
-    eyeliner_left_paint = addSprite(data::kLinerLeft, scale_x, scale_y);
-    eyeliner_right_paint = addSprite(data::kLinerRight, scale_x, scale_y);
-    blush_left_paint = addSprite(data::kBlushLeft, scale_x, scale_y);
-    blush_right_paint = addSprite(data::kBlushRight, scale_x, scale_y);
-    for (gk::Sprite* layer : {eyeshadow_left,
-                              eyeshadow_right,
-                              eyeshadow_left_paint,
-                              eyeshadow_right_paint,
-                              eye_back,
-                              iris_under,
-                              iris,
-                              eye_black,
-                              eyebrow_left,
-                              eyebrow_right,
-                              lips,
-                              blush_left,
-                              blush_right,
-                              eyelash_left,
-                              eyelash_right,
-                              eyeliner_left,
-                              eyeliner_right,
-                              eyebrow_left_paint,
-                              eyebrow_right_paint,
-                              lips_paint,
-                              lips_hit_area,
-                              teeth,
-                              eyeliner_left_paint,
-                              eyeliner_right_paint,
-                              blush_left_paint,
-                              blush_right_paint}) {
-        if (!layer) {
-            return false;
-        }
+    const float meanAlone = meanScale();
+    const gk::Vec2 mean{meanAlone, meanAlone};
+    const gk::Vec2 room{scale_x, scale_y};
+    // In the order they are drawn.
+    const SpriteRow<makeup> layers[] = {
+        {data::kShadowLeft, &makeup::eyeshadow_left, mean},
+        {data::kShadowRight, &makeup::eyeshadow_right, mean},
+        {data::kShadowLeft, &makeup::eyeshadow_left_paint, mean},
+        {data::kShadowRight, &makeup::eyeshadow_right_paint, mean},
+        {data::kEyeBack, &makeup::eye_back, mean},
+        {data::kIris, &makeup::iris_under, mean},
+        {data::kIris, &makeup::iris, mean},
+        {data::kPupils, &makeup::eye_black, mean},
+        {data::kBrowLeft, &makeup::eyebrow_left, mean},
+        {data::kBrowRight, &makeup::eyebrow_right, mean},
+        {data::kLips, &makeup::lips, mean},
+        {data::kBlushLeft, &makeup::blush_left, mean},
+        {data::kBlushRight, &makeup::blush_right, mean},
+        {data::kLashesLeft, &makeup::eyelash_left, mean, 0},
+        {data::kLashesRight, &makeup::eyelash_right, mean},
+        {data::kLinerLeft, &makeup::eyeliner_left, room},
+        {data::kLinerRight, &makeup::eyeliner_right, room},
+        {data::kBrowPaintLeft, &makeup::eyebrow_left_paint, mean},
+        {data::kBrowPaintRight, &makeup::eyebrow_right_paint, mean},
+        {data::kLips, &makeup::lips_paint, room},
+        {data::kLipsHitArea, &makeup::lips_hit_area, mean},
+        {data::kTeeth, &makeup::teeth, room},
+        {data::kLinerLeft, &makeup::eyeliner_left_paint, room},
+        {data::kLinerRight, &makeup::eyeliner_right_paint, room},
+        {data::kBlushLeft, &makeup::blush_left_paint, room},
+        {data::kBlushRight, &makeup::blush_right_paint, room},
+    };
+    if (!addSprites(this, room, layers)) {
+        return false;
     }
 
     eyeshadow_left->setVisible(isChosen(var_eyeshadow_left_r, var_eyeshadow_left_g, var_eyeshadow_left_b));

@@ -28,27 +28,6 @@ constexpr float kHintInterval = 6.0f;
 
 namespace data = gamedata::salon;
 
-struct CharacterPart {
-    const gamedata::Placed& placed;  // design units
-    int z;
-    gk::Sprite* HairSalon::*field;
-};
-
-// The girl, in the order she is put together.
-const CharacterPart kCharacter[] = {
-    {data::kEyeWhiteLeft, 7, &HairSalon::eyeWhiteLeftSprite},
-    {data::kEyeWhiteRight, 3, &HairSalon::eyeWhiteRightSprite},
-    {data::kEyeballLeft, 7, &HairSalon::eyeballLeftSprite},
-    {data::kEyeballRight, 7, &HairSalon::eyeballRightSprite},
-    {data::kBody, 5, &HairSalon::bodySprite},
-    {data::kFace, 5, &HairSalon::faceSprite},
-    {data::kNose, 5, &HairSalon::noseSprite},
-    {data::kBrows, 5, &HairSalon::eyebrowSprite},
-    {data::kLips, 5, &HairSalon::lipsSprite},
-    {data::kLidsLeft, 7, &HairSalon::eyelidLeftSprite},
-    {data::kLidsRight, 7, &HairSalon::eyelidRightSprite},
-};
-
 // In the order of the face pictures' enum.
 const char* const kFacePictureFiles[kFacePictureCount] = {
     data::kLidFramesLeft[0],  data::kLidFramesLeft[1],  data::kLidFramesLeft[2],  data::kLidFramesLeft[3],
@@ -57,21 +36,6 @@ const char* const kFacePictureFiles[kFacePictureCount] = {
     data::kBrowMoods.blowIn,  data::kBrowMoods.blowOut, data::kLipsMoods.normal,  data::kLipsMoods.happy,
     data::kLipsMoods.angry,   data::kLipsMoods.sad,     data::kLipsMoods.blowIn,
 };
-
-// A sprite of `file` scaled (sx, sy) at `position`, added to `layer` at `z`; null when the picture is
-// missing.
-gk::Sprite* addSprite(gk::Node* layer, const char* file, gk::Vec2 position, float sx, float sy, int z)
-{
-    gk::Sprite* sprite = gk::Sprite::create(file);
-    if (!sprite) {
-        return nullptr;
-    }
-    sprite->setPosition(position);
-    sprite->setScaleX(sx);
-    sprite->setScaleY(sy);
-    layer->addChild(sprite, z);
-    return sprite;
-}
 
 // A looping animation of two frames, `seconds` each.
 gk::RepeatForever* loopOf(gk::SpriteFrame* first, gk::SpriteFrame* second, float seconds)
@@ -111,11 +75,11 @@ bool HairSalon::init()
     hintEnabled = true;
 
     const gk::Size win = gk::Director::getInstance()->getWinSize();
-    backgroundSprite = addSprite(this, data::kBackground, {win.width / 2, win.height / 2}, POSX,
-                                 factor(data::kBackgroundStretch) * POSY, 0);
-    shelfBoard = addSprite(this, gamedata::shared::kShelfBoard,
-                           {win.width / 2, factor(data::kShelfBoardY) - factor(data::kShelfBoardLowered) * POSY}, POSX,
-                           factor(data::kShelfBoardStretch) * POSY, 6009);
+    backgroundSprite = addRoomSprite(this, data::kBackground, {win.width / 2, win.height / 2},
+                                     {POSX, factor(data::kBackgroundStretch) * POSY}, 0);
+    shelfBoard = addRoomSprite(this, gamedata::shared::kShelfBoard,
+                               {win.width / 2, factor(data::kShelfBoardY) - factor(data::kShelfBoardLowered) * POSY},
+                               {POSX, factor(data::kShelfBoardStretch) * POSY}, 6009);
     if (!backgroundSprite || !shelfBoard || !loadPictures() || !createCharacter() || !createShelf() ||
         !createFingerImages() || !createStrands()) {
         return false;
@@ -172,13 +136,23 @@ bool HairSalon::loadPictures()
 
 bool HairSalon::createCharacter()
 {
-    for (const CharacterPart& part : kCharacter) {
-        const gk::Vec2 at = designPoint(part.placed.at);
-        gk::Sprite* sprite = addSprite(this, part.placed.picture, {at.x * POSX, at.y * POSY}, POSX, POSY, part.z);
-        if (!sprite) {
-            return false;
-        }
-        this->*part.field = sprite;
+    const gk::Vec2 scale{POSX, POSY};
+    // The girl, in the order she is put together.
+    const SpriteRow<HairSalon> character[] = {
+        {data::kEyeWhiteLeft, &HairSalon::eyeWhiteLeftSprite, scale, 7},
+        {data::kEyeWhiteRight, &HairSalon::eyeWhiteRightSprite, scale, 3},
+        {data::kEyeballLeft, &HairSalon::eyeballLeftSprite, scale, 7},
+        {data::kEyeballRight, &HairSalon::eyeballRightSprite, scale, 7},
+        {data::kBody, &HairSalon::bodySprite, scale, 5},
+        {data::kFace, &HairSalon::faceSprite, scale, 5},
+        {data::kNose, &HairSalon::noseSprite, scale, 5},
+        {data::kBrows, &HairSalon::eyebrowSprite, scale, 5},
+        {data::kLips, &HairSalon::lipsSprite, scale, 5},
+        {data::kLidsLeft, &HairSalon::eyelidLeftSprite, scale, 7},
+        {data::kLidsRight, &HairSalon::eyelidRightSprite, scale, 7},
+    };
+    if (!addSprites(this, scale, character)) {
+        return false;
     }
     eyeballLeftSprite->setFlipX(true);
     return true;
@@ -194,31 +168,27 @@ bool HairSalon::createShelf()
     addChild(dropBatch, 6008);
     addChild(bubbleBatch, 6008);
 
-    const auto atDesign = [this](gamedata::Point at) {
-        const gk::Vec2 design = designPoint(at);
-        return gk::Vec2{design.x * POSX, design.y * POSY};
-    };
-    rightArrow = addSprite(this, data::kRightArrow.picture, atDesign(data::kRightArrow.at), POSX, POSY, 6012);
-    leftArrow = addSprite(this, data::kLeftArrow.picture, atDesign(data::kLeftArrow.at), POSX, POSY, 6012);
+    const gk::Vec2 room{POSX, POSY};
+    rightArrow = addPlacedSprite(this, data::kRightArrow, room, room, 6012);
+    leftArrow = addPlacedSprite(this, data::kLeftArrow, room, room, 6012);
     if (!rightArrow || !leftArrow) {
         return false;
     }
 
     for (int number = 1; number <= 12; ++number) {
-        tools[number] = addSprite(this, data::kToolIcons[number], {}, POSX, POSY, 6010);
+        tools[number] = addRoomSprite(this, data::kToolIcons[number], {}, room, 6010);
         if (!tools[number]) {
             return false;
         }
         tools[number]->setVisible(number <= 3);
     }
     tools[3]->setAnchorPoint({0.7f, 0.85f});
-    growStick = addSprite(tools[4], data::kGrowStick.picture, designPoint(data::kGrowStick.at), 1, 1, 2);
+    growStick = addPlacedSprite(tools[4], data::kGrowStick, {1, 1}, {1, 1}, 2);
     if (!growStick) {
         return false;
     }
 
-    const float hand = factor(data::kHintHand.scale);
-    hintHand = addSprite(this, data::kHintHand.picture, atDesign(data::kHintHand.at), hand * POSX, hand * POSY, 6011);
+    hintHand = addPlacedSprite(this, data::kHintHand, room, room, 6011);
     if (!hintHand) {
         return false;
     }
@@ -227,10 +197,10 @@ bool HairSalon::createShelf()
 
     for (int number = 1; number <= 12; ++number) {
         const float bottle = factor(data::kBottleScale);
-        colourBottles[number] = addSprite(this, data::kBottle, {}, bottle * POSX, bottle * POSY, 6010);
-        bottleCaps[number] = addSprite(this, data::kBottleCap, {}, bottle * POSX, bottle * POSY, 6010);
+        colourBottles[number] = addRoomSprite(this, data::kBottle, {}, {bottle * POSX, bottle * POSY}, 6010);
+        bottleCaps[number] = addRoomSprite(this, data::kBottleCap, {}, {bottle * POSX, bottle * POSY}, 6010);
         if (!colourBottles[number] || !bottleCaps[number] ||
-            !addSprite(colourBottles[number], data::kBauble.picture, designPoint(data::kBauble.at), 1, 1, 2)) {
+            !addPlacedSprite(colourBottles[number], data::kBauble, {1, 1}, {1, 1}, 2)) {
             return false;
         }
         colourBottles[number]->setVisible(false);
@@ -238,15 +208,15 @@ bool HairSalon::createShelf()
         colourBottles[number]->setColor(colourOf(data::kBottleColours[number]));
     }
 
-    probe = addSprite(this, data::kProbe.picture, atDesign(data::kProbe.at), POSX, POSY, -1000);
+    probe = addPlacedSprite(this, data::kProbe, room, room, -1000);
     return probe != nullptr;
 }
 
 bool HairSalon::createFingerImages()
 {
-    shampooHand = addSprite(this, data::kShampooHand, kParked, POSX, POSY, 6010);
-    movingTowel = addSprite(this, data::kMovingTowel, kParked, POSX, POSY, 6010);
-    movingShower = addSprite(this, data::kMovingShower, kParked, POSX, POSY, 6009);
+    shampooHand = addRoomSprite(this, data::kShampooHand, kParked, {POSX, POSY}, 6010);
+    movingTowel = addRoomSprite(this, data::kMovingTowel, kParked, {POSX, POSY}, 6010);
+    movingShower = addRoomSprite(this, data::kMovingShower, kParked, {POSX, POSY}, 6009);
     if (!shampooHand || !movingTowel || !movingShower) {
         return false;
     }

@@ -81,15 +81,7 @@ bool SpaView::init()
 
 gk::Sprite* SpaView::addFaceSprite(const char* file, gk::Vec2 position, int z, float factor)
 {
-    gk::Sprite* sprite = gk::Sprite::create(file);
-    if (!sprite) {
-        return nullptr;
-    }
-    sprite->setPosition(position);
-    sprite->setScaleX(factor * POSX);
-    sprite->setScaleY(factor * POSY);
-    addChild(sprite, z);
-    return sprite;
+    return addRoomSprite(this, file, position, {factor * POSX, factor * POSY}, z);
 }
 
 void SpaView::park(gk::Node* node) const { node->setPosition(at(kParked.x, kParked.y)); }

@@ -24,6 +24,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "gamedata/Spa.h"
+#include "shell/RoomKit.h"
 
 namespace {
 constexpr int kPageZ = 8;
@@ -62,15 +63,7 @@ bool idleUnder(const gk::Sprite* item, gk::Vec2 point)
 
 gk::Sprite* SpaView::addPanelItem(int page, const char* file, float x, float y, float lift)
 {
-    gk::Sprite* item = gk::Sprite::create(file);
-    if (!item) {
-        return nullptr;
-    }
-    item->setScaleX(POSX);
-    item->setScaleY(POSY);
-    item->setPosition(x * POSX, y * POSY - lift);
-    panelPages[page - 1]->addChild(item, kItemZ);
-    return item;
+    return addRoomSprite(panelPages[page - 1], file, {x * POSX, y * POSY - lift}, {POSX, POSY}, kItemZ);
 }
 
 bool SpaView::CreatePanelView()
