@@ -8,8 +8,10 @@
 //       strand flutters under the held-down dryer.
 //   HairSalon_Create: a scene change to a new salon (creation and its first frame), textures cached.
 //   HairSalon_MovingFrame/<setup>: the salon drawn on headless GLES (llvmpipe) while one strand turns a
-//       little every frame: the game's renderer against one draw call per sprite; counters: draw calls,
-//       CPU submit in ms; the time is the whole frame with glFinish.
+//       little every frame: the game's renderer (0) against one draw call per sprite (1) and against the
+//       game's renderer without outlines and cores (2, the renderer before them); counters: draw calls,
+//       CPU submit in ms, the fragments the frame's triangles cover; the time is the whole frame with
+//       glFinish.
 
 #include <benchmark/benchmark.h>
 
@@ -192,16 +194,20 @@ void HairSalon_MovingFrame(benchmark::State& state)
 {
     auto h = openSalon(state);
     if (!h) return;
-    const bool oneCallPerSprite = state.range(0) == 1;
+    const int setup = static_cast<int>(state.range(0));
     gk::GlesOptions options;
     options.exactVisibility = true;  // the renderer as the headless host runs it
-    if (oneCallPerSprite) options = {false, false, 512, false, false, false};
+    if (setup == 1) {
+        options.batching = options.atlas = options.trim = options.occlusion = options.exactVisibility = false;
+    }
+    if (setup == 1 || setup == 2) options.outlines = options.cores = false;
     auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) {
         state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
         return;
     }
-    state.SetLabel(oneCallPerSprite ? "one call per sprite" : "game renderer");
+    const char* const names[] = {"game renderer", "one call per sprite", "without outlines and cores"};
+    state.SetLabel(names[setup]);
     auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
     gk::Scene* scene = h->getRunningScene();
     const auto draw = [&] {
@@ -225,6 +231,7 @@ void HairSalon_MovingFrame(benchmark::State& state)
     state.counters["draw_calls"] = renderer->getDrawCallCount();
     state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
     state.counters["quads"] = renderer->getStats().quads;
+    state.counters["fragments"] = static_cast<double>(renderer->getStats().fragments);
 }
 
 }  // namespace
@@ -232,4 +239,4 @@ void HairSalon_MovingFrame(benchmark::State& state)
 BENCHMARK(HairSalon_ToolMove)->DenseRange(0, kSalonToolCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_FlutterFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_Create)->Unit(benchmark::kMillisecond);
-BENCHMARK(HairSalon_MovingFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HairSalon_MovingFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

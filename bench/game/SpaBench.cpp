@@ -8,16 +8,22 @@
 //   Spa_PageChange: the page-change reset of a painting page with its fresh snapshot of the face, up to
 //       the GPU having drawn it (glFinish).
 //   Spa_Create: a scene change to a new spa (creation and its first frame), textures cached.
+//   Spa_RestFrame: one frame of the spa at rest on its first page (the face and the mask picture shown
+//       over it), drawn on headless GLES; the time is the whole frame with glFinish. Counters: draw calls
+//       and the CPU submit (traversal, planning and the GL calls, without waiting for the GPU) in ms.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "shell/AppEntry.h"
 #include "shell/SceneChange.h"
 #include "spa/SpaView.h"
 #include "gles/GlesRenderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/Harness.h"
@@ -115,10 +121,38 @@ void Spa_Create(benchmark::State& state)
     if (h->getRunningLayerName() != "SpaView") state.SkipWithError("the spa is not running");
 }
 
+void Spa_RestFrame(benchmark::State& state)
+{
+    auto h = openSpa(state);
+    if (!h) return;
+    auto* gles = dynamic_cast<gk::GlesRenderer*>(&h->getRenderer());
+    gk::Scene* scene = h->getRunningScene();
+    const gk::Size canvas = gk::Director::getInstance()->getWinSize();
+    const auto draw = [&] {
+        gles->beginFrame(canvas);
+        scene->visit(gles->getDrawList(), gk::AffineTransform::identity());
+        gles->endFrame();
+    };
+    draw();
+    gles->finish();
+    double submit = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        submit += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gles->finish();
+        ++frames;
+    }
+    state.counters["draw_calls"] = gles->getDrawCallCount();
+    state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
+}
+
 }  // namespace
 
 BENCHMARK(Spa_StrokeMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Spa_PageChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(Spa_Create)->Unit(benchmark::kMillisecond);
+BENCHMARK(Spa_RestFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

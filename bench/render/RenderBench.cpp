@@ -114,9 +114,10 @@ std::unique_ptr<GlesRenderer> makeRenderer(int config, benchmark::State& state)
 {
     GlesOptions options;
     options.exactVisibility = true;  // as the headless host asks for it
-    if (config == 1) options = {false, false, 512, false, false, false};
-    if (config == 2) options = {true, true, 512, false, false, false};
-    if (config == 3) options = {true, true, 512, true, false, false};
+    const bool naive = config == 1, batchedOnly = config == 2, flat = config == 3;
+    if (naive) options.batching = options.atlas = false;
+    if (naive || batchedOnly) options.trim = options.outlines = options.cores = false;
+    if (naive || batchedOnly || flat) options.occlusion = options.exactVisibility = false;
     auto renderer = GlesRenderer::createHeadless(768, 1024, options);
     if (!renderer) state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
     state.SetLabel(kConfigNames[config]);

@@ -558,6 +558,81 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
     EXPECT_EQ(hidden[5], hidden[4]);
 }
 
+TEST(GlesRendererOcclusion, strandsDrawnAsTheirOutlinesWithCoresFirstGiveThePixelsOfTheirRectangles)
+{
+    // A hairdo: strands with soft tips and rims and an opaque inside, big enough on screen to be drawn
+    // as their outlines, turned every way, crowded over a background and under a lid that moves away;
+    // into the frame (cores in the opaque pass) and into a render target (outlines only). Fewer
+    // fragments, the same pixels as every strand drawn whole.
+    std::vector<Rgba> px(static_cast<size_t>(24 * 110));
+    for (int y = 0; y < 110; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const float half = 10.8f * static_cast<float>(y) / 110.f, d = std::abs(static_cast<float>(x) - 11.5f);
+            const bool in = d <= half && y < 107;
+            const bool soft = d > half - 2.f || y < 22;
+            px[static_cast<size_t>(y * 24 + x)] = !in
+                ? Rgba{}
+                : Rgba{static_cast<uint8_t>(150 + x * 4), static_cast<uint8_t>(90 + y), 60, soft ? 110 : 255};
+        }
+    auto strand = makeTexture(24, 110, px);
+    std::vector<Quad> quads;
+    for (int i = 0; i < 70; ++i) {
+        const float cx = static_cast<float>((i * 37) % 128), cy = static_cast<float>((i * 53) % 128);
+        const float angle = static_cast<float>(i * 47 % 360) * 3.14159265f / 180.f;
+        const float w = 30.f + static_cast<float>(i % 3) * 8.f, h = 120.f + static_cast<float>(i % 4) * 15.f;
+        const Vec2 ex{std::cos(angle) * w, -std::sin(angle) * w}, ey{std::sin(angle) * h, std::cos(angle) * h};
+        const uint8_t opacity = i % 9 == 0 ? 200 : 255;
+        const Color4B c{static_cast<uint8_t>((120 + i * 7) % 256 * opacity / 255),
+                        static_cast<uint8_t>(200 * opacity / 255), static_cast<uint8_t>(160 * opacity / 255), opacity};
+        const bool flip = i % 5 == 0;
+        const Vec2 bl{cx - ex.x * 0.5f - ey.x * 0.5f, cy - ex.y * 0.5f - ey.y * 0.5f};
+        Quad q;
+        q.bl = {bl, c, flip ? 1.f : 0.f, 1.f};
+        q.br = {bl + ex, c, flip ? 0.f : 1.f, 1.f};
+        q.tl = {bl + ey, c, flip ? 1.f : 0.f, 0.f};
+        q.tr = {bl + ex + ey, c, flip ? 0.f : 1.f, 0.f};
+        quads.push_back(q);
+    }
+    auto lidPicture = makeSolidTexture(8, 8, {230, 230, 250, 255});
+    auto bg = makeSolidTexture(1, 1, {40, 40, 40, 255});
+    struct Frames {
+        std::vector<RefPtr<Image>> shots;
+        uint64_t fragments = 0;
+    };
+    auto render = [&](bool clever) {
+        GlesOptions options = drawingLess(clever);
+        options.outlines = options.cores = clever;
+        auto renderer = test::makeHeadless(128, 128, options);
+        Frames frames;
+        auto target = renderer->createTarget(128, 128);
+        for (const float shift : {0.f, 0.f, 0.f, 50.f, 50.f}) {
+            renderer->beginFrame({128, 128});
+            const Quad full = rectQuad(0, 0, 128, 128), lid = rectQuad(20.f + shift, 30, 60, 50);
+            renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
+            renderer->drawQuads(strand.get(), BlendFunc::alphaPremultiplied(), quads.data(), quads.size() / 2);
+            renderer->drawQuads(lidPicture.get(), BlendFunc::alphaPremultiplied(), &lid, 1);
+            renderer->drawQuads(strand.get(), BlendFunc::alphaPremultiplied(), quads.data() + quads.size() / 2,
+                                quads.size() - quads.size() / 2);
+            renderer->endFrame();
+            frames.fragments = renderer->getStats().fragments;
+            frames.shots.push_back(renderer->readFramebuffer());
+        }
+        renderer->pushTarget(target.get());
+        renderer->drawQuads(strand.get(), BlendFunc::alphaPremultiplied(), quads.data(), quads.size());
+        renderer->popTarget();
+        frames.shots.push_back(renderer->readTarget(target.get()));
+        return frames;
+    };
+    const Frames plain = render(false), clever = render(true);
+    ASSERT_EQ(plain.shots.size(), clever.shots.size());
+    for (size_t i = 0; i < plain.shots.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << (i + 1 < plain.shots.size() ? "frame " : "render target ") << i + 1);
+        ASSERT_TRUE(plain.shots[i] && clever.shots[i]);
+        test::expectSameFrame(*clever.shots[i], *plain.shots[i]);
+    }
+    EXPECT_LT(clever.fragments, plain.fragments * 7 / 10) << "the strands' transparent corners are left out";
+}
+
 TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
 {
     // A picture half off a 32-pixel frame, the rest under a nearer opaque band: hidden. The frame then

@@ -117,8 +117,14 @@ bool GlesRenderer::Impl::setUp()
 {
     generation = nextGeneration();
     if (!drawer.setUp()) return false;
-    planner.setOptions(
-        {options.batching, options.trim, options.occlusion, options.exactVisibility && isSoftwareRasterizer()});
+    PlannerOptions plan;
+    plan.batching = options.batching;
+    plan.trim = options.trim;
+    plan.outlines = options.outlines;
+    plan.cores = options.cores;
+    plan.occlusion = options.occlusion;
+    plan.exactVisibility = options.exactVisibility && isSoftwareRasterizer();
+    planner.setOptions(plan);
     textures.begin({options.atlas, options.atlasMaxSide}, &stats);
     glColorMask(mask.r, mask.g, mask.b, mask.a);
 
@@ -278,6 +284,7 @@ void GlesRenderer::Impl::flush()
     for (const DrawRun& run : list->runs()) stats.quads += run.count;
     const FramePlan& plan = planner.plan(*list, where, textures);
     stats.hiddenQuads += plan.hiddenQuads;
+    stats.fragments += static_cast<uint64_t>(plan.fragments + 0.5);
     drawer.draw(plan, textures, stats);
     if (!stack.empty()) remember(*stack.back());
     list->clear();

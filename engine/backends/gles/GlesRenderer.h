@@ -22,6 +22,12 @@ struct GlesOptions {
     int atlasMaxSide = 512;
     /// Shrink quads to the visible part of their picture where transparent texels would change nothing.
     bool trim = true;
+    /// Where trimming applies, draw a large translucent picture as the few pieces of its alpha outline
+    /// (see TextureOutline.h): the same pixels, fewer fragments.
+    bool outlines = true;
+    /// In the opaque pass, the fully opaque cores of pictures drawn as outlines; the second pass draws
+    /// only what lies around them.
+    bool cores = true;
     /// In the frame (when it has a depth buffer): draw the fully opaque interiors of sprites front to
     /// back first and everything else back to front behind a depth test, so hidden pixels are never
     /// shaded. The pixels are those of plain back-to-front drawing.

@@ -135,7 +135,7 @@ bool TextureStore::placeInAtlas(int width, int height, int& pageIndex, int& x, i
 PlanTexture TextureStore::planTexture(Texture2D* texture)
 {
     const TextureSlot& slot = resolve(texture);
-    return {slot.name, slot.u0, slot.v0, slot.su, slot.sv, slot.coverage};
+    return {slot.name, slot.u0, slot.v0, slot.su, slot.sv, slot.coverage, slot.outline.bands ? &slot.outline : nullptr};
 }
 
 const TextureSlot& TextureStore::resolve(Texture2D* texture)
@@ -181,6 +181,7 @@ const TextureSlot& TextureStore::resolve(Texture2D* texture)
     const uint32_t index = newSlot();
     TextureSlot& slot = m_slots[index];
     slot.coverage = m_coverage.measure(src, width, height);
+    slot.outline = m_outlines.fit(src, width, height);
     int pageIndex = -1, x = 0, y = 0;
     if (atlas && placeInAtlas(paddedWidth, paddedHeight, pageIndex, x, y)) {
         const Page& page = m_pages[static_cast<size_t>(pageIndex)];

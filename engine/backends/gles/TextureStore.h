@@ -5,7 +5,8 @@
 // it, because small textures share atlas pages so that sprites of different pictures still go out in
 // one draw call. Every upload is premultiplied here, and each picture's coverage is measured as it
 // goes up. A texture that dies gives its slot back at once; its GL texture is deleted at the next
-// deleteReleased(), when this store's context is surely the current one.
+// deleteReleased(), when this store's context is surely the current one. Each picture's outline is
+// fitted as it goes up too.
 
 #include <GLES2/gl2.h>
 
@@ -15,6 +16,7 @@
 #include "engine/render/FramePlanner.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCoverage.h"
+#include "engine/render/TextureOutline.h"
 
 namespace gk {
 
@@ -28,6 +30,7 @@ struct TextureSlot {
     bool target = false;  // a render target's colour buffer: drawn into, never uploaded from pixels
     bool live = false;
     TextureCoverage coverage;  // a render target's: all of it, never opaque
+    TextureOutline outline;  // none for a render target
     Texture2D* texture = nullptr;  // registered under this slot (not owning; it unregisters by dying)
 };
 
@@ -88,6 +91,7 @@ private:
     std::vector<Page> m_pages;
     std::vector<uint8_t> m_scratch;  // premultiplied (and padded) pixels on their way up; kept for reuse
     TextureCoverageMeter m_coverage;
+    TextureOutlineFitter m_outlines;
     Settings m_settings;
     RenderStats* m_stats = nullptr;
     int m_pageSize = 2048;

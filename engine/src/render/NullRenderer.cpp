@@ -56,6 +56,7 @@ void NullRenderer::flush()
         m_stats.quads += run.count;
     }
     m_stats.drawCalls += static_cast<uint32_t>(plan.draws.size());
+    m_stats.fragments += static_cast<uint64_t>(plan.fragments + 0.5);
     list.clear();
 }
 

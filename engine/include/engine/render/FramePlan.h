@@ -40,6 +40,7 @@ struct FramePlan {
     std::vector<PlanVertex> vertices;  // four per quad, in the order of the draws
     std::vector<PlanDraw> draws;
     uint32_t hiddenQuads = 0;  // quads left out as wholly hidden behind nearer opaque ones
+    double fragments = 0.;  // the area its triangles cover, in target pixels (what a GPU rasterises)
 
     /// Empties the plan, keeping its storage.
     void clear()
@@ -47,6 +48,7 @@ struct FramePlan {
         vertices.clear();
         draws.clear();
         hiddenQuads = 0;
+        fragments = 0.;
     }
 };
 

@@ -6,12 +6,17 @@
 //   trimming    a quad whose texture coordinates run along its sides (every sprite and particle) is cut
 //               to its picture's visible bounds when its blend leaves the destination alone for a
 //               transparent source (destination factor ONE_MINUS_SRC_ALPHA, ONE or ONE_MINUS_SRC_COLOR);
+//   outlines    where trimming applies, a quad showing its whole picture goes out as the pieces of the
+//               picture's TextureOutline instead when the pixels they leave out pay for their corners
+//               (kOutlinePixelsPerPiece each): the same pixels, fewer fragments;
 //   opaque pass where the target allows it (the frame, a depth buffer, every channel written), quads
 //               are held back and drawn in two passes: the opaque interiors of those with an opaque
 //               blend and full alpha, nearest first, writing depth with blending off (at most the
 //               nearest kMaxOpaquePassInteriors; quads opaque through and through always); then every
 //               quad in its own order and blend behind the depth test (those opaque through and through
-//               are finished). The pixels are those of plain back-to-front drawing;
+//               are finished). An interior is the picture's largest opaque rectangle, or for a quad drawn
+//               as its outline the outline's cores, and then the second pass draws only the pieces
+//               around them (the soft edges). The pixels are those of plain back-to-front drawing;
 //   visibility  with `exactVisibility` (software rasterisers, which pay for every pixel and triangle a
 //               depth test throws away), once the held-back quads with interiors come twice alike, the
 //               VisibilityMap works out what nearer interiors hide; while they stay alike, wholly hidden
@@ -27,6 +32,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/TextureCoverage.h"
+#include "engine/render/TextureOutline.h"
 #include "engine/render/VisibilityMap.h"
 
 namespace gk {
@@ -39,6 +45,7 @@ struct PlanTexture {
     /// Where the texture's (u, v) in 0..1 lie in that GPU texture: u' = u0 + u * su, v' = v0 + v * sv.
     float u0 = 0.f, v0 = 0.f, su = 1.f, sv = 1.f;
     TextureCoverage coverage;  // what of it can change a pixel (a backend that does not measure: all)
+    const TextureOutline* outline = nullptr;  // its outline, if it has one; valid until the next planTexture
 };
 
 /// The backend's side of planning: it makes the texture drawable (uploading it if need be) and says
@@ -62,6 +69,8 @@ struct PlanTarget {
 struct PlannerOptions {
     bool batching = true;  // off: one draw call per quad
     bool trim = true;  // cut quads to their pictures' visible bounds
+    bool outlines = true;  // draw large translucent pictures as their outlines' pieces
+    bool cores = true;  // the cores of pictures drawn as outlines in the opaque pass
     bool occlusion = true;  // the opaque pass, where the target allows it
     bool exactVisibility = false;  // leave out what a still screen hides (worth it on software rasterisers)
 };
@@ -78,6 +87,9 @@ public:
     /// Measured on a busy full-screen frame (bench/render).
     static constexpr size_t kMaxOpaquePassInteriors = 100;
     static constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
+    /// What one piece of an outline must save, in frame pixels, for a quad to be drawn as its outline:
+    /// its corners cost the vertex work and triangle set-up of a few hundred pixels on a phone's GPU.
+    static constexpr float kOutlinePixelsPerPiece = 256.f;
 
     explicit FramePlanner(PlannerOptions options = {}) : m_options(options) {}
 
@@ -89,26 +101,40 @@ public:
     const FramePlan& plan(const DrawList& list, const PlanTarget& target, PlanTextureSource& textures);
 
 private:
-    /// A quad held back for the two passes: the (trimmed) quad, where it lies in its GPU texture, and,
-    /// when `hasInner`, the part of it (s0, t0, s1, t1 along bl->br and bl->tl) that is fully opaque.
+    /// A quad held back for the two passes: the (trimmed) quad, or for one drawn as its outline the
+    /// whole quad and the outline (in m_outlines), where it lies in its GPU texture, and, when
+    /// `hasInner`, its opaque interior: the outline's cores (`coreInner`) or the rectangle `inner`
+    /// (s0, t0, s1, t1 along bl->br and bl->tl).
     struct HeldQuad {
         Quad quad;
         float remap[4];  // u0, v0, su, sv
         float inner[4];
         uint64_t texture;
         BlendFunc blend;
-        bool hasInner;
+        uint32_t outline;  // index in m_outlines, or kNoOutline
         uint32_t shape;  // with an interior: its index among the visibility shapes
+        bool hasInner;
+        bool coreInner;
+        bool interiorDrawn;  // its cores went into the first pass (so the second draws around them)
     };
+    static constexpr uint32_t kNoOutline = ~0u;
+    /// Which pieces of an outline's bands to draw.
+    enum class Pieces { Whole, Cores, AroundCores };
 
     void emit(uint64_t texture, BlendFunc blend, DepthUse depth, const Quad& quad, const float remap[4], float z);
+    void emitOutline(const Quad& quad, const TextureOutline& outline, Pieces pieces, const float along[2],
+                     uint64_t texture, BlendFunc blend, DepthUse depth, const float remap[4], float z);
+    bool worthOutline(const Quad& quad, const TextureCoverage& coverage, const TextureOutline& outline,
+                      bool trimmed) const;
     void resolveHeld();
     const VisibleRange* visibleRanges();
 
     PlannerOptions m_options;
     PlanTarget m_target;
+    float m_pixelsPerUnitX = 1.f, m_pixelsPerUnitY = 1.f;  // the target's pixels per canvas unit
     FramePlan m_plan;
     std::vector<HeldQuad> m_held;
+    std::vector<TextureOutline> m_outlines;  // of the held-back quads drawn as outlines
     bool m_clearDepthNext = false;
     // What of the held-back quads with interiors can be seen: this plan's shapes, the last plan's (a
     // second alike is worth the work), and those the ranges were worked out for, on a frame of

@@ -39,6 +39,7 @@ struct RenderStats {
     uint32_t quads = 0;
     uint32_t textureUploads = 0;
     uint32_t hiddenQuads = 0;  // left out as wholly hidden behind nearer opaque sprites
+    uint64_t fragments = 0;  // pixels the draws' triangles cover (what the GPU rasterises), all targets
 };
 
 class Renderer {
