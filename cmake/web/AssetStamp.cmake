@@ -1,0 +1,22 @@
+# cmake -DASSET_DIR=... -DSTAMP=... -P AssetStamp.cmake: rewrites STAMP only when a file of the assets
+# (the generator's own .assetgen folder aside) was added, removed or changed, so the page's asset
+# package is made again exactly then.
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${ASSET_DIR} ${ASSET_DIR}/*)
+list(SORT files)
+set(listing "")
+foreach(f ${files})
+  if(f MATCHES "^\\.assetgen/")
+    continue()
+  endif()
+  file(TIMESTAMP ${ASSET_DIR}/${f} when "%s" UTC)
+  file(SIZE ${ASSET_DIR}/${f} bytes)
+  string(APPEND listing "${f} ${when} ${bytes}\n")
+endforeach()
+string(SHA256 digest "${listing}")
+if(EXISTS ${STAMP})
+  file(READ ${STAMP} old)
+  if(old STREQUAL digest)
+    return()
+  endif()
+endif()
+file(WRITE ${STAMP} "${digest}")
