@@ -12,7 +12,6 @@ import http.server
 import json
 import os
 import shutil
-import socketserver
 import subprocess
 import tempfile
 import threading
@@ -37,13 +36,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        pass  # a browser that closed a connection early (a reload) is nothing to report
+
+
 class PageServer:
     """The web build's folder over HTTP on 127.0.0.1 (port 0: any free one), in a thread."""
 
     def __init__(self, folder, port=0):
         handler = functools.partial(QuietHandler, directory=folder)
-        socketserver.TCPServer.allow_reuse_address = True
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
+        self.httpd = QuietServer(('127.0.0.1', port), handler)
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -67,12 +72,12 @@ def find_chromium():
 class Browser:
     """One headless Chromium with one page of CANVAS_WIDTH x CANVAS_HEIGHT CSS pixels."""
 
-    def __init__(self, timeout=60):
+    def __init__(self, timeout=60, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix='gk-chromium-')
         flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                  '--remote-debugging-port=0', '--user-data-dir=' + self.profile, '--no-first-run',
                  '--no-default-browser-check', '--mute-audio', '--hide-scrollbars',
-                 '--window-size=%d,%d' % (CANVAS_WIDTH, CANVAS_HEIGHT), 'about:blank']
+                 '--window-size=%d,%d' % (CANVAS_WIDTH, CANVAS_HEIGHT)] + list(extra_flags) + ['about:blank']
         if os.geteuid() == 0:
             flags.insert(0, '--no-sandbox')  # Chromium's sandbox does not run as root
         self.process = subprocess.Popen([find_chromium()] + flags, stdout=subprocess.DEVNULL,

@@ -25,7 +25,6 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/FileUtils.h"
-#include "engine/resources/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
@@ -90,7 +89,7 @@ struct WebHost {
     gk::StandInJava java;
     BrowserJavaSide javaSide;
     std::unique_ptr<gk::web::WebAudioBackend> audio;
-    gk::web::SaveAfterFlush saveAfterFlush;
+    gk::web::SaveAfterWrite saveAfterWrite;
     std::unique_ptr<gk::GlesRenderer> renderer;
     bool launched = false;
     double lastFrameMs = 0;
@@ -141,7 +140,7 @@ void launch()
 {
     WebHost& host = *g_host;
     gk::FileUtils::getInstance()->setWritablePath(kWritableDir);
-    gk::UserDefault::setObserver(&host.saveAfterFlush);
+    gk::FileUtils::getInstance()->setWriteObserver(&host.saveAfterWrite);
     gk::web::installInput(kCanvas, host.app, onVisibility);
     gk::web::watchWebGlContext(kCanvas, host.app, kCanvasWidth, kCanvasHeight);
     host.app.libraryLoaded();

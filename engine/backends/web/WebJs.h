@@ -19,6 +19,7 @@ void gk_web_download(const char* path, const char* name);
 void gk_web_console(int level, const char* text);
 void gk_web_message_box(const char* title, const char* text);
 void gk_web_report_install();
+void gk_web_input_install(const char* canvasSelector);
 void gk_web_page_problem(const char* text);
 void gk_web_page_launched();
 void gk_web_page_first_frame(double ms);

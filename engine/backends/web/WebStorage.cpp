@@ -10,9 +10,6 @@ void saveWritableFolder() { gk_web_storage_sync(); }
 
 void offerDownload(const std::string& path, const std::string& name) { gk_web_download(path.c_str(), name.c_str()); }
 
-void SaveAfterFlush::onStoreEvent(StoreOp op, const std::string&, const Value&)
-{
-    if (op == StoreOp::Flush) saveWritableFolder();
-}
+void SaveAfterWrite::onFileWritten(const std::string&, size_t) { saveWritableFolder(); }
 
 }  // namespace gk::web

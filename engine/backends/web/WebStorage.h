@@ -1,10 +1,13 @@
 #pragma once
 // The app's writable folder in the browser: a folder of the page's file system kept in IndexedDB, so
-// settings survive a reload. What an earlier visit saved is read before the app starts; every flush
-// of the key-value store is written back. IndexedDB missing, full or refused costs one console line:
-// the game goes on with what it has in memory.
+// settings survive a reload. What an earlier visit saved is read before the app starts; every file
+// written there (the key-value store's flush, a saved picture) is written back once it is complete.
+// IndexedDB missing, full or refused costs one console line: the game goes on with what it has in
+// memory.
 
-#include "engine/resources/UserDefault.h"
+#include <string>
+
+#include "engine/resources/FileUtils.h"
 
 namespace gk::web {
 
@@ -18,10 +21,12 @@ void saveWritableFolder();
 /// Offers the file at `path` (of the page's file system) to the player as a download named `name`.
 void offerDownload(const std::string& path, const std::string& name);
 
-/// Saves the folder after every flush of the store; install with `UserDefault::setObserver`.
-class SaveAfterFlush final : public UserDefaultObserver {
+/// Saves the folder after every file written into it (the store tells its observer of a flush before
+/// the file is written, so the file's own write is the moment); install with
+/// `FileUtils::setWriteObserver`.
+class SaveAfterWrite final : public FileWriteObserver {
 public:
-    void onStoreEvent(StoreOp op, const std::string& key, const Value& value) override;
+    void onFileWritten(const std::string& path, size_t bytes) override;
 };
 
 }  // namespace gk::web

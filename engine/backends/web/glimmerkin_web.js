@@ -123,7 +123,7 @@ var LibraryGlimmerkinWeb = {
       if (!GkWeb.storagePath) return;
       if (GkWeb.syncing) { GkWeb.syncAgain = true; return; }
       GkWeb.syncing = true;
-      FS.syncfs(false, function (error) {
+      var finished = function (error) {
         GkWeb.syncing = false;
         if (error) {
           GkWeb.once('storage-write', 'web storage: settings could not be saved (IndexedDB is full or refused: ' +
@@ -132,6 +132,18 @@ var LibraryGlimmerkinWeb = {
           GkWeb.report.syncs++;
         }
         if (GkWeb.syncAgain) { GkWeb.syncAgain = false; GkWeb.sync(); }
+      };
+      FS.syncfs(false, function (error) {
+        if (error) { finished(error); return; }
+        // syncfs answers once its writes are queued; a read of the same store waits for them to be
+        // committed, so a page closed after this has them.
+        IDBFS.getDB(GkWeb.storagePath, function (dbError, db) {
+          if (dbError) { finished(dbError); return; }
+          var check = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+          check.oncomplete = function () { finished(null); };
+          check.onerror = function (e) { finished(e.target.error); };
+          check.objectStore(IDBFS.DB_STORE_NAME).count();
+        });
       });
     },
   },
@@ -240,7 +252,7 @@ var LibraryGlimmerkinWeb = {
     });
   },
 
-  gk_web_storage_sync__deps: ['$GkWeb'],
+  gk_web_storage_sync__deps: ['$GkWeb', '$IDBFS'],
   gk_web_storage_sync: function () { GkWeb.sync(); },
 
   // Offers the file at `path` to the player as a download named `name`.
@@ -280,6 +292,43 @@ var LibraryGlimmerkinWeb = {
     if (Module['showMessage']) Module['showMessage'](title, text);
   },
 
+  // The canvas's mouse and touches to gk_web_pointer (WebInput.cpp) in canvas drawing pixels, from the
+  // browser's fractional CSS positions. Touches are the page's own (no scrolling, zooming or mouse
+  // events made up from them); the mouse button's release counts wherever it happens.
+  gk_web_input_install: function (selectorPtr) {
+    var canvas = document.querySelector(UTF8ToString(selectorPtr));
+    var pointer = Module['_gk_web_pointer'];
+    var send = function (kind, identifier, clientX, clientY) {
+      var rect = canvas.getBoundingClientRect();
+      var x = rect.width > 0 ? (clientX - rect.left) * canvas.width / rect.width : 0;
+      var y = rect.height > 0 ? (clientY - rect.top) * canvas.height / rect.height : 0;
+      var inside = clientX >= rect.left && clientX <= rect.right && clientY >= rect.top && clientY <= rect.bottom;
+      pointer(kind, identifier, x, y, inside ? 1 : 0);
+    };
+    canvas.addEventListener('mousedown', function (e) {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      canvas.focus();
+      send(0, -1, e.clientX, e.clientY);
+    });
+    canvas.addEventListener('mousemove', function (e) { send(1, -1, e.clientX, e.clientY); });
+    window.addEventListener('mouseup', function (e) { if (e.button === 0) send(2, -1, e.clientX, e.clientY); });
+    var touches = function (kind) {
+      return function (e) {
+        e.preventDefault();
+        for (var i = 0; i < e.changedTouches.length; ++i) {
+          var t = e.changedTouches[i];
+          send(kind, t.identifier & 0x7fffffff, t.clientX, t.clientY);
+        }
+      };
+    };
+    var options = {passive: false};
+    canvas.addEventListener('touchstart', touches(0), options);
+    canvas.addEventListener('touchmove', touches(1), options);
+    canvas.addEventListener('touchend', touches(2), options);
+    canvas.addEventListener('touchcancel', touches(2), options);
+  },
+
   // What the host tells the page: a problem to show instead of the game, the game launched, its first
   // frame drawn (at `ms`, the page's clock).
   gk_web_page_problem: function (textPtr) {
@@ -292,7 +341,14 @@ var LibraryGlimmerkinWeb = {
   // The page's report for tests: what sound did, how often the settings were saved, what was offered.
   gk_web_report_install__deps: ['$GkWeb'],
   gk_web_report_install: function () {
-    Module['webReport'] = function () { return JSON.parse(JSON.stringify(GkWeb.report)); };
+    Module['webReport'] = function () {
+      var report = JSON.parse(JSON.stringify(GkWeb.report));
+      report.musicPlaying = !!(GkWeb.music && GkWeb.music.source);
+      report.effectsPlaying = Object.keys(GkWeb.effects).length;
+      report.musicVolume = GkWeb.musicGain ? GkWeb.musicGain.gain.value : 0;
+      report.savePending = GkWeb.syncing || GkWeb.syncAgain;
+      return report;
+    };
   },
 };
 
