@@ -13,7 +13,6 @@
 #include "engine/testing/Harness.h"
 #include "shell/AppEntry.h"
 #include "shell/GameScreens.h"
-#include "shell/SceneChange.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ void BM_ScreenFrame(benchmark::State& state, const GameScreen* screen, gk::Harne
     gk::Harness h(glimmerkinEntryPoints(), options);
     h.launch();
     h.frames(1);
-    replaceSceneWith(screen->scene());
+    openScreen(screen->id, ScreenTransition::cut);
     h.frames(kSettleFrames);
     if (h.getRunningLayerName() != screen->layerName) {
         state.SkipWithError("the screen did not open: are the assets generated?");

@@ -33,7 +33,6 @@
 #include "shell/AppEntry.h"
 #include "shell/GameScreens.h"
 #include "shell/JavaContract.h"
-#include "shell/SceneChange.h"
 #include "web/WebAudioBackend.h"
 #include "web/WebConsole.h"
 #include "web/WebGlContext.h"
@@ -223,11 +222,7 @@ EMSCRIPTEN_KEEPALIVE int glimmerkin_open_screen(const char* layerName)
 {
     if (g_host == nullptr || !g_host->launched) return 0;
     for (const GameScreen& screen : gameScreens()) {
-        if (std::strcmp(screen.layerName, layerName) != 0) continue;
-        gk::Scene* scene = screen.scene();
-        if (scene == nullptr) return 0;
-        replaceSceneWith(scene);
-        return 1;
+        if (std::strcmp(screen.layerName, layerName) == 0) return openScreen(screen.id, ScreenTransition::cut) ? 1 : 0;
     }
     return 0;
 }

@@ -78,11 +78,7 @@ TEST(Fail, MisuseStopsADebugBuildAndIsReportedAndSkippedInARelease)
 {
     gk::Loader loader;
     LogCapture log;
-#if GTEST_HAS_DEATH_TEST
     EXPECT_DEBUG_DEATH(loader.attach(nullptr), "programmer misuse");
-#else  // no death tests (the web build, always a release build): the misuse is only reported
-    loader.attach(nullptr);
-#endif
 #if defined(NDEBUG)
     loader.attach(&loader);
     EXPECT_EQ(loader.attached, 1);
