@@ -9,9 +9,9 @@ compares every screenshot with the headless host's shot of the same step: the sa
 GL stack, so at most 1% of the pixels may differ by more than 16 in a channel. Then checks what a
 player would notice: no console errors but those the headless host reports too, music and effects
 started (the first touch lets the browser's sound start), a setting survives a reload, the back key
-and hiding the page act as on a device, sharing offers the picture as a download, and a browser
-without WebGL shows a readable note. With --play-only it plays the tour and writes the screenshots
-only (scripts/play-web.sh). Exits 0 when every check passed, 1 otherwise, naming each failure.
+and hiding the page act as on a device, sharing from the home screen offers the picture as a
+download, and a browser without WebGL shows a readable note. With --play-only it plays the tour and
+writes the screenshots only (scripts/play-web.sh). Exits 0 when every check passed, 1 otherwise, naming each failure.
 """
 
 import argparse
@@ -154,6 +154,10 @@ def check_device_rules(checks, browser, server):
     player.run(['wait', '1'])
     checks.check(browser.evaluate('glimmerkin.scene()') == 'HelloWorld', 'Escape did not lead back home from the select screen')
     browser.wait_for('glimmerkin.report().musicPlaying', 30, 'the home screen\'s music')
+    player.run(['tap', '540', '210'])  # share: the picture is saved, then offered as a download
+    player.run(['wait', '1'])
+    checks.check('Image_Save.png' in browser.evaluate('glimmerkin.report()')['downloads'],
+                 'sharing from the home screen offered no download of Image_Save.png')
     before = browser.evaluate('glimmerkin.report()')
     player.run(['background'])
     hidden = browser.evaluate('glimmerkin.report()')
