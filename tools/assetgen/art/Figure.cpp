@@ -118,18 +118,6 @@ void insideEyes(cairo_t* cr, const std::function<void()>& draw) {
 
 // ---- tint-ready strokes and glows (portrait units) ----
 
-// A round-capped line drawn white over a grey edge: lashes and liner.
-void tintableStroke(cairo_t* cr, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, kTintInk);
-    cairo_set_line_width(cr, width + 3);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kTintWhite);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // A soft white glow whose alpha falls to nothing at its edge, stretched to rx x ry.
 void softTintable(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     cairo_save(cr);
@@ -152,13 +140,6 @@ PortraitPoint along(const PortraitPoint& a, const PortraitPoint& b, const Portra
     const double u = 1 - t;
     return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
             u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
-}
-
-// The upper lid of an eye, as a path.
-void upperLid(cairo_t* cr, const PortraitEyeShape& e) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, e.inner.x, e.inner.y);
-    cairo_curve_to(cr, e.upper1.x, e.upper1.y, e.upper2.x, e.upper2.y, e.outer.x, e.outer.y);
 }
 
 // ---- the face parts (portrait units) ----
@@ -230,30 +211,108 @@ void gloss(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void liner(cairo_t* cr, double side) {
-    const PortraitEyeShape e = portraitEyeShape(side);
-    upperLid(cr, e);
-    // A little wing out and up from the outer corner.
-    cairo_line_to(cr, e.outer.x + side * 16, e.outer.y - 14);
-    tintableStroke(cr, 7);
+// A point along the upper lid (t 0 at the inner corner, 1 at the outer), the unit tangent toward the
+// outer corner there, and the unit normal away from the eye (up).
+struct LidFrame {
+    PortraitPoint at, along, out;
+};
+
+LidFrame lidFrame(const PortraitEyeShape& e, double side, double t) {
+    const PortraitPoint p = along(e.inner, e.upper1, e.upper2, e.outer, t);
+    const PortraitPoint a = along(e.inner, e.upper1, e.upper2, e.outer, std::max(0.0, t - 0.01));
+    const PortraitPoint b = along(e.inner, e.upper1, e.upper2, e.outer, std::min(1.0, t + 0.01));
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len = std::max(1e-9, std::hypot(dx, dy));
+    const PortraitPoint tangent{dx / len, dy / len};
+    return {p, tangent, {side * tangent.y, -side * tangent.x}};
 }
 
+// Fills the current path tint-ready: white, with a fine grey edge that keeps a light tint's shape.
+void tintableFill(cairo_t* cr, double edge) {
+    setColor(cr, kTintWhite);
+    cairo_fill_preserve(cr);
+    setColor(cr, kTintInk);
+    cairo_set_line_width(cr, edge);
+    cairo_stroke(cr);
+}
+
+// How thick the liner is along the lid: a hair at the inner corner, fullest toward the outer one.
+double linerWidth(double t) { return 1.5 + 7.5 * std::pow(t, 1.6); }
+
+// The liner: a smooth band along the upper lash line that thickens outward and lifts into a soft,
+// short wing past the outer corner.
+void liner(cairo_t* cr, double side) {
+    const PortraitEyeShape e = portraitEyeShape(side);
+    constexpr int kSteps = 28;
+    constexpr double kWingFrom = 0.8;  // where the wing's upper edge leaves the band
+    constexpr double kSweepFrom = 0.93;  // where its lower edge leaves the lash line
+    const PortraitPoint tip{e.outer.x + side * 22, e.outer.y - 20};
+    cairo_new_path(cr);
+    // The lower edge along the lash line, from the inner corner nearly to the outer one.
+    for (int i = 0; i <= static_cast<int>(kSweepFrom * kSteps); ++i) {
+        const PortraitPoint p = along(e.inner, e.upper1, e.upper2, e.outer, static_cast<double>(i) / kSteps);
+        if (i == 0) {
+            cairo_move_to(cr, p.x, p.y);
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+    }
+    // Out and up to the wing's tip, then back along its upper edge onto the band.
+    const LidFrame from = lidFrame(e, side, kWingFrom);
+    const double w = linerWidth(kWingFrom);
+    const PortraitPoint top{from.at.x + from.out.x * w, from.at.y + from.out.y * w};
+    const LidFrame sweep = lidFrame(e, side, kSweepFrom);
+    cairo_curve_to(cr, sweep.at.x + sweep.along.x * 5, sweep.at.y + sweep.along.y * 5, tip.x - side * 10, tip.y + 9,
+                   tip.x, tip.y);
+    cairo_curve_to(cr, tip.x - side * 9, tip.y + 2, top.x + from.along.x * 12, top.y + from.along.y * 12, top.x, top.y);
+    // The upper edge back to the inner corner.
+    for (int i = static_cast<int>(kWingFrom * kSteps); i >= 0; --i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const LidFrame f = lidFrame(e, side, t);
+        const double wt = linerWidth(t);
+        cairo_line_to(cr, f.at.x + f.out.x * wt, f.at.y + f.out.y * wt);
+    }
+    cairo_close_path(cr);
+    tintableFill(cr, 1.6);
+}
+
+// The lashes: six short tapered lashes growing from the lash line, fanning from upright over the middle
+// of the eye to a flick up and out at the outer corner, each curling outward at its tip. `lidLine` draws
+// the lash line itself under them (the dress-up room has no liner layer); without it a fine root line
+// still joins them to the lid.
 void lashes(cairo_t* cr, double side, bool lidLine) {
     const PortraitEyeShape e = portraitEyeShape(side);
     if (lidLine) {
-        upperLid(cr, e);
-        tintableStroke(cr, 6);
+        taperedCurve(cr, e.inner, e.upper1, e.upper2, e.outer, 2.5, 5.5, 7);
+        tintableFill(cr, 1.4);
+    } else {
+        // The outer part of the lid from t = 0.3 (de Casteljau's split).
+        constexpr double t = 0.3;
+        const auto lerp = [](PortraitPoint p, PortraitPoint q, double u) {
+            return PortraitPoint{p.x + (q.x - p.x) * u, p.y + (q.y - p.y) * u};
+        };
+        const PortraitPoint b = lerp(lerp(e.upper1, e.upper2, t), lerp(e.upper2, e.outer, t), t);
+        taperedCurve(cr, along(e.inner, e.upper1, e.upper2, e.outer, t), b, lerp(e.upper2, e.outer, t), e.outer, 2, 3.5,
+                     4.5);
+        tintableFill(cr, 1.0);
     }
-    int i = 0;
-    for (double t : {0.62, 0.8, 0.97}) {
-        const PortraitPoint from = along(e.inner, e.upper1, e.upper2, e.outer, t);
-        const double reach = 18 + 5 * i;
-        cairo_new_path(cr);
-        cairo_move_to(cr, from.x, from.y);
-        cairo_curve_to(cr, from.x + side * reach * 0.4, from.y - reach * 0.5, from.x + side * reach * 0.9,
-                       from.y - reach * 0.8, from.x + side * reach * 1.2, from.y - reach * (0.95 + 0.1 * i));
-        tintableStroke(cr, 4.5 - 0.5 * i);
-        ++i;
+    constexpr int kCount = 6;
+    for (int i = 0; i < kCount; ++i) {
+        const double k = static_cast<double>(i) / (kCount - 1);
+        const LidFrame f = lidFrame(e, side, 0.4 + 0.56 * k);
+        const double length = 14 + 9 * k;
+        // Leaning from 5 degrees off upright to 62 degrees toward the outer corner.
+        const double lean = (5 + 57 * k) * std::numbers::pi / 180;
+        const PortraitPoint dir{side * std::sin(lean), -std::cos(lean)};
+        const PortraitPoint outward{side * 1.0, 0.0};
+        // The root sits a little inside the lash line, so each lash grows out of it.
+        const PortraitPoint root{f.at.x - f.out.x * 2, f.at.y - f.out.y * 2};
+        const PortraitPoint c1{root.x + dir.x * length * 0.45, root.y + dir.y * length * 0.45};
+        const PortraitPoint c2{root.x + dir.x * length * 0.85, root.y + dir.y * length * 0.85};
+        const PortraitPoint tip{root.x + dir.x * length + outward.x * length * 0.3,
+                                root.y + dir.y * length + outward.y * length * 0.3};
+        taperedCurve(cr, root, c1, c2, tip, 7, 3.6, 0.8);
+        tintableFill(cr, 1.1);
     }
 }
 

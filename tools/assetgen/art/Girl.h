@@ -102,6 +102,11 @@ struct PortraitEyeShape {
 };
 PortraitEyeShape portraitEyeShape(double side);
 
+/// Adds the closed path of a stroke along the cubic a-b-c-d whose width runs from `w0` at a through `wMid`
+/// halfway to `w1` at d: brows, lash lines, lashes.
+void taperedCurve(cairo_t* cr, PortraitPoint a, PortraitPoint b, PortraitPoint c, PortraitPoint d, double w0,
+                  double wMid, double w1);
+
 /// Draws one layer of the portrait with its origin at the current origin of `cr` (portrait units).
 void drawPortraitPart(cairo_t* cr, PortraitPart part, const PortraitPose& pose = {});
 

@@ -19,9 +19,7 @@ constexpr Rgb kLip{0.95, 0.45, 0.55};
 constexpr Rgb kBrow{0.45, 0.27, 0.22};
 constexpr Rgb kPupil{0.16, 0.09, 0.22};
 
-struct Pt {
-    double x, y;
-};
+using Pt = PortraitPoint;
 
 Rgb ink(Rgb fill, double amount = 0.55) { return mix(fill, kPlumInk, amount); }
 
@@ -29,34 +27,6 @@ constexpr Pt bezier(Pt a, Pt b, Pt c, Pt d, double t) {
     const double u = 1 - t;
     return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
             u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
-}
-
-// A filled stroke along a cubic curve whose width runs from w0 through wMid to w1: brows, lash lines.
-void taperedCurve(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, double w0, double wMid, double w1) {
-    constexpr int kSteps = 24;
-    std::array<Pt, kSteps + 1> left{}, right{};
-    for (int i = 0; i <= kSteps; ++i) {
-        const double t = static_cast<double>(i) / kSteps;
-        const Pt p = bezier(a, b, c, d, t);
-        const Pt q = bezier(a, b, c, d, std::min(1.0, t + 0.01));
-        const Pt o = bezier(a, b, c, d, std::max(0.0, t - 0.01));
-        double nx = -(q.y - o.y), ny = q.x - o.x;
-        const double len = std::max(1e-9, std::hypot(nx, ny));
-        nx /= len;
-        ny /= len;
-        const double w = (t < 0.5 ? w0 + (wMid - w0) * (t / 0.5) : wMid + (w1 - wMid) * ((t - 0.5) / 0.5)) / 2;
-        left[i] = {p.x + nx * w, p.y + ny * w};
-        right[i] = {p.x - nx * w, p.y - ny * w};
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, left[0].x, left[0].y);
-    for (int i = 1; i <= kSteps; ++i) {
-        cairo_line_to(cr, left[i].x, left[i].y);
-    }
-    for (int i = kSteps; i >= 0; --i) {
-        cairo_line_to(cr, right[i].x, right[i].y);
-    }
-    cairo_close_path(cr);
 }
 
 // --- head ---------------------------------------------------------------------------------------
@@ -680,6 +650,33 @@ std::vector<PortraitPoint> portraitFaceOutline() {
         from = c[2];
     }
     return points;
+}
+
+void taperedCurve(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, double w0, double wMid, double w1) {
+    constexpr int kSteps = 24;
+    std::array<Pt, kSteps + 1> left{}, right{};
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const Pt p = bezier(a, b, c, d, t);
+        const Pt q = bezier(a, b, c, d, std::min(1.0, t + 0.01));
+        const Pt o = bezier(a, b, c, d, std::max(0.0, t - 0.01));
+        double nx = -(q.y - o.y), ny = q.x - o.x;
+        const double len = std::max(1e-9, std::hypot(nx, ny));
+        nx /= len;
+        ny /= len;
+        const double w = (t < 0.5 ? w0 + (wMid - w0) * (t / 0.5) : wMid + (w1 - wMid) * ((t - 0.5) / 0.5)) / 2;
+        left[i] = {p.x + nx * w, p.y + ny * w};
+        right[i] = {p.x - nx * w, p.y - ny * w};
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, left[0].x, left[0].y);
+    for (int i = 1; i <= kSteps; ++i) {
+        cairo_line_to(cr, left[i].x, left[i].y);
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        cairo_line_to(cr, right[i].x, right[i].y);
+    }
+    cairo_close_path(cr);
 }
 
 PortraitEyeShape portraitEyeShape(double side) {

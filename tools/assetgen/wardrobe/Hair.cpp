@@ -12,25 +12,22 @@ using namespace art;
 
 namespace {
 
-// Untinted, her hair is a very light warm blonde rather than grey; a tint still shows its own colour,
-// only a touch warmer.
-constexpr Rgb kHairLight{1.0, 0.95, 0.87};
-
-Rgb warm(double grey) { return {grey * kHairLight.r, grey * kHairLight.g, grey * kHairLight.b}; }
+// Drawn in greys like every tinted picture; the wardrobe shows them platinum-gold at rest (kHairAtRest).
+Rgb grey(double level) { return {level, level, level}; }
 
 void hairFill(cairo_t* cr, double y0, double y1) {
-    cairo_pattern_t* p = verticalGradient(y0, y1, {{0, warm(1.0)}, {0.6, warm(0.95)}, {1, warm(0.86)}});
+    cairo_pattern_t* p = verticalGradient(y0, y1, {{0, grey(1.0)}, {0.6, grey(0.95)}, {1, grey(0.86)}});
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    setColor(cr, warm(0.5));
+    setColor(cr, grey(0.5));
     cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
 }
 
-// Strands and shine in the same warm greys.
-void hairSeam(cairo_t* cr, double width, double grey, double alpha = 1.0) {
-    setColor(cr, warm(grey), alpha);
+// Strands and shine in the same greys.
+void hairSeam(cairo_t* cr, double width, double level, double alpha = 1.0) {
+    setColor(cr, grey(level), alpha);
     cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -171,7 +168,7 @@ void bun(cairo_t* cr) {
     ellipsePath(cr, 0, -116, 30, 8);
     cairo_set_source_rgb(cr, 0.66, 0.66, 0.66);
     cairo_fill_preserve(cr);
-    setColor(cr, warm(0.46));
+    setColor(cr, grey(0.46));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
@@ -211,7 +208,7 @@ void plait(cairo_t* cr, double side) {
     roundedRectPath(cr, bx - 12, by - 6, 24, 12, 5);
     cairo_set_source_rgb(cr, 0.62, 0.62, 0.62);
     cairo_fill_preserve(cr);
-    setColor(cr, warm(0.46));
+    setColor(cr, grey(0.46));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -242,7 +239,7 @@ void ponytail(cairo_t* cr) {
     ellipsePath(cr, 106, -44, 16, 20);
     cairo_set_source_rgb(cr, 0.66, 0.66, 0.66);
     cairo_fill_preserve(cr);
-    setColor(cr, warm(0.46));
+    setColor(cr, grey(0.46));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (double a : {0.0, 1.2, 2.4, 3.6, 4.8}) {

@@ -3,6 +3,10 @@
 #include "art/Buttons.h"
 #include "art/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace gk::assetgen::wardrobe {
 
 using namespace art;
@@ -31,6 +35,73 @@ void seam(cairo_t* cr, double width, double grey, double alpha) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+}
+
+const RestRamp kFabricAtRest{{
+    {0.0, {0.04, 0.05, 0.12}},
+    {0.46, {0.37, 0.45, 0.66}},
+    {0.78, {0.72, 0.80, 0.95}},
+    {0.93, {0.88, 0.92, 1.0}},
+    {1.0, {0.99, 0.98, 1.0}},
+}};
+
+const RestRamp kHairAtRest{{
+    {0.0, {0.10, 0.07, 0.03}},
+    {0.5, {0.60, 0.50, 0.34}},
+    {0.8, {0.90, 0.80, 0.60}},
+    {0.93, {0.98, 0.93, 0.80}},
+    {1.0, {1.0, 0.99, 0.95}},
+}};
+
+namespace {
+
+Rgb rampColour(const RestRamp& ramp, double grey) {
+    const auto& s = ramp.stops;
+    for (std::size_t i = 1; i < std::size(s); ++i) {
+        if (grey <= s[i].grey) {
+            return mix(s[i - 1].colour, s[i].colour, (grey - s[i - 1].grey) / (s[i].grey - s[i - 1].grey));
+        }
+    }
+    return s[std::size(s) - 1].colour;
+}
+
+}  // namespace
+
+void paintAtRest(cairo_t* cr, const RestRamp& ramp, const std::function<void()>& draw) {
+    // Only a raster can be recoloured; measuring a drawing's extents records it as drawn.
+    if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) {
+        draw();
+        return;
+    }
+    cairo_push_group(cr);
+    draw();
+    cairo_surface_t* s = cairo_get_group_target(cr);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+            const std::uint32_t a = row[x] >> 24;
+            if (a == 0) {
+                continue;
+            }
+            const double r = ((row[x] >> 16) & 0xff) / static_cast<double>(a);
+            const double g = ((row[x] >> 8) & 0xff) / static_cast<double>(a);
+            const double b = (row[x] & 0xff) / static_cast<double>(a);
+            if (std::max({r, g, b}) - std::min({r, g, b}) > 0.03) {
+                continue;
+            }
+            const Rgb c = rampColour(ramp, std::clamp((r + g + b) / 3, 0.0, 1.0));
+            const auto channel = [a](double v) {
+                return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a));
+            };
+            row[x] = (a << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 void gem(cairo_t* cr, double cx, double cy, double r, Rgb c) {

@@ -32,6 +32,23 @@ void roomButton(cairo_t* cr, double w, double h, Rgb base,
 /// A room button showing item `n` of `kind` tinted `tint`, its box `reach` of the face's radius either
 /// side of the centre.
 void itemButton(cairo_t* cr, double w, double h, Rgb base, Rgb tint, Kind kind, int n, double reach);
+/// The colours a tinted kind shows at rest (untinted, the room's tint white): each grey level of its
+/// tint-ready drawing, from black (0) to white (1), becomes the colour the ramp gives it.
+struct RestRamp {
+    struct Stop {
+        double grey;
+        Rgb colour;
+    };
+    Stop stops[5];
+};
+/// Snow-white fabric with silver-blue shading and a pearly light.
+extern const RestRamp kFabricAtRest;
+/// Platinum-gold hair.
+extern const RestRamp kHairAtRest;
+/// Runs `draw` (tint-ready greys) and paints its neutral pixels in `ramp`'s colours, keeping their alpha;
+/// coloured details (gems, baubles) stay as drawn. A tint then multiplies the ramp's colours as it did
+/// the greys: close enough to white that every band still shows its own colour.
+void paintAtRest(cairo_t* cr, const RestRamp& ramp, const std::function<void()>& draw);
 /// A small glossy bead or gem of colour `c`.
 void gem(cairo_t* cr, double cx, double cy, double r, Rgb c);
 

@@ -28,13 +28,18 @@ void hairWorn(cairo_t* cr, int n) {
     hairInFront(cr, n);
 }
 
+// Her hair in its colours at rest, behind and in front of what `between` draws.
+void hairAtRest(cairo_t* cr, int n, const std::function<void()>& between) {
+    paintAtRest(cr, kHairAtRest, [cr, n] { hairBehind(cr, n); });
+    between();
+    paintAtRest(cr, kHairAtRest, [cr, n] { hairInFront(cr, n); });
+}
+
 // What the list picture shows of an item, in head units.
 void iconOf(cairo_t* cr, Kind kind, int n) {
     switch (kind) {
     case Kind::Hair:
-        hairBehind(cr, n);
-        drawPortrait(cr);
-        hairInFront(cr, n);
+        hairAtRest(cr, n, [cr] { drawPortrait(cr); });
         break;
     case Kind::Earrings:
         earring(cr, n, -24, 0);
@@ -125,10 +130,9 @@ const KindInfo& info(Kind kind) {
     return kKinds[0];
 }
 
-void drawWorn(cairo_t* cr, Kind kind, int n) {
-    if (n <= 0) {
-        return;
-    }
+namespace {
+
+void drawItem(cairo_t* cr, Kind kind, int n) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (kind) {
@@ -165,6 +169,19 @@ void drawWorn(cairo_t* cr, Kind kind, int n) {
         break;
     }
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawWorn(cairo_t* cr, Kind kind, int n) {
+    if (n <= 0) {
+        return;
+    }
+    if (!info(kind).tinted) {
+        drawItem(cr, kind, n);
+        return;
+    }
+    paintAtRest(cr, kind == Kind::Hair ? kHairAtRest : kFabricAtRest, [cr, kind, n] { drawItem(cr, kind, n); });
 }
 
 void drawPanel(cairo_t* cr, Kind kind, int n, double width, double height) {
