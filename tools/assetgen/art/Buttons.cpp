@@ -14,9 +14,9 @@ constexpr double kPi = std::numbers::pi;
 void roundButton(cairo_t* cr, double cx, double cy, double radius, Rgb base) {
     const double rim = radius * 0.09;
     const double shadow = radius * 0.07;
-    // Shadow under the button.
+    // Shadow under the button, reaching no further than `radius` below the centre.
     setColor(cr, kPlumInk, 0.28);
-    cairo_arc(cr, cx, cy + shadow, radius - shadow * 0.5, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy + shadow, radius - shadow, 0, 2 * kPi);
     cairo_fill(cr);
     // White rim.
     setColor(cr, kSnow);

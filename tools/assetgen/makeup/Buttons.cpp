@@ -89,6 +89,44 @@ Recipe roundIcon(const char* name, Rgb base, int size,
         __FILE__);
 }
 
+// The arrows that page the shelf's row: a gold-rimmed tab of the shelf itself, square with round corners,
+// with a berry double chevron, so that they never pass for the round pink button that leaves the room.
+DrawFn shelfTab(int dir) {
+    return [dir](cairo_t* cr, double w, double h) {
+        cairo_scale(cr, 1, h / w);
+        const double x0 = 6, y0 = 4, side = w - 12, radius = 24;
+        setColor(cr, kPlumInk, 0.28);
+        roundedRectPath(cr, x0, y0 + 4, side, side - 2, radius);
+        cairo_fill(cr);
+        roundedRectPath(cr, x0, y0, side, side - 4, radius);
+        cairo_pattern_t* rim =
+            verticalGradient(y0, y0 + side, {{0, {1.0, 0.93, 0.62}}, {0.5, kGold}, {1, {0.88, 0.62, 0.26}}});
+        cairo_set_source(cr, rim);
+        cairo_fill(cr);
+        cairo_pattern_destroy(rim);
+        const double inset = 7;
+        roundedRectPath(cr, x0 + inset, y0 + inset, side - 2 * inset, side - 4 - 2 * inset, radius - inset);
+        cairo_pattern_t* face =
+            verticalGradient(y0 + inset, y0 + side - inset, {{0, kSnow}, {1, mix(kLilac, kSnow, 0.35)}});
+        cairo_set_source(cr, face);
+        cairo_fill(cr);
+        cairo_pattern_destroy(face);
+        // Two chevrons pointing the way the row moves on.
+        const double cx = w / 2, cy = y0 + (side - 4) / 2, a = side * 0.15;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        for (double offset : {-0.55, 0.55}) {
+            const double x = cx + offset * a * 1.5;
+            cairo_move_to(cr, x - dir * a * 0.6, cy - a * 1.2);
+            cairo_line_to(cr, x + dir * a * 0.6, cy);
+            cairo_line_to(cr, x - dir * a * 0.6, cy + a * 1.2);
+        }
+        setColor(cr, kBerry);
+        cairo_set_line_width(cr, side * 0.11);
+        cairo_stroke(cr);
+    };
+}
+
 void crossIcon(cairo_t* cr, double cx, double cy, double r) {
     const double a = r * 0.42;
     cairo_new_path(cr);
@@ -131,12 +169,8 @@ void addMakeupButtonAssets(Registry& registry) {
     for (const AccessoryButton& b : accessories) {
         registry.add(accessoryButton(b));
     }
-    registry.add(roundIcon(data::kNextArrow.picture, kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
-        arrowIcon(cr, x + r * 0.04, y, r * 1.15, 1);
-    }));
-    registry.add(roundIcon(data::kPrevArrow.picture, kBerry, kArrowSize, [](cairo_t* cr, double x, double y, double r) {
-        arrowIcon(cr, x - r * 0.04, y, r * 1.15, -1);
-    }));
+    registry.add(imageRecipe(data::kNextArrow.picture, kArrowSize, squashed(kArrowSize), shelfTab(1), __FILE__));
+    registry.add(imageRecipe(data::kPrevArrow.picture, kArrowSize, squashed(kArrowSize), shelfTab(-1), __FILE__));
     registry.add(roundIcon(data::kCloseButton.picture, mix(kBerry, kPlumInk, 0.2), kArrowSize,
                            [](cairo_t* cr, double x, double y, double r) { crossIcon(cr, x, y, r); }));
 }

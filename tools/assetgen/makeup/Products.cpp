@@ -189,12 +189,12 @@ void shadowWand(cairo_t* cr, Piece piece, double w, double h) {
         return;
     }
     // The handle: a lilac stick with a star on top and a gold ferrule holding the sponge.
-    rect(cr, cx - w * 0.15, h * 0.1, cx + w * 0.15, h * 0.66, 3);
+    rect(cr, cx - w * 0.15, h * 0.12, cx + w * 0.15, h * 0.66, 3);
     body(cr, cx - w * 0.15, cx + w * 0.15, kLilac, 1.6);
     rect(cr, cx - w * 0.22, h * 0.58, cx + w * 0.22, h * 0.68, 2);
     body(cr, cx - w * 0.22, cx + w * 0.22, kGold, 1.6);
     cairo_new_path(cr);
-    starPath(cr, cx, h * 0.07, w * 0.32, w * 0.14);
+    starPath(cr, cx, h * 0.1, w * 0.32, w * 0.14);
     body(cr, cx - w * 0.32, cx + w * 0.32, kGold, 1.4);
 }
 
@@ -260,34 +260,35 @@ void lipstick(cairo_t* cr, Piece piece, double w, double h) {
 }
 
 void liner(cairo_t* cr, Piece piece, double w, double h) {
-    const double cx = w / 2;
+    // A slim pen: its body fills most of the narrow picture.
+    const double cx = w / 2, half = w * 0.38, tip = w * 0.18;
     if (piece == Piece::Colour) {
         // The fine brush tip and a band on the pen that shows its colour.
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - w * 0.12, h * 0.74);
-        cairo_curve_to(cr, cx - w * 0.12, h * 0.86, cx - w * 0.02, h * 0.94, cx, h * 0.99);
-        cairo_curve_to(cr, cx + w * 0.02, h * 0.94, cx + w * 0.12, h * 0.86, cx + w * 0.12, h * 0.74);
+        cairo_move_to(cr, cx - tip, h * 0.74);
+        cairo_curve_to(cr, cx - tip, h * 0.86, cx - w * 0.03, h * 0.93, cx, h * 0.97);
+        cairo_curve_to(cr, cx + w * 0.03, h * 0.93, cx + tip, h * 0.86, cx + tip, h * 0.74);
         cairo_close_path(cr);
-        lightBody(cr, cx - w * 0.12, cx + w * 0.12, 1.4);
-        rect(cr, cx - w * 0.25, h * 0.2, cx + w * 0.25, h * 0.3, 1);
-        lightBody(cr, cx - w * 0.25, cx + w * 0.25, 1.4);
+        lightBody(cr, cx - tip, cx + tip, 1.4);
+        rect(cr, cx - half, h * 0.2, cx + half, h * 0.3, 1);
+        lightBody(cr, cx - half, cx + half, 1.4);
         return;
     }
     // The pen: a plum body with a silver cone and a star at its end.
-    rect(cr, cx - w * 0.25, h * 0.06, cx + w * 0.25, h * 0.66, 5);
-    body(cr, cx - w * 0.25, cx + w * 0.25, kPlumInk, 1.6);
+    rect(cr, cx - half, h * 0.06, cx + half, h * 0.66, 5);
+    body(cr, cx - half, cx + half, kPlumInk, 1.6);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.25, h * 0.65);
-    cairo_line_to(cr, cx + w * 0.25, h * 0.65);
-    cairo_line_to(cr, cx + w * 0.12, h * 0.75);
-    cairo_line_to(cr, cx - w * 0.12, h * 0.75);
+    cairo_move_to(cr, cx - half, h * 0.65);
+    cairo_line_to(cr, cx + half, h * 0.65);
+    cairo_line_to(cr, cx + tip, h * 0.75);
+    cairo_line_to(cr, cx - tip, h * 0.75);
     cairo_close_path(cr);
-    body(cr, cx - w * 0.25, cx + w * 0.25, kFrost, 1.4);
+    body(cr, cx - half, cx + half, kFrost, 1.4);
     cairo_new_path(cr);
-    starPath(cr, cx, h * 0.45, w * 0.16, w * 0.07);
+    starPath(cr, cx, h * 0.45, w * 0.26, w * 0.11);
     setColor(cr, kGold);
     cairo_fill(cr);
-    gloss(cr, cx - w * 0.12, h * 0.1, h * 0.6, 2.5);
+    gloss(cr, cx - w * 0.2, h * 0.1, h * 0.6, 2.5);
 }
 
 void eyeSwatch(cairo_t* cr, Piece piece, double w, double h) {
@@ -339,7 +340,8 @@ void noneOf(cairo_t* cr, Product product, double w, double h) {
     setColor(cr, kSnow, 0.55);
     cairo_mask(cr, shape);
     cairo_pattern_destroy(shape);
-    const double r = std::min(w * 0.42, h * 0.3);
+    // The sign's white edge (0.17 of its radius outside the ring) stays inside the narrow picture.
+    const double r = std::min((w / 2 - 1.5) / 1.17, h * 0.3);
     wardrobe::noSign(cr, w / 2, h * 0.55, r);
 }
 
@@ -369,8 +371,9 @@ Recipe none(std::string name, Product product) {
 }  // namespace
 
 SeenSize productSize(Product product) {
-    // Widths chosen so that each strip, laid out with the room's gap at its open position, starts near the
-    // left edge on its first page and comes near the right edge on its last.
+    // Widths chosen so that each strip, laid out with the room's gap at its open position, shows its first
+    // page's products wholly on screen (the next one at most peeking in at the edge) and brings its last
+    // product wholly on screen on its last page.
     switch (product) {
     case Product::BrowPencil:
         return {36, 150};
@@ -379,11 +382,11 @@ SeenSize productSize(Product product) {
     case Product::ShadowWand:
         return {32, 130};
     case Product::BlushBrush:
-        return {37, 140};
+        return {40, 140};
     case Product::Lipstick:
-        return {51, 124};  // its strip stands lowest: the whole case stays on screen
+        return {52, 124};  // its strip stands lowest: the whole case stays on screen
     case Product::Liner:
-        return {50, 150};
+        return {32, 150};
     case Product::EyeSwatch:
         return {162, 138};
     }

@@ -9,6 +9,7 @@
 #include "art/Draw.h"
 #include "art/Layout.h"
 #include "gamedata/Shared.h"
+#include "shared/Shelf.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +21,6 @@ using namespace art;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kBoardHeight = 360;
 // Drawn in screen units as the salon shows it (its top edge at y = 0); the makeup table shows it a
 // little flatter.
 constexpr double kSalonStretch = 1.45;
@@ -128,7 +128,7 @@ void goldRim(cairo_t* cr, double w) {
 
 void drawBoard(cairo_t* cr, double w, double) {
     cairo_scale(cr, 1, 1 / (kSalonStretch * kLayerSquash));
-    const double seenH = kBoardHeight * kSalonStretch * kLayerSquash;
+    const double seenH = kShelfBoardHeight * kSalonStretch * kLayerSquash;
     quiltedFront(cr, w, 14, seenH);
     // A soft shadow the rim casts on the padding, then the lace and the rim.
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 30, 0, 58);
@@ -145,7 +145,7 @@ void drawBoard(cairo_t* cr, double w, double) {
 }  // namespace
 
 void addShelfAssets(Registry& registry) {
-    registry.add(imageRecipe(gamedata::shared::kShelfBoard, 768, kBoardHeight, drawBoard, __FILE__));
+    registry.add(imageRecipe(gamedata::shared::kShelfBoard, 768, kShelfBoardHeight, drawBoard, __FILE__));
 }
 
 }  // namespace gk::assetgen

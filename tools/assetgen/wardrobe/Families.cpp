@@ -6,6 +6,8 @@
 #include "art/Stage.h"
 #include "gamedata/Dressup.h"
 #include "gamedata/Makeup.h"
+#include "makeup/Layout.h"
+#include "shared/Shelf.h"
 #include "wardrobe/Kit.h"
 #include "wardrobe/Wardrobe.h"
 #include "gamedata/Wardrobe.h"
@@ -27,22 +29,40 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
-// One family of character images: `pattern` with its items' numbers, seen through `camera` from `at`.
-void addWornFamily(Registry& registry, Kind kind, const char* pattern, const Camera& camera, const Placement& at) {
+// How far inside the room's view the items keep, head units (a stroke's half width and a little air).
+constexpr double kFrameMargin = 3;
+
+// What a room shows of her through `camera`, from the top of the screen down to `floorY` (layer units):
+// the screen's bottom, or the top of the furniture in front of her.
+wardrobe::Frame frameOf(const Camera& camera, double floorY) {
+    return {headPoint(camera, {0, kVisibleLayer.y1}).y + kFrameMargin,
+            headPoint(camera, {0, floorY}).y - kFrameMargin};
+}
+
+// The makeup table shows her down to the top of its shelf.
+wardrobe::Frame makeupFrame() {
+    const double shelfTop = makeup::kShelf.y + kShelfBoardHeight * makeup::kShelf.scaleY / 2;
+    return frameOf(kMakeupCamera, shelfTop);
+}
+
+// One family of character images: `pattern` with its items' numbers, seen through `camera` from `at`, each
+// item kept inside `frame`.
+void addWornFamily(Registry& registry, Kind kind, const char* pattern, const Camera& camera, const Placement& at,
+                   const wardrobe::Frame& frame) {
     const wardrobe::KindInfo& k = wardrobe::info(kind);
     std::vector<HeadDrawFn> items;
     for (int n = k.first; n <= k.last; ++n) {
-        items.emplace_back([kind, n](cairo_t* cr) { wardrobe::drawWorn(cr, kind, n); });
+        items.emplace_back([kind, n, frame](cairo_t* cr) { wardrobe::drawWorn(cr, kind, n, frame); });
     }
     Box all;
     for (int n = k.first; n <= k.last; ++n) {
         // The hair's cut is a group the extents cannot see through; its uncut strands bound it.
-        all = unite(all, inkExtents([kind, n](cairo_t* cr) {
+        all = unite(all, inkExtents([kind, n, &frame](cairo_t* cr) {
                         if (kind == Kind::Hair) {
-                            wardrobe::hairBehind(cr, n);
+                            wardrobe::hairBehind(cr, n, frame);
                             wardrobe::hairInFront(cr, n);
                         } else {
-                            wardrobe::drawWorn(cr, kind, n);
+                            wardrobe::drawWorn(cr, kind, n, frame);
                         }
                     }));
     }
@@ -71,10 +91,11 @@ void addWardrobeAssets(Registry& registry) {
     // At the makeup table, in the dress-up room, and the strips' and lists' pictures shared by both rooms.
     for (const gamedata::makeup::Worn& worn : gamedata::makeup::kOutfit) {
         addWornFamily(registry, worn.kind, gamedata::wardrobe::kindData(worn.kind).wornAtTable, kMakeupCamera,
-                      placedAt(worn.at));
+                      placedAt(worn.at), makeupFrame());
     }
     for (const gamedata::wardrobe::KindData& k : gamedata::wardrobe::kKinds) {
-        addWornFamily(registry, k.kind, k.worn, kDressupCamera, placedAt(gamedata::dressup::wornAt(k.kind)));
+        addWornFamily(registry, k.kind, k.worn, kDressupCamera, placedAt(gamedata::dressup::wornAt(k.kind)),
+                      frameOf(kDressupCamera, kVisibleLayer.y0));
     }
     for (const gamedata::wardrobe::KindData& k : gamedata::wardrobe::kKinds) {
         addPanelFamily(registry, k.kind, k.panel);

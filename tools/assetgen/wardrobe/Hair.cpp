@@ -4,6 +4,7 @@
 
 #include "wardrobe/Kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gk::assetgen::wardrobe {
@@ -154,18 +155,23 @@ void wavyLock(cairo_t* cr, double side, double bottom) {
     hairSeam(cr, 2, 0.8);
 }
 
-void bun(cairo_t* cr) {
+// The high bun, sitting on the crown at y -112; under a low frame top it is a smaller, rounder bun.
+void bun(cairo_t* cr, const Frame& frame) {
+    constexpr double kBase = -112;
+    const double ry = std::clamp((kBase - frame.top) / 2, 22.0, 44.0);
+    const double k = ry / 44;  // the bun's size against the full one
+    const double cy = kBase - ry;
     cairo_new_path(cr);
-    ellipsePath(cr, 0, -156, 50, 44);
-    hairFill(cr, -200, -112);
+    ellipsePath(cr, 0, cy, 50 * k, ry);
+    hairFill(cr, cy - ry, kBase);
     for (double a : {0.7, 1.4, 2.1}) {
         cairo_new_path(cr);
-        cairo_arc(cr, 0, -156, 30 + 8 * a, kPi * (0.9 + a * 0.2), kPi * (1.6 + a * 0.2));
+        cairo_arc(cr, 0, cy, (30 + 8 * a) * k, kPi * (0.9 + a * 0.2), kPi * (1.6 + a * 0.2));
         hairSeam(cr, 2, 0.78);
     }
     // The band holding it, in a deeper grey so it shows under any colour.
     cairo_new_path(cr);
-    ellipsePath(cr, 0, -116, 30, 8);
+    ellipsePath(cr, 0, -116, 30 * std::max(k, 0.8), 8);
     cairo_set_source_rgb(cr, 0.66, 0.66, 0.66);
     cairo_fill_preserve(cr);
     setColor(cr, grey(0.46));
@@ -252,13 +258,13 @@ void ponytail(cairo_t* cr) {
 
 }  // namespace
 
-void hairBehind(cairo_t* cr, int n) {
+void hairBehind(cairo_t* cr, int n, const Frame& frame) {
     switch (n) {
     case 1:
         longBack(cr);
         break;
     case 2:
-        bun(cr);
+        bun(cr, frame);
         shortBack(cr);
         break;
     case 3:

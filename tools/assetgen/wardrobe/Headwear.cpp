@@ -4,6 +4,7 @@
 
 #include "wardrobe/Kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gk::assetgen::wardrobe {
@@ -15,7 +16,7 @@ namespace {
 
 // ---- Hats ----
 
-void beanie(cairo_t* cr) {
+void beanie(cairo_t* cr, const Frame& frame) {
     cairo_new_path(cr);
     cairo_move_to(cr, -108, -56);
     cairo_curve_to(cr, -116, -160, 116, -160, 108, -56);
@@ -48,14 +49,29 @@ void beanie(cairo_t* cr) {
     }
     cairo_restore(cr);
     seam(cr, 3, 0.7);
-    cairo_new_path(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * kPi / 6;
-        cairo_arc(cr, 8 * std::cos(a), -162 + 8 * std::sin(a), 24, 0, 2 * kPi);
-        cairo_new_sub_path(cr);
-    }
-    ellipsePath(cr, 0, -162, 28, 26);
-    lightFill(cr, -190, -134, 2.2);
+    // The pompom sits on the crown (its foot at y -130); under a low frame top it is a smaller one.
+    constexpr double kFoot = -130;
+    const double k = std::clamp((kFoot - frame.top) / 64, 0.55, 1.0);
+    const double cy = kFoot - 32 * k;
+    // Fluffy: the puffs' outline first, then all of them filled over it, so only the outer edge is inked.
+    const auto puffs = [cr, k, cy] {
+        cairo_new_path(cr);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 14 * k * std::cos(a), cy + 13 * k * std::sin(a), 16 * k, 0, 2 * kPi);
+        }
+        ellipsePath(cr, 0, cy, 24 * k, 22 * k);
+    };
+    puffs();
+    setColor(cr, kTintInk);
+    cairo_set_line_width(cr, 4.4);
+    cairo_stroke(cr);
+    puffs();
+    cairo_pattern_t* p = verticalGradient(cy - 30 * k, cy + 30 * k, {{0, kTintWhite}, {1, kTintShade}});
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
 }
 
 void earmuffs(cairo_t* cr) {
@@ -105,27 +121,32 @@ void beret(cairo_t* cr) {
     seam(cr, 2.2, 0.8);
 }
 
-void tiara(cairo_t* cr) {
+// The tiara's band at y -92; under a low frame top its peaks are a little lower.
+void tiara(cairo_t* cr, const Frame& frame) {
+    constexpr double kBand = -92, kHighest = -172;
+    const double k = std::clamp((kBand - frame.top) / (kBand - kHighest), 0.7, 1.0);
+    const auto peak = [k](double y) { return kBand + (y - kBand) * k; };
     cairo_new_path(cr);
     cairo_move_to(cr, -78, -92);
     cairo_curve_to(cr, -40, -108, 40, -108, 78, -92);
-    const double peaks[][2] = {{80, -106},  {62, -130},  {48, -112},  {28, -144},  {13, -120}, {0, -172},
+    const double peaks[][2] = {{80, -106},  {62, -130},  {48, -112},  {28, -144},  {13, -120}, {0, kHighest},
                                {-13, -120}, {-28, -144}, {-48, -112}, {-62, -130}, {-80, -106}};
     for (const auto& p : peaks) {
-        cairo_line_to(cr, p[0], p[1]);
+        cairo_line_to(cr, p[0], peak(p[1]));
     }
     cairo_close_path(cr);
-    lightFill(cr, -172, -92, 2.2);
+    lightFill(cr, peak(kHighest), kBand, 2.2);
     for (double x : {-40.0, 0.0, 40.0}) {
+        const double gy = peak(x == 0 ? -130 : -108);
         cairo_new_path(cr);
-        cairo_arc(cr, x, x == 0 ? -130 : -108, x == 0 ? 10 : 7, 0, 2 * kPi);
+        cairo_arc(cr, x, gy, x == 0 ? 10 : 7, 0, 2 * kPi);
         cairo_set_source_rgb(cr, 0.62, 0.62, 0.62);
         cairo_fill_preserve(cr);
         setColor(cr, kTintInk);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_arc(cr, x - 2.5, (x == 0 ? -130 : -108) - 3, 2.5, 0, 2 * kPi);
+        cairo_arc(cr, x - 2.5, gy - 3, 2.5, 0, 2 * kPi);
         setColor(cr, kSnow);
         cairo_fill(cr);
     }
@@ -293,10 +314,10 @@ void catEyeGlasses(cairo_t* cr) {
 
 }  // namespace
 
-void hat(cairo_t* cr, int n) {
+void hat(cairo_t* cr, int n, const Frame& frame) {
     switch (n) {
     case 1:
-        beanie(cr);
+        beanie(cr, frame);
         break;
     case 2:
         earmuffs(cr);
@@ -305,7 +326,7 @@ void hat(cairo_t* cr, int n) {
         beret(cr);
         break;
     default:
-        tiara(cr);
+        tiara(cr, frame);
         break;
     }
 }

@@ -55,11 +55,11 @@ void gem(cairo_t* cr, double cx, double cy, double r, Rgb c);
 // The items, in head units on the figure. `n` is 1.. (item 0 draws nothing and never reaches these).
 void dress(cairo_t* cr, int n);
 /// The hair behind her head (cut away where she stands in front of it), then the hair in front.
-void hairBehind(cairo_t* cr, int n);
+void hairBehind(cairo_t* cr, int n, const Frame& frame = {});
 void hairInFront(cairo_t* cr, int n);
-void hat(cairo_t* cr, int n);
+void hat(cairo_t* cr, int n, const Frame& frame = {});
 void scarf(cairo_t* cr, int n);
-void necklace(cairo_t* cr, int n);
+void necklace(cairo_t* cr, int n, const Frame& frame = {});
 /// One earring hanging from the lobe point (x, y), `size` 1 at her scale.
 void earring(cairo_t* cr, int n, double x, double y, double size = 1);
 void goggles(cairo_t* cr, int n);

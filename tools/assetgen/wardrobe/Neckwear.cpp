@@ -4,6 +4,7 @@
 
 #include "wardrobe/Kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gk::assetgen::wardrobe {
@@ -226,17 +227,40 @@ void snood(cairo_t* cr) {
 
 // ---- Necklaces: along a curve resting on her chest ----
 
-double chainX(double t) { return 34 * std::cos(kPi * t); }
-double chainY(double t) { return 126 + 42 * std::sin(kPi * t); }
+// How a necklace hangs: the chain's dip below its ends (at y 126 by her neck) and the size of what hangs
+// from it. In full it dips 42 and its pendant reaches about 42 lower; a frame that ends higher (the
+// makeup table's shelf) gets a shorter chain and a smaller pendant.
+struct Hang {
+    double dip = 42;
+    double pendant = 1;
+};
+constexpr double kChainEndY = 126;
+constexpr double kPendantReach = 42;
 
-void chain(cairo_t* cr, Rgb c, double width) {
+Hang hangFor(const Frame& frame, double below) {
+    Hang h;
+    const double room = frame.bottom - kChainEndY;
+    if (room >= h.dip + below) {
+        return h;
+    }
+    h.dip = std::clamp(room - below, 12.0, h.dip);
+    if (below > 10) {
+        h.pendant = std::clamp((room - h.dip - 4) / (below - 4), 0.5, 1.0);
+    }
+    return h;
+}
+
+double chainX(double t) { return 34 * std::cos(kPi * t); }
+double chainY(double t, const Hang& h) { return kChainEndY + h.dip * std::sin(kPi * t); }
+
+void chain(cairo_t* cr, Rgb c, double width, const Hang& h) {
     cairo_new_path(cr);
     for (int i = 0; i <= 24; ++i) {
         const double t = i / 24.0;
         if (i == 0) {
-            cairo_move_to(cr, chainX(t), chainY(t));
+            cairo_move_to(cr, chainX(t), chainY(t, h));
         } else {
-            cairo_line_to(cr, chainX(t), chainY(t));
+            cairo_line_to(cr, chainX(t), chainY(t, h));
         }
     }
     setColor(cr, mix(c, kPlumInk, 0.45));
@@ -247,20 +271,22 @@ void chain(cairo_t* cr, Rgb c, double width) {
     cairo_stroke(cr);
 }
 
-void beads(cairo_t* cr, int count, double r, const Rgb* colours, int colourCount) {
+void beads(cairo_t* cr, int count, double r, const Rgb* colours, int colourCount, const Hang& h) {
     for (int i = 0; i < count; ++i) {
         const double t = (i + 0.5) / count;
-        gem(cr, chainX(t), chainY(t), r, colours[i % colourCount]);
+        gem(cr, chainX(t), chainY(t, h), r, colours[i % colourCount]);
     }
 }
 
-void pendantRing(cairo_t* cr, Rgb c) {
+// The ring under the chain's lowest point, and the pendant's centre `drop` below it (full size).
+void pendantRing(cairo_t* cr, Rgb c, const Hang& h) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 172, 3.5, 0, 2 * kPi);
+    cairo_arc(cr, 0, kChainEndY + h.dip + 4 * h.pendant, 3.5 * h.pendant, 0, 2 * kPi);
     setColor(cr, c);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
+double pendantY(const Hang& h, double drop) { return kChainEndY + h.dip + drop * h.pendant; }
 
 }  // namespace
 
@@ -285,43 +311,52 @@ void scarf(cairo_t* cr, int n) {
     }
 }
 
-void necklace(cairo_t* cr, int n) {
+void necklace(cairo_t* cr, int n, const Frame& frame) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (n) {
     case 1: {
+        const Hang h = hangFor(frame, 6);
         const Rgb pearl[] = {{0.98, 0.96, 0.93}};
-        beads(cr, 14, 5.2, pearl, 1);
+        beads(cr, 14, 5.2, pearl, 1, h);
         break;
     }
-    case 2:
-        chain(cr, kGold, 2);
-        pendantRing(cr, kGold);
+    case 2: {
+        const Hang h = hangFor(frame, kPendantReach);
+        chain(cr, kGold, 2, h);
+        pendantRing(cr, kGold, h);
         cairo_new_path(cr);
-        heartPath(cr, 0, 188, 30);
+        heartPath(cr, 0, pendantY(h, 20), 30 * h.pendant);
         inkFill(cr, kGold, 2);
         cairo_new_path(cr);
-        heartPath(cr, 0, 188, 20);
+        heartPath(cr, 0, pendantY(h, 20), 20 * h.pendant);
         setColor(cr, kCandyPink);
         cairo_fill(cr);
         break;
-    case 3:
-        chain(cr, {0.86, 0.90, 0.96}, 2);
-        pendantRing(cr, {0.86, 0.90, 0.96});
-        snowflake(cr, 0, 192, 17, 4.6, mix(kDeepSky, kPlumInk, 0.3), 1);
-        snowflake(cr, 0, 192, 16, 2.6, kIceBlue, 1);
-        break;
-    case 4: {
-        const Rgb candy[] = {kCandyPink, kGold, kSkyBlue, kMint, kLilac};
-        beads(cr, 11, 6.4, candy, 5);
+    }
+    case 3: {
+        const Hang h = hangFor(frame, kPendantReach);
+        const Rgb silver{0.86, 0.90, 0.96};
+        chain(cr, silver, 2, h);
+        pendantRing(cr, silver, h);
+        snowflake(cr, 0, pendantY(h, 24), 17 * h.pendant, 4.6, mix(kDeepSky, kPlumInk, 0.3), 1);
+        snowflake(cr, 0, pendantY(h, 24), 16 * h.pendant, 2.6, kIceBlue, 1);
         break;
     }
-    default:
-        chain(cr, kGold, 2.4);
-        pendantRing(cr, kGold);
+    case 4: {
+        const Hang h = hangFor(frame, 7);
+        const Rgb candy[] = {kCandyPink, kGold, kSkyBlue, kMint, kLilac};
+        beads(cr, 11, 6.4, candy, 5, h);
+        break;
+    }
+    default: {
+        const Hang h = hangFor(frame, kPendantReach);
+        chain(cr, kGold, 2.4, h);
+        pendantRing(cr, kGold, h);
         cairo_new_path(cr);
-        starPath(cr, 0, 192, 18, 8);
+        starPath(cr, 0, pendantY(h, 24), 18 * h.pendant, 8 * h.pendant);
         inkFill(cr, kGold, 2);
         break;
+    }
     }
 }
 

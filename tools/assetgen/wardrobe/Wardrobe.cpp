@@ -19,9 +19,9 @@ constexpr double kHairClearance = 1.5;
 // Round her face the hair meets the outline.
 constexpr double kHairClearanceAtHead = 1;
 
-void hairWorn(cairo_t* cr, int n) {
+void hairWorn(cairo_t* cr, int n, const Frame& frame) {
     cairo_push_group(cr);
-    hairBehind(cr, n);
+    hairBehind(cr, n, frame);
     clearFigure(cr, kHairClearanceAtHead, kHairClearance);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
@@ -132,7 +132,7 @@ const KindInfo& info(Kind kind) {
 
 namespace {
 
-void drawItem(cairo_t* cr, Kind kind, int n) {
+void drawItem(cairo_t* cr, Kind kind, int n, const Frame& frame) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (kind) {
@@ -140,7 +140,7 @@ void drawItem(cairo_t* cr, Kind kind, int n) {
         dress(cr, n);
         break;
     case Kind::Hair:
-        hairWorn(cr, n);
+        hairWorn(cr, n, frame);
         break;
     case Kind::Earrings:
         for (double s : {-1.0, 1.0}) {
@@ -148,10 +148,10 @@ void drawItem(cairo_t* cr, Kind kind, int n) {
         }
         break;
     case Kind::Necklace:
-        necklace(cr, n);
+        necklace(cr, n, frame);
         break;
     case Kind::Hat:
-        hat(cr, n);
+        hat(cr, n, frame);
         break;
     case Kind::Scarf:
         scarf(cr, n);
@@ -173,15 +173,16 @@ void drawItem(cairo_t* cr, Kind kind, int n) {
 
 }  // namespace
 
-void drawWorn(cairo_t* cr, Kind kind, int n) {
+void drawWorn(cairo_t* cr, Kind kind, int n, const Frame& frame) {
     if (n <= 0) {
         return;
     }
     if (!info(kind).tinted) {
-        drawItem(cr, kind, n);
+        drawItem(cr, kind, n, frame);
         return;
     }
-    paintAtRest(cr, kind == Kind::Hair ? kHairAtRest : kFabricAtRest, [cr, kind, n] { drawItem(cr, kind, n); });
+    paintAtRest(cr, kind == Kind::Hair ? kHairAtRest : kFabricAtRest,
+                [cr, kind, n, &frame] { drawItem(cr, kind, n, frame); });
 }
 
 void drawPanel(cairo_t* cr, Kind kind, int n, double width, double height) {

@@ -23,9 +23,15 @@ struct KindInfo {
     int panelWidth, panelHeight;  ///< its list pictures, pixels
 };
 
-/// The list pictures' sizes, in Kind order.
+/// The list pictures' sizes, in Kind order. The dress-up room stacks a kind's pictures centred on its
+/// list's start, so the height decides where the list begins: just under the top of the screen, its
+/// last picture wholly on screen after the last scroll. The makeup table lines six of these kinds up on
+/// its shelf, which bounds them too: the widths so that the pictures on the strip's first page stand
+/// wholly on screen and its last page brings the last one in, the heights so that they stay above the
+/// bottom edge. The hair's 250 is the most its strip allows; its list begins lower, under the crest of
+/// the lists' backdrop.
 inline constexpr int kPanelSizes[gamedata::wardrobe::kKindCount][2] = {
-    {180, 300}, {150, 200}, {140, 160}, {100, 160}, {136, 180}, {150, 200}, {150, 180}, {104, 170}, {160, 260},
+    {180, 320}, {136, 250}, {136, 190}, {100, 183}, {136, 200}, {150, 248}, {150, 248}, {104, 208}, {160, 376},
 };
 
 inline constexpr std::array<KindInfo, gamedata::wardrobe::kKindCount> kKinds = [] {
@@ -40,8 +46,15 @@ inline constexpr std::array<KindInfo, gamedata::wardrobe::kKindCount> kKinds = [
 /// The entry of `kind` in kKinds.
 const KindInfo& info(Kind kind);
 
-/// Item `n` of `kind` as she wears it, in head units. Nothing for item 0.
-void drawWorn(cairo_t* cr, Kind kind, int n);
+/// How much of her a room shows, head units (y down): what reaches above `top` or below `bottom` would
+/// be cut by the screen's edge or hidden under the room's furniture. Items that could (a high bun, a
+/// beanie's pompom, a tiara's peak, a pendant) sit lower, smaller or higher to stay inside.
+struct Frame {
+    double top = -1e9, bottom = 1e9;
+};
+
+/// Item `n` of `kind` as she wears it in `frame`, in head units. Nothing for item 0.
+void drawWorn(cairo_t* cr, Kind kind, int n, const Frame& frame = {});
 
 /// Item `n` of `kind` as its list picture shows it, scaled to fill the box (x0, y0)-(x1, y1), centred.
 void drawItemIcon(cairo_t* cr, Kind kind, int n, double x0, double y0, double x1, double y1);
