@@ -300,7 +300,8 @@ void lashes(cairo_t* cr, double side, bool lidLine) {
     for (int i = 0; i < kCount; ++i) {
         const double k = static_cast<double>(i) / (kCount - 1);
         const LidFrame f = lidFrame(e, side, 0.4 + 0.56 * k);
-        const double length = 14 + 9 * k;
+        // In a room without a liner layer (the dress-up room) they are a touch shorter, inside her glasses.
+        const double length = (14 + 9 * k) * (lidLine ? 0.8 : 1.0);
         // Leaning from 5 degrees off upright to 62 degrees toward the outer corner.
         const double lean = (5 + 57 * k) * std::numbers::pi / 180;
         const PortraitPoint dir{side * std::sin(lean), -std::cos(lean)};

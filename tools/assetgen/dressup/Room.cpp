@@ -14,6 +14,7 @@
 #include "wardrobe/Kit.h"
 #include "wardrobe/Wardrobe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,7 +27,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kBackgroundStretch = 1.45 * kLayerSquash;
 constexpr int kBackgroundHeight = 832;  // 832 * 1.45 * 0.85 covers the screen's 1024
-constexpr int kButtonSize = 200;  // shown at 0.6: 120 across, clear of its neighbours 170 apart
+constexpr int kButtonSize = 170;  // shown at 0.6: 102 across, inside the screen's edge at x 715
 constexpr int kBackdropWidth = 196;
 constexpr int kBackdropHeight = 1212;  // the whole visible height of the layer
 constexpr int kArrowWidth = 96, kArrowSeenHeight = 64;
@@ -86,22 +87,62 @@ void window(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-void baubleTree(cairo_t* cr, double x, double baseY, double height) {
-    pineTree(cr, x, baseY, height, kPine);
-    const Rgb colours[] = {kBerry, kGold, kSkyBlue, kCandyPink, kSnow};
-    std::uint32_t seed = 11u;
-    for (int i = 0; i < 14; ++i) {
-        const double t = 0.15 + random01(seed) * 0.75;
-        const double half = height * 0.34 * t;
-        const double bx = x + (random01(seed) * 2 - 1) * half * 0.8;
-        const double by = baseY - height * 0.12 - height * 0.8 * (1 - t);
-        wardrobe::gem(cr, bx, by, 6 + random01(seed) * 4, colours[i % 5]);
+// The cabinet the category buttons stand in, down the right side: a berry frame round a frosted panel
+// holding the buttons' column and, beside it, the two arrows that turn its page, joined by a dotted rail.
+// It is drawn from where the room puts the buttons and the arrows (seen units, y down).
+void categoryCabinet(cairo_t* cr) {
+    using dressup::data::kLists;
+    double highest = kLists[0].buttonY, lowest = kLists[0].buttonY;
+    for (const auto& list : kLists) {
+        highest = std::max(highest, list.buttonY);
+        lowest = std::min(lowest, list.buttonY);
     }
-    cairo_new_path(cr);
-    starPath(cr, x, baseY - height * 0.95, 22, 9);
-    setColor(cr, kGold);
+    const double buttonHalf = kButtonSize * dressup::kButtonScale / 2;
+    const double left = dressup::kPageDown.x - kArrowWidth / 2.0 - 16;
+    const double top = seenDown(highest) - buttonHalf - 28;
+    const double bottom = seenDown(lowest) + buttonHalf + 30;
+    const double right = kCanvasWidth + 40;  // runs on past the screen's edge
+    setColor(cr, kPlumInk, 0.22);
+    roundedRectPath(cr, left + 6, top + 8, right - left, bottom - top, 30);
     cairo_fill(cr);
-    softGlow(cr, x, baseY - height * 0.95, 40, kGold, 0.5);
+    roundedRectPath(cr, left, top, right - left, bottom - top, 30);
+    setColor(cr, kBerryDeep);
+    cairo_fill(cr);
+    cairo_save(cr);
+    roundedRectPath(cr, left + 9, top + 9, right - left - 18, bottom - top - 18, 22);
+    cairo_clip(cr);
+    paintVertical(cr, top, bottom, {{0, mix(kSnow, kBlushPink, 0.6)}, {0.5, kSnow}, {1, mix(kSnow, kIceBlue, 0.6)}});
+    snowDots(cr, left, top, right - left, bottom - top, 26, 47u, 1.5, 3.5, 0.6);
+    cairo_restore(cr);
+    // The rail the page arrows ride on.
+    const double railX = dressup::kPageDown.x;
+    const double railTop = seenDown(dressup::kPageUp.y) + kArrowSeenHeight * 0.8;
+    const double railBottom = seenDown(dressup::kPageDown.y) - kArrowSeenHeight * 0.8;
+    for (double y = railTop; y <= railBottom; y += 26) {
+        cairo_new_path(cr);
+        cairo_arc(cr, railX, y, 4, 0, 2 * kPi);
+        setColor(cr, kBerry, 0.3);
+        cairo_fill(cr);
+    }
+    snowflake(cr, railX, (railTop + railBottom) / 2, 22, 3, kBerry, 0.3);
+    // A bow and baubles on its top.
+    const double bowX = left + 60, bowY = top + 4;
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, bowX, bowY);
+        cairo_curve_to(cr, bowX + side * 34, bowY - 30, bowX + side * 50, bowY + 4, bowX + side * 38, bowY + 22);
+        cairo_close_path(cr);
+        setColor(cr, kBerry);
+        cairo_fill_preserve(cr);
+        setColor(cr, kBerryDeep);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    wardrobe::gem(cr, bowX, bowY + 2, 10, kGold);
+    const Rgb baubles[] = {kGold, kSkyBlue, kCandyPink};
+    for (int i = 0; i < 3; ++i) {
+        wardrobe::gem(cr, left + 120 + i * 40, top + 2, 9, baubles[i]);
+    }
 }
 
 void drawBackground(cairo_t* cr, double w, double h) {
@@ -119,10 +160,10 @@ void drawBackground(cairo_t* cr, double w, double h) {
     }
     setColor(cr, kBerry, 0.07);
     cairo_fill(cr);
-    wardrobeDoor(cr, 150, 150, 120, floorY - 150, -1);
-    wardrobeDoor(cr, 272, 150, 120, floorY - 150, 1);
-    window(cr, 470, 170, 170, 220);
-    baubleTree(cr, 640, floorY + 30, 380);
+    // The wardrobe behind her, a snowy window on the wall between it and the lists.
+    wardrobeDoor(cr, 336, 150, 106, floorY - 150, -1);
+    wardrobeDoor(cr, 444, 150, 106, floorY - 150, 1);
+    window(cr, 214, 150, 108, 170);
     // A pine garland with berries along the top.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 40);
@@ -163,9 +204,110 @@ void drawBackground(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
     }
     snowflake(cr, rugX, rugY, 40, 4, kBerryDeep, 0.5);
+    categoryCabinet(cr);
 }
 
-// The lists' backdrop: a frosted board with a berry frame, down the whole left side.
+// Where the list of `kind` begins (layer y): its pictures stacked and centred on its start.
+double listTop(wardrobe::Kind kind) {
+    const auto& list = dressup::data::listOf(kind);
+    const wardrobe::KindInfo& k = wardrobe::info(kind);
+    return list.start.y + (k.last - k.first + 1) * k.panelHeight * list.itemScale / 2;
+}
+
+// The hair's pictures are as tall as the makeup table's strip allows, so its list starts lower than the
+// others, under the backdrop's crest. Every other list's first picture hides the crest: the crest stays
+// inside the part of the backdrop all of those pictures' cards cover (seen units from the backdrop's
+// top-left).
+double hairListTop() { return listTop(wardrobe::Kind::Hair); }
+Box hiddenUnderFirstPictures(double backdropTop, double backdropWidth) {
+    Box hidden{-1e9, -1e9, 1e9, 1e9};
+    for (const wardrobe::KindInfo& k : wardrobe::kKinds) {
+        if (k.kind == wardrobe::Kind::Hair) {
+            continue;
+        }
+        const auto& list = dressup::data::listOf(k.kind);
+        const double w = k.panelWidth * list.itemScale, seenH = k.panelHeight * list.itemScale * kLayerSquash;
+        const Box solid = wardrobe::solidCardArea(w, seenH);
+        const double left = backdropWidth / 2 + (list.start.x - dressup::kBackdrop.x) - w / 2;
+        const double top = (backdropTop - listTop(k.kind)) * kLayerSquash;
+        hidden = {std::max(hidden.x0, left + solid.x0), std::max(hidden.y0, top + solid.y0),
+                  std::min(hidden.x1, left + solid.x1), std::min(hidden.y1, top + solid.y1)};
+    }
+    return hidden;
+}
+
+// The crest at the top of the lists' backdrop, inside `area` (seen units): a bauble medallion with a
+// snowflake, hung from a berry bow.
+void backdropCrest(cairo_t* cr, const Box& area) {
+    const double cx = (area.x0 + area.x1) / 2, top = area.y0;
+    const double r = std::min((area.y1 - area.y0) * 0.36, (area.x1 - area.x0) / 2 - 2);
+    const double cy = area.y1 - r - 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top + 16);
+    cairo_line_to(cr, cx, cy - r);
+    setColor(cr, kBerry);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_pattern_t* rim = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.95, 0.7);
+    cairo_pattern_add_color_stop_rgb(rim, 0.7, kGold.r, kGold.g, kGold.b);
+    cairo_pattern_add_color_stop_rgb(rim, 1, 0.85, 0.6, 0.25);
+    cairo_set_source(cr, rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * kPi);
+    cairo_pattern_t* glass = cairo_pattern_create_radial(cx, cy - r * 0.3, r * 0.1, cx, cy, r * 0.82);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(glass, 1, kIceBlue.r, kIceBlue.g, kIceBlue.b);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    snowflake(cr, cx, cy, r * 0.58, r * 0.09, mix(kDeepSky, kPlumInk, 0.2), 1);
+    twinkle(cr, cx + r * 0.55, cy - r * 0.6, r * 0.5);
+    // The bow the ribbon hangs from.
+    const double bowY = top + 16, wing = std::min(30.0, (area.x1 - area.x0) / 2 - 4);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, bowY);
+        cairo_curve_to(cr, cx + side * wing * 0.65, bowY - 14, cx + side * wing, bowY + 2, cx + side * wing * 0.75,
+                       bowY + 12);
+        cairo_close_path(cr);
+        setColor(cr, kBerry);
+        cairo_fill_preserve(cr);
+        setColor(cr, kBerryDeep);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    wardrobe::gem(cr, cx, bowY + 1, 8, kGold);
+}
+
+// A pine swag with baubles from x0 to x1, dipping to `y` in the middle.
+void pineSwag(cairo_t* cr, double x0, double x1, double y) {
+    const double mid = (x0 + x1) / 2, rise = 16;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y - rise);
+    cairo_curve_to(cr, x0 + (mid - x0) * 0.5, y + 4, mid - (mid - x0) * 0.3, y, mid, y);
+    cairo_curve_to(cr, mid + (x1 - mid) * 0.3, y, x1 - (x1 - mid) * 0.5, y + 4, x1, y - rise);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, kPineDark);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kPine);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    const Rgb colours[] = {kBerry, kGold, kSkyBlue, kGold, kBerry};
+    for (int i = 0; i < 5; ++i) {
+        const double t = (i + 0.5) / 5;
+        const double x = x0 + (x1 - x0) * t;
+        const double u = std::abs(t - 0.5) * 2;  // 0 in the middle, 1 at the ends
+        wardrobe::gem(cr, x, y - rise * u * u + 9, 6, colours[i]);
+    }
+}
+
+// The lists' backdrop: a frosted board with a berry frame, down the whole left side, with its crest.
 void drawBackdrop(cairo_t* cr, double w, double h) {
     cairo_scale(cr, 1, 1 / kLayerSquash);
     const double sh = h * kLayerSquash;
@@ -178,7 +320,13 @@ void drawBackdrop(cairo_t* cr, double w, double h) {
     paintVertical(cr, 0, sh, {{0, mix(kSnow, kBlushPink, 0.6)}, {0.5, kSnow}, {1, mix(kSnow, kIceBlue, 0.6)}});
     snowDots(cr, 14, 12, w - 28, sh - 24, 30, 31u, 1.5, 3.5, 0.6);
     cairo_restore(cr);
-    for (double y = 40; y < sh - 20; y += 180) {
+    // Over the hair's list: a pine swag across the board (like its snowflakes, it may show between and
+    // beside the other lists' pictures) and the crest (which only the hair's list leaves in sight).
+    const double backdropTop = dressup::kBackdrop.y + h / 2;
+    const double crestBottom = (backdropTop - hairListTop()) * kLayerSquash;
+    pineSwag(cr, 14, w - 14, crestBottom - 34);
+    backdropCrest(cr, hiddenUnderFirstPictures(backdropTop, w));
+    for (double y = crestBottom + 40; y < sh - 20; y += 180) {
         snowflake(cr, w / 2, y, 14, 2.5, kBerry, 0.18);
     }
 }
@@ -279,17 +427,20 @@ void drawThumb(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// Snow as she sees it through the window: a few small, soft flakes drifting slowly down, never a
+// blizzard over her face. The emitter stands just above the top edge (1050); at 45 units/s plus gravity
+// the slowest flake still crosses the screen's 1140 units within its shortest life of 22 s.
 ParticleDesc roomSnow() {
-    return ParticleBuilder("snow_flake.png", 150, -1,
-                           11)  // rate just under maxParticles / lifespan, so the snow never runs out
-        .heading(270, 12)
-        .speed(85, 25)
-        .gravity(4, -8)
-        .lifespan(13, 2)
-        .size(18, 10, 12, 6)
-        .startColor({1, 1, 1, 0.9}, {0, 0, 0, 0.05})
-        .finishColor({1, 1, 1, 0.6})
-        .rotation(0, 180, 0, 180)
+    return ParticleBuilder("snow_flake.png", 40, -1,
+                           1.7)  // rate just under maxParticles / lifespan, so the snow never runs out
+        .heading(270, 10)
+        .speed(45, 10)
+        .gravity(2, -5)
+        .lifespan(24, 2)
+        .size(10, 4, 8, 3)
+        .startColor({1, 1, 1, 0.55}, {0, 0, 0, 0.1})
+        .finishColor({1, 1, 1, 0.25})
+        .rotation(0, 180, 0, 90)
         .sourceSpread(400, 10)
         .desc();
 }

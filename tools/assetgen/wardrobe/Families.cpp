@@ -35,8 +35,7 @@ constexpr double kFrameMargin = 3;
 // What a room shows of her through `camera`, from the top of the screen down to `floorY` (layer units):
 // the screen's bottom, or the top of the furniture in front of her.
 wardrobe::Frame frameOf(const Camera& camera, double floorY) {
-    return {headPoint(camera, {0, kVisibleLayer.y1}).y + kFrameMargin,
-            headPoint(camera, {0, floorY}).y - kFrameMargin};
+    return {headPoint(camera, {0, kVisibleLayer.y1}).y + kFrameMargin, headPoint(camera, {0, floorY}).y - kFrameMargin};
 }
 
 // The makeup table shows her down to the top of its shelf.

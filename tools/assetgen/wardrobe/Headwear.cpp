@@ -213,58 +213,74 @@ void lensGlint(cairo_t* cr, double x, double y, double r) {
     cairo_stroke(cr);
 }
 
-void bridgeAndArms(cairo_t* cr, Rgb c, double y, double half) {
+// Her glasses are big party glasses: each lens reaches past the whole eye and its lashes (the lashes of
+// the rooms' faces are drawn over the glasses, so they must stay within the lenses).
+constexpr double kLensGrow = 1.42;
+
+// Adds the lens outline `path` draws for the eye centred at (x, y), grown by kLensGrow about that centre.
+template <typename Path>
+void grownLens(cairo_t* cr, double x, double y, Path&& path) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, kLensGrow, kLensGrow);
+    cairo_translate(cr, -x, -y);
+    cairo_new_path(cr);
+    path();
+    cairo_restore(cr);
+}
+
+// The bridge between lenses whose inner edges are `half` from the middle, and the arms from their outer
+// edges `reach` from it toward her ears.
+void bridgeAndArms(cairo_t* cr, Rgb c, double y, double half, double reach) {
     cairo_new_path(cr);
     cairo_move_to(cr, -half, y);
     cairo_curve_to(cr, -half * 0.4, y - 8, half * 0.4, y - 8, half, y);
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, s * 60, y - 4);
-        cairo_line_to(cr, s * 88, y - 8);
+        cairo_move_to(cr, s * reach, y - 4);
+        cairo_line_to(cr, s * (reach + 10), y - 7);
     }
     frame(cr, c, 4);
 }
 
 void roundGlasses(cairo_t* cr) {
     const Rgb c = kCandyPink;
-    bridgeAndArms(cr, c, kEyeY - 2, 12);
+    constexpr double r = 25;
+    bridgeAndArms(cr, c, kEyeY - 2, kEyeX - r * kLensGrow + 2, kEyeX + r * kLensGrow - 2);
     for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_arc(cr, s * kEyeX, kEyeY + 2, 25, 0, 2 * kPi);
+        grownLens(cr, s * kEyeX, kEyeY, [&] { cairo_arc(cr, s * kEyeX, kEyeY + 2, r, 0, 2 * kPi); });
         lens(cr, {0.35, 0.18, 0.40}, 0.45);
         frame(cr, c, 5);
-        lensGlint(cr, s * kEyeX, kEyeY + 2, 25);
+        lensGlint(cr, s * kEyeX, kEyeY + 2, r * kLensGrow);
     }
 }
 
 void heartGlasses(cairo_t* cr) {
     const Rgb c = {0.93, 0.22, 0.40};
-    bridgeAndArms(cr, c, kEyeY - 4, 10);
+    bridgeAndArms(cr, c, kEyeY - 4, kEyeX - 28 * kLensGrow + 4, kEyeX + 28 * kLensGrow - 4);
     for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        heartPath(cr, s * kEyeX, kEyeY + 4, 56);
+        grownLens(cr, s * kEyeX, kEyeY, [&] { heartPath(cr, s * kEyeX, kEyeY + 4, 56); });
         lens(cr, kCandyPink, 0.4);
         frame(cr, c, 5);
-        lensGlint(cr, s * kEyeX, kEyeY + 2, 24);
+        lensGlint(cr, s * kEyeX, kEyeY + 2, 24 * kLensGrow);
     }
 }
 
 void starGlasses(cairo_t* cr) {
     const Rgb c = kGold;
-    bridgeAndArms(cr, c, kEyeY - 2, 8);
+    bridgeAndArms(cr, c, kEyeY - 2, kEyeX - 30 * kLensGrow, kEyeX + 30 * kLensGrow);
     for (double s : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        starPath(cr, s * kEyeX, kEyeY + 3, 33, 17, s * 0.1);
+        grownLens(cr, s * kEyeX, kEyeY, [&] { starPath(cr, s * kEyeX, kEyeY + 3, 33, 17, s * 0.1); });
         lens(cr, kSkyBlue, 0.4);
         frame(cr, c, 4.5);
-        lensGlint(cr, s * kEyeX, kEyeY + 2, 20);
+        lensGlint(cr, s * kEyeX, kEyeY + 2, 20 * kLensGrow);
     }
 }
 
 void skiGoggles(cairo_t* cr) {
-    // The strap round her head, then one wide mirrored lens.
+    // The strap round her head, then one wide mirrored lens from brow to cheeks.
     cairo_new_path(cr);
-    cairo_move_to(cr, -96, kEyeY - 10);
-    cairo_line_to(cr, 96, kEyeY - 10);
+    cairo_move_to(cr, -100, kEyeY - 10);
+    cairo_line_to(cr, 100, kEyeY - 10);
     setColor(cr, mix(kDeepSky, kPlumInk, 0.4));
     cairo_set_line_width(cr, 20);
     cairo_stroke(cr);
@@ -275,14 +291,14 @@ void skiGoggles(cairo_t* cr) {
         cairo_fill(cr);
     }
     cairo_new_path(cr);
-    cairo_move_to(cr, -74, kEyeY - 22);
-    cairo_curve_to(cr, -30, kEyeY - 34, 30, kEyeY - 34, 74, kEyeY - 22);
-    cairo_curve_to(cr, 84, kEyeY, 78, kEyeY + 28, 60, kEyeY + 30);
-    cairo_curve_to(cr, 30, kEyeY + 32, 16, kEyeY + 18, 0, kEyeY + 18);
-    cairo_curve_to(cr, -16, kEyeY + 18, -30, kEyeY + 32, -60, kEyeY + 30);
-    cairo_curve_to(cr, -78, kEyeY + 28, -84, kEyeY, -74, kEyeY - 22);
+    cairo_move_to(cr, -84, kEyeY - 32);
+    cairo_curve_to(cr, -34, kEyeY - 50, 34, kEyeY - 50, 84, kEyeY - 32);
+    cairo_curve_to(cr, 96, kEyeY, 88, kEyeY + 34, 66, kEyeY + 36);
+    cairo_curve_to(cr, 32, kEyeY + 38, 16, kEyeY + 22, 0, kEyeY + 22);
+    cairo_curve_to(cr, -16, kEyeY + 22, -32, kEyeY + 38, -66, kEyeY + 36);
+    cairo_curve_to(cr, -88, kEyeY + 34, -96, kEyeY, -84, kEyeY - 32);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(-70, kEyeY - 30, 70, kEyeY + 30);
+    cairo_pattern_t* p = cairo_pattern_create_linear(-80, kEyeY - 40, 80, kEyeY + 36);
     cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.62, 0.30, 0.8);
     cairo_pattern_add_color_stop_rgba(p, 0.5, 0.95, 0.35, 0.65, 0.7);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.40, 0.35, 0.90, 0.8);
@@ -290,25 +306,26 @@ void skiGoggles(cairo_t* cr) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     frame(cr, kSnow, 6);
-    lensGlint(cr, -30, kEyeY - 4, 40);
-    lensGlint(cr, 44, kEyeY - 4, 30);
+    lensGlint(cr, -34, kEyeY - 6, 46);
+    lensGlint(cr, 50, kEyeY - 6, 34);
 }
 
 void catEyeGlasses(cairo_t* cr) {
     const Rgb c = {0.62, 0.30, 0.86};
-    bridgeAndArms(cr, c, kEyeY - 4, 12);
+    bridgeAndArms(cr, c, kEyeY - 4, kEyeX - 24 * kLensGrow, kEyeX + 30 * kLensGrow);
     for (double s : {-1.0, 1.0}) {
         const double x = s * kEyeX;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - s * 24, kEyeY - 6);
-        cairo_curve_to(cr, x - s * 10, kEyeY - 16, x + s * 20, kEyeY - 20, x + s * 34, kEyeY - 26);
-        cairo_curve_to(cr, x + s * 32, kEyeY + 4, x + s * 20, kEyeY + 26, x, kEyeY + 26);
-        cairo_curve_to(cr, x - s * 20, kEyeY + 26, x - s * 28, kEyeY + 8, x - s * 24, kEyeY - 6);
-        cairo_close_path(cr);
+        grownLens(cr, x, kEyeY, [&] {
+            cairo_move_to(cr, x - s * 24, kEyeY - 6);
+            cairo_curve_to(cr, x - s * 10, kEyeY - 16, x + s * 20, kEyeY - 20, x + s * 34, kEyeY - 26);
+            cairo_curve_to(cr, x + s * 32, kEyeY + 4, x + s * 20, kEyeY + 26, x, kEyeY + 26);
+            cairo_curve_to(cr, x - s * 20, kEyeY + 26, x - s * 28, kEyeY + 8, x - s * 24, kEyeY - 6);
+            cairo_close_path(cr);
+        });
         lens(cr, kLilac, 0.35);
         frame(cr, c, 5);
-        gem(cr, x + s * 28, kEyeY - 20, 4.5, kSnow);
-        lensGlint(cr, x, kEyeY + 4, 20);
+        gem(cr, x + s * 28 * kLensGrow, kEyeY - 20 * kLensGrow, 4.5, kSnow);
+        lensGlint(cr, x, kEyeY + 4, 20 * kLensGrow);
     }
 }
 

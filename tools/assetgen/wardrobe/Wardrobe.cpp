@@ -45,6 +45,17 @@ void iconOf(cairo_t* cr, Kind kind, int n) {
         earring(cr, n, -24, 0);
         earring(cr, n, 24, 0);
         break;
+    case Kind::Shoes:
+        // The pair one behind the other, the left one higher: tall enough to fill a tall card.
+        paintAtRest(cr, kFabricAtRest, [cr, n] {
+            for (double side : {-1.0, 1.0}) {
+                cairo_save(cr);
+                cairo_translate(cr, -side * (figure::kFootX - 14), side * 30);
+                shoe(cr, n, side);
+                cairo_restore(cr);
+            }
+        });
+        break;
     default:
         drawWorn(cr, kind, n);
         break;
@@ -77,8 +88,10 @@ Rgb cardColour(Kind kind) {
 
 // A rounded card in the seen proportions of the squashed rooms: a soft shadow, a white rim, a gradient
 // face with a sprinkle of snow. Returns the inner rectangle for the item.
+double cardRadius(double w, double h) { return std::min(w, h) * 0.18; }
+
 Box card(cairo_t* cr, double w, double h, Rgb base) {
-    const double r = std::min(w, h) * 0.18;
+    const double r = cardRadius(w, h);
     setColor(cr, kPlumInk, 0.25);
     roundedRectPath(cr, 6, 8, w - 10, h - 12, r);
     cairo_fill(cr);
@@ -116,6 +129,12 @@ void fitted(cairo_t* cr, const Box& inner, const std::function<void(cairo_t*)>& 
 }
 
 }  // namespace
+
+Box solidCardArea(double width, double seenHeight) {
+    // The white rim of card(), inside its rounded corners.
+    const double r = cardRadius(width, seenHeight);
+    return {4, 4 + r, width - 6, seenHeight - 8 - r};
+}
 
 void drawItemIcon(cairo_t* cr, Kind kind, int n, double x0, double y0, double x1, double y1) {
     fitted(cr, {x0, y0, x1, y1}, [kind, n](cairo_t* c) { iconOf(c, kind, n); });

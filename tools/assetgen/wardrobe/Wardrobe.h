@@ -4,6 +4,7 @@
 // in the dress-up room, and as a picture in the item strips and lists. Item 0 of an accessory is "none":
 // nothing on the girl, a crossed-out outline in the list. Kinds a room tints are drawn white to grey.
 
+#include "art/Stage.h"
 #include "gamedata/Wardrobe.h"
 
 #include <array>
@@ -58,6 +59,10 @@ void drawWorn(cairo_t* cr, Kind kind, int n, const Frame& frame = {});
 
 /// Item `n` of `kind` as its list picture shows it, scaled to fill the box (x0, y0)-(x1, y1), centred.
 void drawItemIcon(cairo_t* cr, Kind kind, int n, double x0, double y0, double x1, double y1);
+
+/// Where a list picture `width` wide and `seenHeight` tall as seen (the rooms' squash undone) is covered
+/// whole by its card, seen units from its top-left: what lies under a column of them there is hidden.
+art::Box solidCardArea(double width, double seenHeight);
 
 /// The list picture of item `n` of `kind` filling `width` x `height` pixels: a card with the item on it,
 /// or for item 0 the item's outline crossed out.
