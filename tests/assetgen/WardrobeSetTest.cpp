@@ -5,9 +5,12 @@
 #include "AssetgenTestSupport.h"
 
 #include "core/Raster.h"
+#include "gamedata/Dressup.h"
 #include "gamedata/Wardrobe.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -115,7 +118,7 @@ Lightness lightness(const DecodedImage& image)
     return l;
 }
 
-TEST(WardrobeSet, WhatTheRoomsTintIsLightAndNeutral)
+TEST(WardrobeSet, TheFaceLayersAndProductsTheRoomsTintAreLightAndNeutral)
 {
     std::vector<std::string> tinted = {"makeup_eyeshadow_left_1.png",
                                        "makeup_eyeshadow_right_1.png",
@@ -144,21 +147,11 @@ TEST(WardrobeSet, WhatTheRoomsTintIsLightAndNeutral)
                                        "eyeliner_grayscale_brush.png",
                                        "eyeliner_brush_btn.png",
                                        "makeuP_eye-colour-grayscale_btn.png"};
-    for (const Family& f : kFamilies) {
-        const std::string pattern = f.pattern;
-        const bool tintedKind = pattern.find("character_dress") != std::string::npos ||
-            pattern.find("character_hair") != std::string::npos || pattern.find("character_hat") != std::string::npos ||
-            pattern.find("character_scarf") != std::string::npos ||
-            pattern.find("character_hand bag") != std::string::npos ||
-            pattern.find("character_shoes") != std::string::npos;
-        for (int n = std::max(1, f.first); tintedKind && n <= f.last; ++n) {
-            tinted.push_back(numbered(f.pattern, n));
-        }
-    }
     for (const std::string& name : tinted) {
         const Lightness l = lightness(decode(name));
         ASSERT_GT(l.opaque, 0u) << name;
-        // Light: a tint shows close to its own colour; neutral (hair may be a very pale blonde): no hue drifts.
+        // Light: a tint shows close to its own colour; neutral: no hue drifts. (The wardrobe's tinted kinds
+        // carry a hue at rest, below.)
         EXPECT_GE(l.brightness, 0.75) << name;
         EXPECT_LE(l.spread, 0.14) << name;
     }
@@ -180,6 +173,93 @@ TEST(WardrobeSet, NoneIsNothingOnTheGirlAndASignInTheLists)
             EXPECT_EQ(opaque, 0u) << numbered(f.pattern, 0);
         } else {
             EXPECT_GT(opaque, none.rgba.size() / 4 / 4) << numbered(f.pattern, 0);
+        }
+    }
+}
+
+// The mean colour of a picture's clearly opaque pixels, as hue (degrees), saturation and value.
+struct Hsv {
+    double h = 0, s = 0, v = 0;
+};
+
+Hsv hsv(double r, double g, double b)
+{
+    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+    Hsv c;
+    c.v = hi;
+    c.s = hi > 0 ? d / hi : 0;
+    if (d > 0) {
+        const double h = hi == r ? std::fmod((g - b) / d, 6.0) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
+        c.h = std::fmod(h * 60 + 360, 360);
+    }
+    return c;
+}
+
+std::array<double, 3> meanColour(const DecodedImage& image)
+{
+    std::array<double, 3> sum{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        if (image.rgba[i + 3] >= 160) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                sum[c] += image.rgba[i + c] / 255.0;
+            }
+            ++count;
+        }
+    }
+    for (double& c : sum) {
+        c /= std::max<std::size_t>(count, 1);
+    }
+    return sum;
+}
+
+double hueDistance(double a, double b)
+{
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+// Untinted (the rooms' default tint is white) the girl arrives in these pictures' own colours, so they
+// must look chosen: near white, with a visible hue (platinum-gold hair, silver-blue fabric). And every
+// band of the sliders' palettes must still read as itself on them: its hue kept and its colour not
+// greyed out, for the chromatic bands.
+TEST(WardrobeSet, TheTintedWardrobeAtRestLooksChosenAndEveryPaletteBandStillReadsTrue)
+{
+    namespace wardrobe = gamedata::wardrobe;
+    namespace dressup = gamedata::dressup;
+    for (const wardrobe::KindData& kind : wardrobe::kKinds) {
+        if (!kind.tinted) {
+            continue;
+        }
+        std::vector<gamedata::Rgb> bands;
+        for (const dressup::Band& band : dressup::kBands) {
+            bands.push_back(kind.kind == wardrobe::Kind::Dress ? band.dress : band.item);
+        }
+        for (const dressup::LastBand& last : dressup::kLastItemBands) {
+            if (last.kind == kind.kind) {
+                bands.back() = last.colour;
+            }
+        }
+        for (const char* family : {kind.worn, kind.wornAtTable}) {
+            for (int n = std::max(1, kind.first); family != nullptr && n <= kind.last; ++n) {
+                const std::string name = numbered(family, n);
+                const std::array<double, 3> mean = meanColour(decode(name));
+                const Hsv rest = hsv(mean[0], mean[1], mean[2]);
+                EXPECT_GE(rest.v, 0.85) << name;
+                EXPECT_GE(rest.s, 0.10) << name << ": blank white at rest";
+                EXPECT_LE(rest.s, 0.25) << name << ": too coloured for the tints";
+                for (const gamedata::Rgb& band : bands) {
+                    const Hsv want = hsv(band.r / 255.0, band.g / 255.0, band.b / 255.0);
+                    if (want.s < 0.2) {
+                        continue;  // white and the greys
+                    }
+                    const Hsv seen = hsv(band.r / 255.0 * mean[0], band.g / 255.0 * mean[1], band.b / 255.0 * mean[2]);
+                    EXPECT_LE(hueDistance(seen.h, want.h), 35)
+                        << name << " tinted " << int(band.r) << ", " << int(band.g) << ", " << int(band.b);
+                    EXPECT_GE(seen.s, 0.35 * want.s) << name << " tinted " << int(band.r) << ", " << int(band.g) << ", "
+                                                     << int(band.b) << " turns grey";
+                }
+            }
         }
     }
 }

@@ -227,11 +227,12 @@ LidFrame lidFrame(const PortraitEyeShape& e, double side, double t) {
     return {p, tangent, {side * tangent.y, -side * tangent.x}};
 }
 
-// Fills the current path tint-ready: white, with a fine grey edge that keeps a light tint's shape.
+// Fills the current path tint-ready: white, with a fine light grey edge that keeps a pale tint's shape
+// on her skin without darkening the thin strokes.
 void tintableFill(cairo_t* cr, double edge) {
     setColor(cr, kTintWhite);
     cairo_fill_preserve(cr);
-    setColor(cr, kTintInk);
+    setColor(cr, mix(kTintInk, kTintWhite, 0.4));
     cairo_set_line_width(cr, edge);
     cairo_stroke(cr);
 }

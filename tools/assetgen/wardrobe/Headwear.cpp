@@ -79,9 +79,9 @@ void earmuffs(cairo_t* cr) {
     cairo_arc(cr, 0, 4, 104, kPi * 1.05, kPi * 1.95);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, kTintInk);
-    cairo_set_line_width(cr, 17);
+    cairo_set_line_width(cr, 15);
     cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.86, 0.86, 0.86);
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
     cairo_set_line_width(cr, 12);
     cairo_stroke(cr);
     for (double s : {-1.0, 1.0}) {
