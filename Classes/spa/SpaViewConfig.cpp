@@ -63,7 +63,8 @@ std::string shown(const gk::Value& value)
     case gk::Value::Type::Vector:
         return "an array";
     default:
-        return "\"" + value.asString() + "\"";
+        // Appended piece by piece: GCC 12 at -O3 takes "\"" + string for overlapping copies (-Wrestrict).
+        return std::string("\"").append(value.asString()).append("\"");
     }
 }
 

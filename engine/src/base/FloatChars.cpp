@@ -51,7 +51,8 @@ std::string fixedForm(T value, const std::string& digits, int exponent)
 std::string scientificForm(const std::string& digits, int exponent)
 {
     std::string out = digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    // Appended in two steps: GCC 12 at -O3 takes "." + string for overlapping copies (-Wrestrict).
+    if (digits.size() > 1) out.append(".").append(digits, 1);
     char tail[16];
     std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
     return out + tail;
