@@ -38,7 +38,11 @@ TEST_F(GameScreens, AnIdOutsideTheTableChangesNothingAndIsReportedAsMisuse)
     gk::Scene* before = gk::Director::getInstance()->getRunningScene();
     h->clearTrace();
     const auto unknown = static_cast<ScreenId>(gameScreens().size());
+#if GTEST_HAS_DEATH_TEST
     EXPECT_DEBUG_DEATH(EXPECT_FALSE(openScreen(unknown, ScreenTransition::cut)), "programmer misuse");
+#else  // no death tests (the web build, always a release build): the misuse is only reported
+    EXPECT_FALSE(openScreen(unknown, ScreenTransition::cut));
+#endif
 #if defined(NDEBUG)
     h->frames(1);
     EXPECT_EQ(gk::Director::getInstance()->getRunningScene(), before);
