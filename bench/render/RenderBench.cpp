@@ -227,11 +227,52 @@ void StampIntoTarget(benchmark::State& state)
     state.counters["draw_calls"] = calls;
 }
 
+// A full-screen render target's picture shown over the background at rest, frames finished one by one
+// (as a paced host ends them): the target was drawn into while earlier scenes were still queued, the
+// way the spa paints its mask picture, so llvmpipe keeps a stale scene that "draws into" it. 0: drawn
+// from the target itself, 1: from a copy made once it rests (GlesOptions::copyTargetsAtRest).
+void TargetAtRest(benchmark::State& state)
+{
+    GlesOptions options;
+    options.copyTargetsAtRest = state.range(0) == 1;
+    auto renderer = GlesRenderer::createHeadless(768, 1024, options);
+    if (!renderer) {
+        state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
+        return;
+    }
+    state.SetLabel(options.copyTargetsAtRest ? "copied at rest" : "drawn from the target");
+    RefPtr<RenderTexture> mask(RenderTexture::create(*renderer, 768, 1024));
+    auto picture = pictureTexture(768, 1024, 1, true);
+    RefPtr<Sprite> background(Sprite::createWithTexture(picture.get()));
+    background->setPosition(384, 512);
+    AutoreleasePool::getCurrent().drain();
+    mask->beginWithClear(0, 0, 0, 0);
+    background->visit(mask->getDrawList(), AffineTransform::identity());
+    mask->end();
+    mask->getSprite()->setBlendFunc({BlendFactor::OneMinusSrcAlpha, BlendFactor::One});
+    mask->setPosition(384, 512);
+    double submit = 0.;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer->beginFrame({768, 1024});
+        background->visit(renderer->getDrawList(), AffineTransform::identity());
+        mask->visit(renderer->getDrawList(), AffineTransform::identity());
+        renderer->endFrame();
+        submit += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        renderer->finish();
+        ++frames;
+    }
+    state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
+}
+
 BENCHMARK(SalonFrame_Traverse)->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Submit)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Total)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SalonFrame_Moving)->Unit(benchmark::kMillisecond);
 BENCHMARK(StampIntoTarget)->Unit(benchmark::kMillisecond);
+BENCHMARK(TargetAtRest)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gk

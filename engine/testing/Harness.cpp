@@ -389,6 +389,7 @@ Harness::Harness(const AppEntryPoints& app, HarnessOptions options)
     if (m_options.renderer == HarnessRenderer::HeadlessGl) {
         GlesOptions gles;
         gles.exactVisibility = m_options.exactVisibility;
+        gles.copyTargetsAtRest = true;  // llvmpipe would otherwise wait at every use of a picture drawn long ago
         m_renderer = GlesRenderer::createHeadless(m_options.frameWidth, m_options.frameHeight, gles);
         if (!m_renderer) GK_ERROR("no headless GL context: drawing nothing, screenshots stay empty");
     }

@@ -633,6 +633,49 @@ TEST(GlesRendererOcclusion, strandsDrawnAsTheirOutlinesWithCoresFirstGiveThePixe
     EXPECT_LT(clever.fragments, plain.fragments * 7 / 10) << "the strands' transparent corners are left out";
 }
 
+TEST(GlesRendererTargets, aTargetShownFromItsCopyAtRestShowsEveryChangeDrawnIntoItAfterwards)
+{
+    // The spa's way: a mask picture painted, shown for frames at rest (from a copy when asked for),
+    // painted again, cleared, shown again. Every frame as with the target drawn from directly.
+    auto stamp = makeSolidTexture(4, 4, {255, 255, 255, 255});
+    auto bg = makeSolidTexture(1, 1, {40, 90, 40, 255});
+    auto render = [&](bool copies) {
+        GlesOptions options;
+        options.copyTargetsAtRest = copies;
+        auto renderer = test::makeHeadless(32, 32, options);
+        auto target = renderer->createTarget(32, 32);
+        std::vector<RefPtr<Image>> frames;
+        for (int frame = 0; frame < 8; ++frame) {
+            if (frame == 0 || frame == 3) {  // painted, then painted again after resting
+                renderer->pushTarget(target.get());
+                const Quad q = rectQuad(static_cast<float>(frame * 3), 4, 12, 20, {200, 0, 100, 255});
+                renderer->drawQuads(stamp.get(), BlendFunc::alphaPremultiplied(), &q, 1);
+                renderer->popTarget();
+            }
+            if (frame == 6) {
+                renderer->pushTarget(target.get());
+                renderer->clear({0, 0, 1, 0.5f});
+                renderer->popTarget();
+            }
+            renderer->beginFrame({32, 32});
+            const Quad full = rectQuad(0, 0, 32, 32);
+            renderer->drawQuads(bg.get(), BlendFunc::alphaPremultiplied(), &full, 1);
+            renderer->drawQuads(target->getTexture(), {BlendFactor::OneMinusSrcAlpha, BlendFactor::One}, &full, 1);
+            renderer->endFrame();
+            frames.push_back(renderer->readFramebuffer());
+        }
+        return frames;
+    };
+    const auto direct = render(false), copied = render(true);
+    for (size_t i = 0; i < direct.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        ASSERT_TRUE(direct[i] && copied[i]);
+        test::expectSameFrame(*copied[i], *direct[i], 0);
+    }
+    EXPECT_FALSE(test::near(test::canvasPixel(*direct[2], 16, 16), test::canvasPixel(*direct[7], 16, 16)))
+        << "the frames show the target's changes";
+}
+
 TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
 {
     // A picture half off a 32-pixel frame, the rest under a nearer opaque band: hidden. The frame then

@@ -59,6 +59,10 @@ public:
     TargetHistory& history() { return m_history; }
 
     GLuint fbo = 0;
+    GLuint colour = 0;  // the texture the framebuffer draws into
+    GLuint restingCopy = 0;  // on a software rasteriser, the picture as it stood at rest (see copyAtRest)
+    bool showsCopy = false;  // its picture is drawn from restingCopy
+    bool drawnThisFrame = false;
     uint32_t generation = 0;
 
 private:
@@ -79,6 +83,7 @@ struct GlesRenderer::Impl {
     GlesDrawer drawer;
     GLuint frameFbo = 0, frameTexture = 0, frameDepth = 0;  // the headless frame
     bool frameHasDepth = false;
+    bool restingCopies = false;  // GlesOptions::copyTargetsAtRest on a software rasteriser
 
     ColorMask mask;
     bool replaying = false;  // drawing a target's history again: not recorded twice
@@ -101,6 +106,8 @@ struct GlesRenderer::Impl {
     void snapshot(GlesRenderTarget& target);
     void replay(GlesRenderTarget& target);
     void forgetTarget(GlesRenderTarget* target);
+    void copyAtRest(GlesRenderTarget& target);
+    void showDrawnPicture(GlesRenderTarget& target);
     GLuint frameFramebuffer() const { return offscreenFrame ? frameFbo : 0; }
     void readPixels(GLuint fbo, int width, int height, uint8_t* out);
 };
@@ -125,6 +132,7 @@ bool GlesRenderer::Impl::setUp()
     plan.occlusion = options.occlusion;
     plan.exactVisibility = options.exactVisibility && isSoftwareRasterizer();
     planner.setOptions(plan);
+    restingCopies = options.copyTargetsAtRest && isSoftwareRasterizer();
     textures.begin({options.atlas, options.atlasMaxSide}, &stats);
     glColorMask(mask.r, mask.g, mask.b, mask.a);
 
@@ -199,6 +207,9 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
         glColorMask(mask.r, mask.g, mask.b, mask.a);
     }
     target.generation = generation;
+    target.colour = name;
+    target.restingCopy = 0;
+    target.showsCopy = false;
     textures.adoptTarget(target.getTexture(), name);
     if (!complete) {
         GK_ERROR_RETURN(false, "a render target of %d x %d is not a complete framebuffer", target.getWidth(),
@@ -209,10 +220,12 @@ bool GlesRenderer::Impl::makeTargetObjects(GlesRenderTarget& target, const void*
 
 void GlesRenderer::Impl::tearDown()
 {
+    for (GlesRenderTarget* target : targets) showDrawnPicture(*target);  // the store deletes what it owns
     textures.destroy();
     for (GlesRenderTarget* target : targets) {
         if (target->generation == generation && target->fbo) glDeleteFramebuffers(1, &target->fbo);
-        target->fbo = 0;
+        if (target->generation == generation && target->restingCopy) glDeleteTextures(1, &target->restingCopy);
+        target->fbo = target->restingCopy = 0;
     }
     if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
     if (frameTexture) glDeleteTextures(1, &frameTexture);
@@ -237,8 +250,48 @@ void GlesRenderer::Impl::forgetTarget(GlesRenderTarget* target)
         stack.erase(pushed, stack.end());
         bindCurrent();
     }
+    showDrawnPicture(*target);  // the store lets go of the target's own texture, never of the copy
     if (target->generation == generation && target->fbo) glDeleteFramebuffers(1, &target->fbo);
-    target->fbo = 0;
+    if (target->generation == generation && target->restingCopy) glDeleteTextures(1, &target->restingCopy);
+    target->fbo = target->restingCopy = 0;
+}
+
+// Llvmpipe retires the scenes it has drawn lazily and, once its pool of scenes is full, only ever reuses
+// the first: a scene left in another slot keeps its references for good. If it drew into a target, the
+// driver takes the target's texture for one still being drawn into, and every time a frame binds it for
+// sampling, it flushes what the frame has drawn so far and waits for it (1 to 7 ms a frame for the
+// spa's mask picture at rest, with frames finished one by one). A texture filled by a copy is never
+// drawn into by a scene, so a target that stayed unchanged for a whole frame is copied once and shown
+// from the copy until it is drawn into again. Software rasterisers only: a GPU has no such wait.
+void GlesRenderer::Impl::copyAtRest(GlesRenderTarget& target)
+{
+    if (!target.restingCopy) {
+        glGenTextures(1, &target.restingCopy);
+        glBindTexture(GL_TEXTURE_2D, target.restingCopy);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.getWidth(), target.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glBindTexture(GL_TEXTURE_2D, target.restingCopy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.getWidth(), target.getHeight());
+    textures.invalidateBinding();
+    GK_GL_CHECK("GlesRenderer::copyAtRest");
+    textures.showTarget(target.getTexture(), target.restingCopy);
+    target.showsCopy = true;
+    bindCurrent();
+}
+
+// The target is drawn into: its picture is its own texture again.
+void GlesRenderer::Impl::showDrawnPicture(GlesRenderTarget& target)
+{
+    target.drawnThisFrame = true;
+    if (!target.showsCopy) return;
+    textures.showTarget(target.getTexture(), target.colour);
+    target.showsCopy = false;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -433,6 +486,12 @@ void GlesRenderer::beginFrame(Size canvas)
         GK_MISUSE("a frame began while %zu render target(s) were still being drawn into", m.stack.size());
         m.stack.clear();
     }
+    if (m.restingCopies) {
+        for (GlesRenderTarget* target : m.targets) {
+            if (!target->drawnThisFrame && !target->showsCopy) m.copyAtRest(*target);
+            target->drawnThisFrame = false;
+        }
+    }
     m.frameCanvas = canvas;
     m.bindCurrent();
     setColorMask(ColorMask::all());
@@ -483,6 +542,7 @@ void GlesRenderer::pushTarget(RenderTarget* target)
     auto* gles = static_cast<GlesRenderTarget*>(target);
     if (!target || target->getRenderer() != this) GK_MISUSE_RETURN(void(), "a target of another renderer (or none)");
     m.flush();
+    m.showDrawnPicture(*gles);
     m.stack.push_back(gles);
     m.bindCurrent();
 }
@@ -579,7 +639,7 @@ void GlesRenderer::recreateContext()
     m.drawer.abandon();
     m.textures.abandon();
     m.frameFbo = m.frameTexture = m.frameDepth = 0;
-    for (GlesRenderTarget* target : m.targets) target->fbo = 0;
+    for (GlesRenderTarget* target : m.targets) target->fbo = target->restingCopy = 0;
     if (!m.setUp()) GK_ERROR("the re-created GL context could not be set up");
 }
 

@@ -37,6 +37,12 @@ struct GlesOptions {
     /// long as the quads stay the same (see VisibilityMap.h). The pixels stay those of plain drawing.
     /// Off where a host provides the context (a device's GPU gains nothing); the headless host asks.
     bool exactVisibility = false;
+    /// On a software rasteriser only: a render target left unchanged for a whole frame is shown from a
+    /// copy of its pixels until it is drawn into again, because llvmpipe can keep treating a target as
+    /// still being drawn into and then waits for the frame at every use of its picture (see
+    /// GlesRenderer.cpp). The pixels stay the same. Off where a host provides the context; the
+    /// headless host and the test harness ask.
+    bool copyTargetsAtRest = false;
 };
 
 class GlesRenderer final : public Renderer {

@@ -233,6 +233,13 @@ void TextureStore::adoptTarget(Texture2D* texture, GLuint glName)
     texture->registerGpu(*this, index + 1);
 }
 
+void TextureStore::showTarget(Texture2D* texture, GLuint glName)
+{
+    if (texture->getGpu().owner != this) return;
+    TextureSlot& slot = m_slots[texture->getGpu().handle - 1];
+    if (slot.target) slot.name = glName;
+}
+
 void TextureStore::releaseTextureGpu(uint32_t handle)
 {
     if (handle == 0 || handle > m_slots.size()) return;

@@ -62,6 +62,9 @@ public:
     /// Records `glName` (owned by the store from now on) as a render target's texture and gives it
     /// to `texture`.
     void adoptTarget(Texture2D* texture, GLuint glName);
+    /// Draws `texture` (a target's, recorded by adoptTarget) from GL texture `glName` from now on: the
+    /// target's own, or a copy of it the store does not own.
+    void showTarget(Texture2D* texture, GLuint glName);
     /// A registered texture died or moved to another owner: its slot is free again.
     void releaseTextureGpu(uint32_t handle) override;
     /// Deletes the GL textures of the slots given back since the last call (on the current context).
