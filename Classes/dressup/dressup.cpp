@@ -131,23 +131,23 @@ bool dressup::createGirl()
         return false;
     }
 
-    iris->setColor(chosenOr(var_eye_r, var_eye_g, var_eye_b, kDefaultIris));
+    iris->setColor(chosenOr(look::eye, kDefaultIris));
     browLeft->setColor(kDarkBrow);
     browRight->setColor(kDarkBrow);
     if (noeyebrow == 1) {
         browLeft->setColor(kBrownBrow);
     } else if (noeyebrow == 2) {
-        browLeft->setColor(chosenOr(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b, kDarkBrow));
-        browRight->setColor(chosenOr(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b, kDarkBrow));
+        browLeft->setColor(chosenOr(look::eyebrowLeft, kDarkBrow));
+        browRight->setColor(chosenOr(look::eyebrowRight, kDarkBrow));
     }
     lips->setColor(kPlainLips);
     lips->setVisible(true);
-    if (isChosen(var_lipstick_r, var_lipstick_g, var_lipstick_b)) {
+    if (isChosen(look::lipstick)) {
         if (nolipstick == 1) {
             lips->setOpacity(255);
             lips->setColor(kPlainLips);
         } else {
-            lips->setColor(tripleColour(var_lipstick_r, var_lipstick_g, var_lipstick_b));
+            lips->setColor(tripleColour(look::lipstick));
             reorderChild(lips, 10);
         }
     }
@@ -204,10 +204,10 @@ bool dressup::createWornItems()
     }
     chosen_shoes = 1;
     const gk::Color3B white = gk::Color3B::white();
-    worn[kListDress]->setColor(chosenOr(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b, white));
-    worn[kListHair]->setColor(chosenOr(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b, white));
-    worn[kListHat]->setColor(chosenOr(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b, white));
-    worn[kListScarf]->setColor(chosenOr(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b, white));
+    worn[kListDress]->setColor(chosenOr(look::dress, white));
+    worn[kListHair]->setColor(chosenOr(look::hair, white));
+    worn[kListHat]->setColor(chosenOr(look::cap, white));
+    worn[kListScarf]->setColor(chosenOr(look::scarf, white));
     return true;
 }
 

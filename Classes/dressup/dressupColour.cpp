@@ -6,6 +6,7 @@
 
 #include "dressup/dressup.h"
 #include "dressup/dressupTables.h"
+#include "shell/RoomKit.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Sprite.h"
 #include "gamedata/Wardrobe.h"
@@ -94,8 +95,5 @@ void dressup::colourWith(ColourCategory kind, gk::ControlSlider* sender)
         item->setColor(colour);
     }
     // What the child sees is what the look keeps.
-    const gk::Color3B seen = item->getColor();
-    *spec.r = seen.r;
-    *spec.g = seen.g;
-    *spec.b = seen.b;
+    storeColour(spec.colour, item->getColor());
 }

@@ -68,11 +68,9 @@ void dressup::openCategory(int list)
         colour_category = category;
     }
     if (list == kListHat) {
-        worn[kListHat]->setColor(
-            chosenOr(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b, gk::Color3B::white()));
+        worn[kListHat]->setColor(chosenOr(look::cap, gk::Color3B::white()));
     } else if (list == kListScarf) {
-        worn[kListScarf]->setColor(
-            chosenOr(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b, gk::Color3B::white()));
+        worn[kListScarf]->setColor(chosenOr(look::scarf, gk::Color3B::white()));
     }
     rest_all_value();
     pulseCategoryButton(list);

@@ -31,31 +31,23 @@ inline const ListActions kListActions[kDressupListCount + 1] = {
     {&dressup::display_shoues, &dressup::change_shoues},
 };
 
-/// One colour slider: the kind it tints, the list of that kind, its global and its look-state triple.
+/// One colour slider: the kind it tints, the list of that kind, its global and its colour in the look.
 struct ColourSpec {
     ColourCategory kind;
     int list;
     gk::ControlSlider** control;
     void (dressup::*callback)(gk::ControlSlider*);
-    int* r;
-    int* g;
-    int* b;
+    LookColour colour;
 };
 
 /// In the order the room builds the sliders.
 inline const ColourSpec kColours[] = {
-    {kColourDress, kListDress, &slider, &dressup::give_color, &var_color_pass_dress_r, &var_color_pass_dress_g,
-     &var_color_pass_dress_b},
-    {kColourHair, kListHair, &slider_hair, &dressup::give_hair_color, &var_color_pass_hair_r, &var_color_pass_hair_g,
-     &var_color_pass_hair_b},
-    {kColourHat, kListHat, &slider_cap, &dressup::give_cap_color, &var_color_pass_cap_r, &var_color_pass_cap_g,
-     &var_color_pass_cap_b},
-    {kColourScarf, kListScarf, &slider_scaff, &dressup::give_scaff_color, &var_color_pass_scaff_r,
-     &var_color_pass_scaff_g, &var_color_pass_scaff_b},
-    {kColourHandbag, kListHandbag, &slider_handbag, &dressup::give_handbag_color, &var_color_pass_handbag_r,
-     &var_color_pass_handbag_g, &var_color_pass_handbag_b},
-    {kColourShoes, kListShoes, &slider_shoues, &dressup::give_shoues_color, &var_color_pass_shoues_r,
-     &var_color_pass_shoues_g, &var_color_pass_shoues_b},
+    {kColourDress, kListDress, &slider, &dressup::give_color, look::dress},
+    {kColourHair, kListHair, &slider_hair, &dressup::give_hair_color, look::hair},
+    {kColourHat, kListHat, &slider_cap, &dressup::give_cap_color, look::cap},
+    {kColourScarf, kListScarf, &slider_scaff, &dressup::give_scaff_color, look::scarf},
+    {kColourHandbag, kListHandbag, &slider_handbag, &dressup::give_handbag_color, look::handbag},
+    {kColourShoes, kListShoes, &slider_shoues, &dressup::give_shoues_color, look::shoes},
 };
 
 /// The slider entry of `kind`.

@@ -35,7 +35,7 @@ void showSlider(gk::ControlSlider* control, bool shown)
     }
 }
 
-void storeWhite(int* r, int* g, int* b) { *r = *g = *b = 255; }
+void storeWhite(LookColour colour) { storeColour(colour, gk::Color3B::white()); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void dressup::change_dress(gk::MenuItem* item)
     showSlider(slider, true);
     apply_makeup_sound();
     tintWorn(kListDress, kWhite);
-    storeWhite(&var_color_pass_dress_r, &var_color_pass_dress_g, &var_color_pass_dress_b);
+    storeWhite(look::dress);
     wear(kListDress, item->getTag());
 }
 
@@ -54,7 +54,7 @@ void dressup::change_hair(gk::MenuItem* item)
     showSlider(slider, true);
     apply_makeup_sound();
     tintWorn(kListHair, kWhite);
-    storeWhite(&var_color_pass_hair_r, &var_color_pass_hair_g, &var_color_pass_hair_b);
+    storeWhite(look::hair);
     wear(kListHair, item->getTag());
 }
 
@@ -78,7 +78,7 @@ void dressup::change_cap(gk::MenuItem* item)
     resetSlider(slider_cap);
     showSlider(slider_cap, tag != 0);
     tintWorn(kListHat, kWhite);
-    storeWhite(&var_color_pass_cap_r, &var_color_pass_cap_g, &var_color_pass_cap_b);
+    storeWhite(look::cap);
     wear(kListHat, tag);
 }
 
@@ -89,7 +89,7 @@ void dressup::change_scarff(gk::MenuItem* item)
     showSlider(slider_scaff, tag != 0);
     apply_makeup_sound();
     tintWorn(kListScarf, kWhite);
-    storeWhite(&var_color_pass_scaff_r, &var_color_pass_scaff_g, &var_color_pass_scaff_b);
+    storeWhite(look::scarf);
     wear(kListScarf, tag);
 }
 
@@ -114,7 +114,7 @@ void dressup::change_shoues(gk::MenuItem* item)
 {
     resetSlider(slider_shoues);
     apply_makeup_sound();
-    storeWhite(&var_color_pass_shoues_r, &var_color_pass_shoues_g, &var_color_pass_shoues_b);
+    storeWhite(look::shoes);
     tintWorn(kListShoes, kWhite);
     wear(kListShoes, item->getTag());
 }

@@ -35,7 +35,7 @@ constexpr MakeupCosmetic kProductOrder[] = {kEyebrow, kLipstick, kEyeliner, kEye
 // Which of each pair is created first.
 constexpr bool kHolderFirst[kCosmeticCount] = {true, false, true, true, false};
 
-gk::Color3B tintOrWhite(int r, int g, int b) { return chosenOr(r, g, b, gk::Color3B::white()); }
+gk::Color3B tintOrWhite(LookColour colour) { return chosenOr(colour, gk::Color3B::white()); }
 
 }  // namespace
 
@@ -150,17 +150,13 @@ bool makeup::createOutfit()
         gk::Color3B tint;
     };
     const Worn outfit[] = {
-        {&makeup::dress, Kind::Dress, var_dress_pass, 0,
-         tintOrWhite(var_color_pass_dress_r, var_color_pass_dress_g, var_color_pass_dress_b)},
-        {&makeup::hair, Kind::Hair, var_hair_pass, 5,
-         tintOrWhite(var_color_pass_hair_r, var_color_pass_hair_g, var_color_pass_hair_b)},
+        {&makeup::dress, Kind::Dress, var_dress_pass, 0, tintOrWhite(look::dress)},
+        {&makeup::hair, Kind::Hair, var_hair_pass, 5, tintOrWhite(look::hair)},
         {&makeup::earring, Kind::Earrings, var_earring_pass, 6, gk::Color3B::white()},
         {&makeup::necklace, Kind::Necklace, var_nackless_pass, 25, gk::Color3B::white()},
-        {&makeup::hat, Kind::Hat, var_cap_pass, 45,
-         tintOrWhite(var_color_pass_cap_r, var_color_pass_cap_g, var_color_pass_cap_b)},
+        {&makeup::hat, Kind::Hat, var_cap_pass, 45, tintOrWhite(look::cap)},
         {&makeup::goggles, Kind::Goggles, var_gogles_pass, 45, gk::Color3B::white()},
-        {&makeup::scarf, Kind::Scarf, var_scaf_pass, 45,
-         tintOrWhite(var_color_pass_scaff_r, var_color_pass_scaff_g, var_color_pass_scaff_b)},
+        {&makeup::scarf, Kind::Scarf, var_scaf_pass, 45, tintOrWhite(look::scarf)},
     };
     for (const Worn& worn : outfit) {
         gk::Sprite* sprite =

@@ -17,6 +17,7 @@
 
 #include "shell/AppGlobals.h"
 #include "shell/MenuPanel.h"
+#include "shell/RoomKit.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -56,13 +57,6 @@ uint8_t buildUp(uint8_t opacity, int ceiling, int step, int top)
 {
     const int next = opacity > ceiling ? top : opacity + step;
     return static_cast<uint8_t>(std::min(next, 255));
-}
-
-void store(gk::Color3B colour, int& r, int& g, int& b)
-{
-    r = colour.r;
-    g = colour.g;
-    b = colour.b;
 }
 
 gk::Vec2 canvasPoint(const gk::Touch* touch)
@@ -243,7 +237,7 @@ void makeup::change_eyes(gk::MenuItem* item)
     apply_makeup_sound();
     const int tag = item->getTag();
     iris->setColor(eyeColour(tag));  // tag 0 is the iris's own colour
-    store(iris->getColor(), var_eye_r, var_eye_g, var_eye_b);
+    storeColour(look::eye, iris->getColor());
 }
 
 // --- painting -----------------------------------------------------------------------------------------------
@@ -278,7 +272,7 @@ void makeup::paintWith(gk::Vec2 location)
     switch (cosmetic) {
     case kLipstick:
         paintTarget(kLipstick, lips_hit_area, true);
-        store(lips_paint->getColor(), var_lipstick_r, var_lipstick_g, var_lipstick_b);
+        storeColour(look::lipstick, lips_paint->getColor());
         return;
     case kEyebrow:
         paintTarget(kEyebrow, eyebrow_left_paint, true) || paintTarget(kEyebrow, eyebrow_right_paint, false);
@@ -352,20 +346,16 @@ bool makeup::paintTarget(int cosmetic, gk::Sprite* target, bool left)
     const gk::Color3B painted = paint->getColor();
     switch (cosmetic) {
     case kEyebrow:
-        left ? store(painted, var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b)
-             : store(painted, var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b);
+        storeColour(left ? look::eyebrowLeft : look::eyebrowRight, painted);
         break;
     case kEyeshadow:
-        left ? store(painted, var_eyeshadow_left_r, var_eyeshadow_left_g, var_eyeshadow_left_b)
-             : store(painted, var_eyeshadow_right_r, var_eyeshadow_right_g, var_eyeshadow_right_b);
+        storeColour(left ? look::eyeshadowLeft : look::eyeshadowRight, painted);
         break;
     case kEyeliner:
-        left ? store(painted, var_eyeliner_left_r, var_eyeliner_left_g, var_eyeliner_left_b)
-             : store(painted, var_eyeliner_right_r, var_eyeliner_right_g, var_eyeliner_right_b);
+        storeColour(left ? look::eyelinerLeft : look::eyelinerRight, painted);
         break;
     case kBlush:
-        left ? store(painted, var_blush_left_r, var_blush_left_g, var_blush_left_b)
-             : store(painted, var_blush_right_r, var_blush_right_g, var_blush_right_b);
+        storeColour(left ? look::blushLeft : look::blushRight, painted);
         break;
     default:
         break;  // the lips are copied after every move, overlap or not

@@ -67,37 +67,34 @@ bool makeup::createFace()
         return false;
     }
 
-    eyeshadow_left->setVisible(isChosen(var_eyeshadow_left_r, var_eyeshadow_left_g, var_eyeshadow_left_b));
-    eyeshadow_left->setColor(
-        chosenOr(var_eyeshadow_left_r, var_eyeshadow_left_g, var_eyeshadow_left_b, gk::Color3B::white()));
-    eyeshadow_right->setVisible(isChosen(var_eyeshadow_right_r, var_eyeshadow_right_g, var_eyeshadow_right_b));
-    eyeshadow_right->setColor(
-        chosenOr(var_eyeshadow_right_r, var_eyeshadow_right_g, var_eyeshadow_right_b, gk::Color3B::white()));
+    eyeshadow_left->setVisible(isChosen(look::eyeshadowLeft));
+    eyeshadow_left->setColor(chosenOr(look::eyeshadowLeft, gk::Color3B::white()));
+    eyeshadow_right->setVisible(isChosen(look::eyeshadowRight));
+    eyeshadow_right->setColor(chosenOr(look::eyeshadowRight, gk::Color3B::white()));
     for (gk::Sprite* paint : {eyeshadow_left_paint, eyeshadow_right_paint, lips_paint, lips_hit_area,
                               eyeliner_left_paint, eyeliner_right_paint, blush_left_paint, blush_right_paint}) {
         paint->setOpacity(0);
     }
 
-    const gk::Color3B eyes = chosenOr(var_eye_r, var_eye_g, var_eye_b, kDefaultIris);
+    const gk::Color3B eyes = chosenOr(look::eye, kDefaultIris);
     iris_under->setColor(eyes);
     iris->setColor(eyes);
-    eyebrow_left->setColor(chosenOr(var_eyebrow_left_r, var_eyebrow_left_g, var_eyebrow_left_b, kDarkLine));
-    eyebrow_right->setColor(chosenOr(var_eyebrow_right_r, var_eyebrow_right_g, var_eyebrow_right_b, kDarkLine));
-    lips->setColor(chosenOr(var_lipstick_r, var_lipstick_g, var_lipstick_b, kPlainLips));
+    eyebrow_left->setColor(chosenOr(look::eyebrowLeft, kDarkLine));
+    eyebrow_right->setColor(chosenOr(look::eyebrowRight, kDarkLine));
+    lips->setColor(chosenOr(look::lipstick, kPlainLips));
     // Every lipstick move copies the paint layer's colour into the look, touching the lips or not: it
     // starts as the lips look, so a stroke beside them cannot leave white lips for the next screens.
     lips_paint->setColor(lips->getColor());
 
     const struct {
         gk::Sprite* blush;
-        int r, g, b;
-    } cheeks[] = {{blush_left, var_blush_left_r, var_blush_left_g, var_blush_left_b},
-                  {blush_right, var_blush_right_r, var_blush_right_g, var_blush_right_b}};
+        LookColour colour;
+    } cheeks[] = {{blush_left, look::blushLeft}, {blush_right, look::blushRight}};
     for (const auto& cheek : cheeks) {
-        const bool shown = noblush == 2 && isChosen(cheek.r, cheek.g, cheek.b);
+        const bool shown = noblush == 2 && isChosen(cheek.colour);
         cheek.blush->setVisible(shown);
         if (shown) {
-            cheek.blush->setColor(tripleColour(cheek.r, cheek.g, cheek.b));
+            cheek.blush->setColor(tripleColour(cheek.colour));
             cheek.blush->setOpacity(kRestoredBlushOpacity);
         }
     }
@@ -107,11 +104,10 @@ bool makeup::createFace()
 
     const struct {
         gk::Sprite* liner;
-        int r, g, b;
-    } liners[] = {{eyeliner_left, var_eyeliner_left_r, var_eyeliner_left_g, var_eyeliner_left_b},
-                  {eyeliner_right, var_eyeliner_right_r, var_eyeliner_right_g, var_eyeliner_right_b}};
+        LookColour colour;
+    } liners[] = {{eyeliner_left, look::eyelinerLeft}, {eyeliner_right, look::eyelinerRight}};
     for (const auto& side : liners) {
-        side.liner->setColor(noeyeliner == 2 ? chosenOr(side.r, side.g, side.b, kBlackLine) : kBlackLine);
+        side.liner->setColor(noeyeliner == 2 ? chosenOr(side.colour, kBlackLine) : kBlackLine);
     }
 
     for (gk::Sprite* paint : {eyebrow_left_paint, eyebrow_right_paint}) {

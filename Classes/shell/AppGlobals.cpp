@@ -39,32 +39,11 @@ int var_color_pass_handbag_r = 0, var_color_pass_handbag_g = 0, var_color_pass_h
 
 void ResetCharacterLook()
 {
-    // Order as the screens have always done it; the flags nolipstick, noblush, noeyeliner and
-    // noeyebrow are deliberately not touched.
-    var_earring_pass = 0;
-    var_nackless_pass = 0;
-    var_hair_pass = 1;
-    var_cap_pass = 0;
-    var_lipstick_r = var_lipstick_g = var_lipstick_b = 0;
-    var_eye_r = var_eye_g = var_eye_b = 0;
-    var_eyebrow_left_r = var_eyebrow_left_g = var_eyebrow_left_b = 0;
-    var_eyebrow_right_r = var_eyebrow_right_g = var_eyebrow_right_b = 0;
-    var_eyeliner_left_r = var_eyeliner_left_g = var_eyeliner_left_b = 0;
-    var_eyeliner_right_r = var_eyeliner_right_g = var_eyeliner_right_b = 0;
-    var_eyeshadow_left_r = var_eyeshadow_left_g = var_eyeshadow_left_b = 0;
-    var_eyeshadow_right_r = var_eyeshadow_right_g = var_eyeshadow_right_b = 0;
-    chk_eyelash = 0;
-    var_blush_left_r = var_blush_left_g = var_blush_left_b = 0;
-    var_blush_right_r = var_blush_right_g = var_blush_right_b = 0;
-    var_color_pass_cap_r = var_color_pass_cap_g = var_color_pass_cap_b = 0;
-    var_color_pass_hair_r = var_color_pass_hair_g = var_color_pass_hair_b = 0;
-    var_color_pass_handbag_r = var_color_pass_handbag_g = var_color_pass_handbag_b = 0;
-    var_color_pass_shoues_r = var_color_pass_shoues_g = var_color_pass_shoues_b = 0;
-    var_scaf_pass = 0;
-    var_gogles_pass = 0;
-    var_dress_pass = 1;
-    var_color_pass_dress_r = var_color_pass_dress_g = var_color_pass_dress_b = 0;
-    var_color_pass_scaff_r = var_color_pass_scaff_g = var_color_pass_scaff_b = 0;
+    for (const LookEntry& entry : kLookTable) {
+        if (entry.reset) {
+            entry.setAll(entry.fresh);
+        }
+    }
 }
 
 void ResetAppGlobals()
@@ -73,12 +52,7 @@ void ResetAppGlobals()
     My_ScreenSize = gk::Size{0.f, 0.f};
     ScalePixels = 100.0f;
     G_Level_Maintain = 0;
-    ResetCharacterLook();
-    // The reset above already gives every look variable its process-start value except the flags
-    // and the handbag.
-    var_handbag_pass = 0;
-    nolipstick = 0;
-    noblush = 0;
-    noeyeliner = 0;
-    noeyebrow = 0;
+    for (const LookEntry& entry : kLookTable) {
+        entry.setAll(entry.fresh);
+    }
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "shell/AppGlobals.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "gamedata/Basics.h"
@@ -38,6 +39,18 @@ inline gk::Color3B tripleColour(int r, int g, int b)
 inline gk::Color3B chosenOr(int r, int g, int b, gk::Color3B fallback)
 {
     return isChosen(r, g, b) ? tripleColour(r, g, b) : fallback;
+}
+
+/// The same rules for a colour of the look (`look::lipstick`, ...).
+inline bool isChosen(LookColour c) { return isChosen(*c.r, *c.g, *c.b); }
+inline gk::Color3B tripleColour(LookColour c) { return tripleColour(*c.r, *c.g, *c.b); }
+inline gk::Color3B chosenOr(LookColour c, gk::Color3B fallback) { return chosenOr(*c.r, *c.g, *c.b, fallback); }
+/// Stores `colour` in the look's colour `c`, channel by channel.
+inline void storeColour(LookColour c, gk::Color3B colour)
+{
+    *c.r = colour.r;
+    *c.g = colour.g;
+    *c.b = colour.b;
 }
 
 /// A sprite of `picture` at `position` (points in `parent`'s space), scaled `scale`, added to `parent`

@@ -1,118 +1,83 @@
-// The character look shared by the makeup table and the dress-up room: initial values and the reset.
+// The character look shared by the makeup table and the dress-up room: its table, initial values and
+// the reset.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "shell/AppGlobals.h"
 #include "GameTestSupport.h"
 #include "front/HelloWorld.h"
 #include "front/viewselect.h"
+#include "shell/AppGlobals.h"
 
 namespace {
 
-// Every look variable with the value a fresh process (and the reset) gives it. The four cosmetic
-// flags are listed apart: the reset keeps them.
-std::vector<std::pair<const char*, int*>> resetVariables()
+// The variable's name: a colour's channels are its row's name with "_r", "_g", "_b".
+std::string variableName(const LookEntry& entry, int i)
 {
-    return {
-        {"var_lipstick_r", &var_lipstick_r},
-        {"var_lipstick_g", &var_lipstick_g},
-        {"var_lipstick_b", &var_lipstick_b},
-        {"var_eyeshadow_left_r", &var_eyeshadow_left_r},
-        {"var_eyeshadow_left_g", &var_eyeshadow_left_g},
-        {"var_eyeshadow_left_b", &var_eyeshadow_left_b},
-        {"var_eyeshadow_right_r", &var_eyeshadow_right_r},
-        {"var_eyeshadow_right_g", &var_eyeshadow_right_g},
-        {"var_eyeshadow_right_b", &var_eyeshadow_right_b},
-        {"var_eyeliner_left_r", &var_eyeliner_left_r},
-        {"var_eyeliner_left_g", &var_eyeliner_left_g},
-        {"var_eyeliner_left_b", &var_eyeliner_left_b},
-        {"var_eyeliner_right_r", &var_eyeliner_right_r},
-        {"var_eyeliner_right_g", &var_eyeliner_right_g},
-        {"var_eyeliner_right_b", &var_eyeliner_right_b},
-        {"var_eyebrow_left_r", &var_eyebrow_left_r},
-        {"var_eyebrow_left_g", &var_eyebrow_left_g},
-        {"var_eyebrow_left_b", &var_eyebrow_left_b},
-        {"var_eyebrow_right_r", &var_eyebrow_right_r},
-        {"var_eyebrow_right_g", &var_eyebrow_right_g},
-        {"var_eyebrow_right_b", &var_eyebrow_right_b},
-        {"var_blush_left_r", &var_blush_left_r},
-        {"var_blush_left_g", &var_blush_left_g},
-        {"var_blush_left_b", &var_blush_left_b},
-        {"var_blush_right_r", &var_blush_right_r},
-        {"var_blush_right_g", &var_blush_right_g},
-        {"var_blush_right_b", &var_blush_right_b},
-        {"chk_eyelash", &chk_eyelash},
-        {"var_eye_r", &var_eye_r},
-        {"var_eye_g", &var_eye_g},
-        {"var_eye_b", &var_eye_b},
-        {"var_cap_pass", &var_cap_pass},
-        {"var_scaf_pass", &var_scaf_pass},
-        {"var_gogles_pass", &var_gogles_pass},
-        {"var_nackless_pass", &var_nackless_pass},
-        {"var_earring_pass", &var_earring_pass},
-        {"var_color_pass_dress_r", &var_color_pass_dress_r},
-        {"var_color_pass_dress_g", &var_color_pass_dress_g},
-        {"var_color_pass_dress_b", &var_color_pass_dress_b},
-        {"var_color_pass_hair_r", &var_color_pass_hair_r},
-        {"var_color_pass_hair_g", &var_color_pass_hair_g},
-        {"var_color_pass_hair_b", &var_color_pass_hair_b},
-        {"var_color_pass_cap_r", &var_color_pass_cap_r},
-        {"var_color_pass_cap_g", &var_color_pass_cap_g},
-        {"var_color_pass_cap_b", &var_color_pass_cap_b},
-        {"var_color_pass_scaff_r", &var_color_pass_scaff_r},
-        {"var_color_pass_scaff_g", &var_color_pass_scaff_g},
-        {"var_color_pass_scaff_b", &var_color_pass_scaff_b},
-        {"var_color_pass_shoues_r", &var_color_pass_shoues_r},
-        {"var_color_pass_shoues_g", &var_color_pass_shoues_g},
-        {"var_color_pass_shoues_b", &var_color_pass_shoues_b},
-        {"var_color_pass_handbag_r", &var_color_pass_handbag_r},
-        {"var_color_pass_handbag_g", &var_color_pass_handbag_g},
-        {"var_color_pass_handbag_b", &var_color_pass_handbag_b},
-    };
+    static const char* const kChannels[] = {"_r", "_g", "_b"};
+    return entry.kind == LookKind::colour ? std::string(entry.name) + kChannels[i] : std::string(entry.name);
 }
 
-std::vector<std::pair<const char*, int*>> cosmeticFlags()
-{
-    return {{"nolipstick", &nolipstick}, {"noblush", &noblush}, {"noeyeliner", &noeyeliner}, {"noeyebrow", &noeyebrow}};
-}
-
-// A look as a player might leave it: every variable set, flags included.
+// A look as a player might leave it: every variable set, each to its own value, flags included.
 void dressEverythingUp()
 {
     int value = 7;
-    for (auto& [name, var] : resetVariables()) {
-        *var = value++;
-    }
-    var_hair_pass = 4;
-    var_dress_pass = 3;
-    for (auto& [name, var] : cosmeticFlags()) {
-        *var = 2;
+    for (const LookEntry& entry : kLookTable) {
+        for (int i = 0; i < entry.count(); ++i) *entry.variables[i] = value++;
     }
 }
 
-void expectFreshLook(int expectedFlag)
+// After dressEverythingUp: the rows the reset gives back are fresh, the others kept their value when
+// `resetKeepsSome`, else they are fresh too.
+void expectFreshLook(bool resetKeepsSome)
 {
-    for (auto& [name, var] : resetVariables()) {
-        EXPECT_EQ(*var, 0) << name;
-    }
-    EXPECT_EQ(var_hair_pass, 1);
-    EXPECT_EQ(var_dress_pass, 1);
-    for (auto& [name, var] : cosmeticFlags()) {
-        EXPECT_EQ(*var, expectedFlag) << name << " is not part of the reset";
+    int value = 7;
+    for (const LookEntry& entry : kLookTable) {
+        for (int i = 0; i < entry.count(); ++i, ++value) {
+            const int expected = entry.reset || !resetKeepsSome ? entry.fresh : value;
+            EXPECT_EQ(*entry.variables[i], expected) << variableName(entry, i);
+        }
     }
 }
 
 }  // namespace
 
-TEST(LookState, TheResetClearsEveryColourAndItemButKeepsTheFourCosmeticFlags)
+TEST(LookState, TheTableHoldsEachOfTheSixtyOneVariablesOnceAndKeepsOnlyTheFlagsAndTheHandbag)
+{
+    std::set<const int*> variables;
+    std::set<std::string> names, kept, startAtOne;
+    for (const LookEntry& entry : kLookTable) {
+        for (int i = 0; i < 3; ++i) {
+            const bool used = i < entry.count();
+            EXPECT_EQ(entry.variables[i] != nullptr, used) << entry.name << " variable " << i;
+            if (!used) continue;
+            EXPECT_TRUE(variables.insert(entry.variables[i]).second) << variableName(entry, i) << " twice";
+            EXPECT_TRUE(names.insert(variableName(entry, i)).second) << variableName(entry, i) << " twice";
+        }
+        if (!entry.reset) kept.insert(entry.name);
+        if (entry.fresh != 0) startAtOne.insert(entry.name);
+        EXPECT_TRUE(entry.fresh == 0 || entry.fresh == 1) << entry.name;
+    }
+    EXPECT_EQ(variables.size(), 61u);
+    EXPECT_EQ(kept, (std::set<std::string>{"nolipstick", "noblush", "noeyeliner", "noeyebrow", "var_handbag_pass"}));
+    EXPECT_EQ(startAtOne, (std::set<std::string>{"var_hair_pass", "var_dress_pass"}));
+    // The table points at the globals of those names.
+    EXPECT_EQ(kLookTable[0].variables[0], &var_lipstick_r);
+    EXPECT_EQ(look::scarf.r, &var_color_pass_scaff_r);
+    EXPECT_EQ(look::shoes.b, &var_color_pass_shoues_b);
+}
+
+TEST(LookState, TheResetClearsEveryColourAndItemButKeepsTheFourCosmeticFlagsAndTheHandbag)
 {
     dressEverythingUp();
     ResetCharacterLook();
-    expectFreshLook(2);
+    expectFreshLook(true);
+    EXPECT_EQ(var_hair_pass, 1);
+    EXPECT_EQ(var_dress_pass, 1);
+    EXPECT_EQ(var_lipstick_g, 0);
+    EXPECT_NE(noblush, 0) << "the flags are not part of the reset";
 }
 
 TEST(LookState, AProcessStartsWithHairAndDressOneAndEverythingElseZero)
@@ -121,7 +86,11 @@ TEST(LookState, AProcessStartsWithHairAndDressOneAndEverythingElseZero)
     music = 0;
     ScalePixels = 3;
     ResetAppGlobals();
-    expectFreshLook(0);
+    expectFreshLook(false);
+    EXPECT_EQ(var_hair_pass, 1);
+    EXPECT_EQ(var_dress_pass, 1);
+    EXPECT_EQ(noblush, 0);
+    EXPECT_EQ(var_handbag_pass, 0);
     EXPECT_EQ(music, 1);
     EXPECT_EQ(ScalePixels, 100.0f);
     EXPECT_EQ(My_ScreenSize, gk::Size(0, 0));
@@ -134,11 +103,11 @@ TEST_F(LookStateOnScreens, OpeningTheHomeOrTheSelectScreenStartsAFreshLook)
     dressEverythingUp();
     toHome();
     ASSERT_NE(screen<HelloWorld>(), nullptr);
-    expectFreshLook(2);
+    expectFreshLook(true);
 
     dressEverythingUp();
     h->tap(554, 545);
     h->frames(1);
     ASSERT_NE(screen<viewselect>(), nullptr);
-    expectFreshLook(2);
+    expectFreshLook(true);
 }
