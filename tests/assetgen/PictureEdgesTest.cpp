@@ -8,6 +8,8 @@
 
 #include "core/Raster.h"
 #include "gamedata/Makeup.h"
+#include "gamedata/Salon.h"
+#include "gamedata/Spa.h"
 #include "gamedata/Wardrobe.h"
 
 #include <algorithm>
@@ -20,15 +22,22 @@ using namespace gk::assetgen;
 using assetgentest::generatedSet;
 
 // The drawing code's folders whose pictures are checked.
-constexpr std::string_view kFolders[] = {"makeup/", "dressup/", "wardrobe/", "front/", "shared/"};
+constexpr std::string_view kFolders[] = {"makeup/", "dressup/", "wardrobe/", "front/", "shared/", "salon/", "spa/"};
 
-// Pictures that fill the screen or run on past it.
+// Pictures that fill the screen or run on past it, and figure layers that run on below the screen.
 constexpr std::string_view kBackdrops[] = {
     gamedata::makeup::kBackground,  // the makeup table's wall
     "makeupshelf.png",  // the shelf board, below the screen's bottom edge
     "dressuppanel.png",  // the dress-up lists' board, past the top and bottom edges
     "levelbg.png",  // the select screen's background
     "splash_nimbletoe_portarit.png",  // the splash screen, the whole canvas
+    gamedata::salon::kBackground,  // the salon's wall, the whole canvas
+    gamedata::salon::kBody.picture,  // her shoulders run off the bottom of the screen
+    gamedata::salon::kMovingShower,  // its hose hangs on below the screen
+    gamedata::spa::kBackground,  // the spa's tiles, the whole canvas
+    gamedata::spa::kPanelBackdrop.picture,  // the tray, past the bottom of the screen
+    gamedata::spa::kBody,  // her shoulders run on under the tray
+    gamedata::spa::kTowel.picture,  // the turban and the towel round her shoulders
 };
 
 constexpr std::uint8_t kOpaque = 32;
@@ -63,7 +72,7 @@ int firstRowUnderTheShelf(const std::string& name, int height, int shelfHeight)
     return std::clamp(static_cast<int>(y + height / 2.0 - shelfTop) + 1, 0, height);
 }
 
-TEST(PictureEdges, NoItemPictureOfTheMakeupDressupAndFrontRoomsTouchesItsCanvasEdge)
+TEST(PictureEdges, NoItemPictureOfTheRoomsAndFrontScreensTouchesItsCanvasEdge)
 {
     DecodedImage shelf;
     std::string error;

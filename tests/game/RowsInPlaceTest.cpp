@@ -1,7 +1,8 @@
 // The rooms' rows of items where the child sees them, by the boxes the node dump reports (world boxes on
 // the canvas): at the open position every item that shows (its box's centre on the screen) lies wholly
 // on the screen and on the shelf or backdrop it stands on, and paging or scrolling to the end brings
-// every item wholly on screen at some point. One row of the tables per strip or list.
+// every item wholly on screen at some point; the hair salon's shelf items and the spa's panel items of
+// every page stand on their board or tray. One row of the tables per strip, list or item.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "makeup/makeup.h"
+#include "salon/HairSalon.h"
+#include "spa/SpaView.h"
 #include "shell/MenuPanel.h"
 
 namespace {
@@ -180,6 +183,101 @@ TEST_F(RowsInPlace, EveryDressupListFillsItsBackdropFromTheTopAndScrollsItsLastI
         }
         EXPECT_TRUE(kCanvas.holds(worldBox(*items.back())))
             << c.name << ": the last item ends at " << describe(worldBox(*items.back())) << " after the last scroll";
+    }
+}
+
+// ---- The hair salon's shelf, on its board ----
+
+// The board runs on below the screen's bottom edge as its slots do (the towel's slot is partly below
+// it), so a shelf item keeps to the screen across, stands under the board's top and shows its middle.
+struct ShelfCase {
+    const char* name;
+    gk::Sprite* (*item)(const HairSalon&);
+};
+template <int N>
+gk::Sprite* salonTool(const HairSalon& s)
+{
+    return s.tools[N];
+}
+template <int N>
+gk::Sprite* salonBottle(const HairSalon& s)
+{
+    return s.colourBottles[N];
+}
+template <int N>
+gk::Sprite* salonCap(const HairSalon& s)
+{
+    return s.bottleCaps[N];
+}
+constexpr ShelfCase kShelf[] = {
+    {"shampoo", salonTool<1>},      {"towel", salonTool<2>},        {"shower", salonTool<3>},
+    {"hair grow", salonTool<4>},    {"comb", salonTool<5>},         {"dryer", salonTool<6>},
+    {"scissor", salonTool<7>},      {"trimmer", salonTool<8>},      {"straightener", salonTool<9>},
+    {"curler", salonTool<10>},      {"soft curler", salonTool<11>}, {"razor", salonTool<12>},
+    {"bottle 1", salonBottle<1>},   {"bottle 6", salonBottle<6>},   {"bottle 7", salonBottle<7>},
+    {"bottle 12", salonBottle<12>}, {"cap 1", salonCap<1>},         {"cap 12", salonCap<12>},
+};
+
+TEST_F(RowsInPlace, EverySalonShelfItemAtItsSlotKeepsToTheScreenAcrossAndStandsUnderTheBoardsTop)
+{
+    toActivity(2);
+    auto* salon = screen<HairSalon>();
+    ASSERT_NE(salon, nullptr);
+    salon->ResetAllFlag();  // every item in its slot, upright (the shampoo comes picked up and wobbling)
+    const Box board = worldBox(*salon->shelfBoard);
+    for (const ShelfCase& c : kShelf) {
+        const Box b = worldBox(*c.item(*salon));
+        EXPECT_TRUE(b.x0 >= kCanvas.x0 && b.x1 <= kCanvas.x1)
+            << c.name << " at " << describe(b) << " runs off the side";
+        EXPECT_LE(b.y1, board.y1) << c.name << " at " << describe(b) << " stands above the board " << describe(board);
+        EXPECT_GE((b.y0 + b.y1) / 2, kCanvas.y0) << c.name << " at " << describe(b) << " is below the screen";
+    }
+}
+
+// ---- The spa's tool panel, on its tray ----
+
+struct PanelCase {
+    const char* name;
+    gk::Sprite* (*item)(const SpaView&);
+};
+constexpr PanelCase kPanel[] = {
+    {"bubble stand", [](const SpaView& s) { return s.bubbleStand; }},
+    {"bubble brush", [](const SpaView& s) { return s.bubbleBrush; }},
+    {"bubble page's shower", [](const SpaView& s) { return s.bubbleShower; }},
+    {"snow jar", [](const SpaView& s) { return s.snowStand; }},
+    {"snow brush", [](const SpaView& s) { return s.snowBrush; }},
+    {"cucumber plate", [](const SpaView& s) { return s.cucumberPlate; }},
+    {"left cucumber", [](const SpaView& s) { return s.plateCucumbers[0]; }},
+    {"right cucumber", [](const SpaView& s) { return s.plateCucumbers[1]; }},
+    {"snow page's shower", [](const SpaView& s) { return s.snowShower; }},
+    {"pimple remover", [](const SpaView& s) { return s.pimpleRemover; }},
+    {"smoother bottle", [](const SpaView& s) { return s.smootherBottle; }},
+    {"pimple smoother", [](const SpaView& s) { return s.pimpleSmoother; }},
+    {"pad plate", [](const SpaView& s) { return s.padPlate; }},
+    {"left pad", [](const SpaView& s) { return s.eyeMarkRemovers[0]; }},
+    {"right pad", [](const SpaView& s) { return s.eyeMarkRemovers[1]; }},
+    {"plucker", [](const SpaView& s) { return s.eyebrowPlucker; }},
+    {"nose strips", [](const SpaView& s) { return s.noseStripRemover; }},
+    {"steamer", [](const SpaView& s) { return s.steamer; }},
+    {"spray", [](const SpaView& s) { return s.spray; }},
+    {"glow jar", [](const SpaView& s) { return s.glowBottle; }},
+    {"glow brush", [](const SpaView& s) { return s.glowBrush; }},
+    {"shiner bottle", [](const SpaView& s) { return s.shinerBottle; }},
+    {"shiner brush", [](const SpaView& s) { return s.shinerBrush; }},
+};
+
+TEST_F(RowsInPlace, EverySpaPanelItemLiesWhollyOnTheScreenAndOnTheTray)
+{
+    toActivity(1);
+    auto* spa = screen<SpaView>();
+    ASSERT_NE(spa, nullptr);
+    // Every page's layer stands at the origin until the arrows slide one, so each item is where its
+    // page shows it.
+    const Box tray = worldBox(*spa->panelBackdrop);
+    for (const PanelCase& c : kPanel) {
+        const Box b = worldBox(*c.item(*spa));
+        EXPECT_TRUE(kCanvas.holds(b)) << c.name << " at " << describe(b) << " runs off the screen";
+        EXPECT_TRUE(tray.holds(b)) << c.name << " at " << describe(b) << " is off the tray " << describe(tray);
     }
 }
 

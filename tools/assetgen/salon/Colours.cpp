@@ -71,8 +71,8 @@ void drawBottle(cairo_t* cr, double w, double h) {
 void drawCap(cairo_t* cr, double w, double h) {
     salon::seenFromCentre(cr, w, h, 1);
     cairo_new_path(cr);
-    roundedRectPath(cr, -26, -104, 52, 50, 12);
-    cairo_pattern_t* cap = verticalGradient(-104, -54, {{0, {1.0, 0.94, 0.64}}, {0.5, kGold}, {1, {0.86, 0.62, 0.26}}});
+    roundedRectPath(cr, -26, -102, 52, 48, 12);
+    cairo_pattern_t* cap = verticalGradient(-102, -54, {{0, {1.0, 0.94, 0.64}}, {0.5, kGold}, {1, {0.86, 0.62, 0.26}}});
     cairo_set_source(cr, cap);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(cap);
@@ -86,8 +86,8 @@ void drawCap(cairo_t* cr, double w, double h) {
         cairo_line_to(cr, x, -62);
     }
     cairo_stroke(cr);
-    gloss(cr, -16, -98, 12, -98, 4, 0.8);
-    twinkle(cr, 22, -104, 16, kSnow, 0.95);
+    gloss(cr, -16, -96, 12, -96, 4, 0.8);
+    twinkle(cr, 20, -92, 16, kSnow, 0.95);
 }
 
 void drawBauble(cairo_t* cr, double w, double h) {
@@ -123,7 +123,7 @@ void addSalonColourAssets(Registry& registry) {
     registry.add(salon::salonImage(gamedata::salon::kBottle, kBottleWidth, kBottleHeight, drawBottle, __FILE__));
     registry.add(salon::salonImage(gamedata::salon::kBottleCap, kBottleWidth, kBottleHeight, drawCap, __FILE__));
     // The bauble is shown at the bottle's 0.75 too; 56 wide is 42 on screen.
-    registry.add(salon::salonImage(gamedata::salon::kBauble.picture, 56, 66, drawBauble, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kBauble.picture, 56, 76, drawBauble, __FILE__));
 }
 
 }  // namespace gk::assetgen

@@ -64,10 +64,10 @@ void drawHintHand(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     // A frilly pink cuff.
     cairo_new_path(cr);
-    roundedRectPath(cr, -30, 58, 78, 24, 10);
+    roundedRectPath(cr, -30, 50, 78, 22, 10);
     inked(cr, kCandyPink, 3);
     for (double x = -22; x <= 42; x += 16) {
-        ellipsePath(cr, x, 82, 8, 6);
+        ellipsePath(cr, x, 72, 8, 5);
         inked(cr, kSnow, 2);
     }
     twinkle(cr, tipX - 22, tipY - 2, 22, kSnow, 0.95);
@@ -294,7 +294,7 @@ void addSalonInUseAssets(Registry& registry) {
     registry.add(
         salon::salonImage(gamedata::salon::kMovingShower, kShowerWidth, kShowerHeight, drawMovingShower, __FILE__));
     registry.add(salon::salonImage(gamedata::salon::kBubble, 60, 70, drawBubble, __FILE__));
-    registry.add(salon::salonImage(gamedata::salon::kDrop, 34, 48, drawDrop, __FILE__));
+    registry.add(salon::salonImage(gamedata::salon::kDrop, 36, 56, drawDrop, __FILE__));
     registry.add(salon::salonImage(gamedata::salon::kSplash, 96, 112, drawSplash, __FILE__));
     registry.add(salon::salonImage(gamedata::salon::kProbe.picture, 30, 30, drawDot, __FILE__));
 }

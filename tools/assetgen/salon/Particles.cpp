@@ -38,7 +38,7 @@ void drawAirParticle(cairo_t* cr, double w, double h) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, 1, 1 / kLayerSquash);
     for (auto [x, y, r] : {std::tuple{-0.14, 0.06, 0.3}, {0.12, 0.08, 0.28}, {0.0, -0.1, 0.32}}) {
-        softGlow(cr, x * w, y * w, r * w * 1.5, {0.62, 0.83, 1.0}, 0.45);
+        softGlow(cr, x * w, y * w, r * w * 1.3, {0.62, 0.83, 1.0}, 0.45);
     }
     for (auto [x, y, r] : {std::tuple{-0.12, 0.04, 0.2}, {0.1, 0.06, 0.18}, {0.0, -0.08, 0.22}}) {
         softGlow(cr, x * w, y * w, r * w * 1.4, kSnow, 0.9);

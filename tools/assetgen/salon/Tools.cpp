@@ -116,7 +116,7 @@ void drawShowerIcon(cairo_t* cr) {
     // Hose from the handle's end, curling down out of the picture.
     cairo_new_path(cr);
     cairo_move_to(cr, -46, 30);
-    cairo_curve_to(cr, -80, 60, -20, 90, -60, 110);
+    cairo_curve_to(cr, -80, 56, -24, 80, -58, 92);
     setColor(cr, mix(kSteelShade, kPlumInk, 0.35));
     cairo_set_line_width(cr, 16);
     cairo_stroke_preserve(cr);
@@ -437,19 +437,21 @@ struct Icon {
     const char* name;
     int width, height;
     void (*draw)(cairo_t*);
+    double scale = 1;  // drawn smaller where the toy would reach its picture's edge
 };
 
+// The shampoo stands just under the board's top edge at its slot, so its picture is kept that short.
 constexpr Icon kIcons[] = {
-    {gamedata::salon::kToolIcons[1], 130, 200, drawShampoo},
+    {gamedata::salon::kToolIcons[1], 130, 188, drawShampoo, 0.8},
     {gamedata::salon::kToolIcons[2], 190, 160, drawTowel},
-    {gamedata::salon::kToolIcons[3], 200, 230, drawShowerIcon},
+    {gamedata::salon::kToolIcons[3], 200, 230, drawShowerIcon, 0.9},
     {gamedata::salon::kToolIcons[4], 200, 200, drawGrowJar},
-    {gamedata::salon::kGrowStick.picture, 64, 220, drawGrowStick},
+    {gamedata::salon::kGrowStick.picture, 64, 220, drawGrowStick, 0.88},
     {gamedata::salon::kToolIcons[5], 210, 110, drawComb},
-    {gamedata::salon::kToolIcons[6], 220, 190, drawDryer},
+    {gamedata::salon::kToolIcons[6], 220, 190, drawDryer, 0.9},
     {gamedata::salon::kToolIcons[7], 190, 190, drawScissor},
-    {gamedata::salon::kToolIcons[8], 120, 210, drawTrimmer},
-    {gamedata::salon::kToolIcons[12], 130, 210, drawRazor},
+    {gamedata::salon::kToolIcons[8], 120, 210, drawTrimmer, 0.88},
+    {gamedata::salon::kToolIcons[12], 130, 210, drawRazor, 0.88},
     {gamedata::salon::kToolIcons[9], 130, 230, drawStraightener},
     {gamedata::salon::kToolIcons[10], 170, 220, drawCurler},
     {gamedata::salon::kToolIcons[11], 200, 170, drawSoftCurler},
@@ -461,8 +463,9 @@ void addSalonToolAssets(Registry& registry) {
     for (const Icon& icon : kIcons) {
         registry.add(salon::salonImage(
             icon.name, icon.width, icon.height,
-            [draw = icon.draw](cairo_t* cr, double w, double h) {
+            [draw = icon.draw, scale = icon.scale](cairo_t* cr, double w, double h) {
                 salon::seenFromCentre(cr, w, h);
+                cairo_scale(cr, scale, scale);
                 draw(cr);
             },
             __FILE__));

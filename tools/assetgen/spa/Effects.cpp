@@ -58,9 +58,9 @@ void drawDrop(cairo_t* cr, double w, double h) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, 1, 1 / kLayerSquash);
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, -h * 0.42);
+    cairo_move_to(cr, 0, -h * 0.39);
     cairo_curve_to(cr, w * 0.32, -h * 0.05, w * 0.36, h * 0.32, 0, h * 0.34);
-    cairo_curve_to(cr, -w * 0.36, h * 0.32, -w * 0.32, -h * 0.05, 0, -h * 0.42);
+    cairo_curve_to(cr, -w * 0.36, h * 0.32, -w * 0.32, -h * 0.05, 0, -h * 0.39);
     cairo_pattern_t* water = cairo_pattern_create_radial(-w * 0.1, h * 0.05, 1, 0, h * 0.1, w * 0.4);
     cairo_pattern_add_color_stop_rgba(water, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(water, 1, kSkyBlue.r, kSkyBlue.g, kSkyBlue.b, 0.9);

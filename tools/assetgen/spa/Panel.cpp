@@ -125,7 +125,7 @@ void drawBottomPanel(cairo_t* cr, double w, double h) {
 
 void drawArrow(cairo_t* cr, double w, double h, int dir) {
     enterItem(cr, w, h);
-    roundButton(cr, 0, 0, w / 2 - 1, kMint);
+    roundButton(cr, 0, 0, w / 2 - 5, kMint);  // its shadow stays inside the picture
     withIconShadow(cr, 3, [&] { arrowIcon(cr, dir * 2, 0, w * 0.5, dir); });
 }
 
@@ -183,7 +183,7 @@ void showerShape(cairo_t* cr, double w, double h, bool spraying) {
     // Hose curling away from the handle's end.
     cairo_new_path(cr);
     cairo_move_to(cr, ax + 2, ay + 4);
-    cairo_curve_to(cr, ax + 20, ay + 24, ax + 34, ay + 10, ax + 30, ay - 10);
+    cairo_curve_to(cr, ax + 14, ay + 12, ax + 24, ay + 4, ax + 22, ay - 10);
     setColor(cr, kSteel);
     cairo_set_line_width(cr, 9);
     cairo_stroke_preserve(cr);
@@ -200,15 +200,15 @@ void showerShape(cairo_t* cr, double w, double h, bool spraying) {
     glossy(cr, kMint, -13, 13);
     shine(cr, -8, -len / 2 + 14, 6, len * 0.6);
     cairo_restore(cr);
-    // The head: a round rose tilted down.
-    ellipsePath(cr, hx, hy - 6, 38, 26);
-    glossy(cr, kSnow, hx - 38, hx + 38, 3);
-    ellipsePath(cr, hx, hy + 2, 30, 14);
+    // The head: a round rose tilted down, its face where the water comes out.
+    ellipsePath(cr, hx, hy, 36, 16);
+    glossy(cr, kSnow, hx - 36, hx + 36, 3);
+    ellipsePath(cr, hx, hy + 4, 28, 9);
     inked(cr, kIceBlue, 2.5);
     setColor(cr, mix(kSkyBlue, kPlumInk, 0.3));
     for (int i = 0; i < 7; ++i) {
         const double a = i * 2 * kPi / 7;
-        cairo_arc(cr, hx + 18 * std::cos(a), hy + 2 + 7 * std::sin(a), 2.2, 0, 2 * kPi);
+        cairo_arc(cr, hx + 17 * std::cos(a), hy + 4 + 4.5 * std::sin(a), 2.2, 0, 2 * kPi);
         cairo_fill(cr);
     }
     if (spraying) {
@@ -657,7 +657,7 @@ void steamer(cairo_t* cr, double w, double h, const SteamerPose& pose, bool on) 
     setColor(cr, kIceBlue, 0.8);
     cairo_fill(cr);
     if (on) {
-        for (auto [x, y, r] : {std::tuple{-6.0, -14.0, 14.0}, {10.0, -28.0, 16.0}, {-2.0, -44.0, 13.0}}) {
+        for (auto [x, y, r] : {std::tuple{-6.0, -10.0, 11.0}, {8.0, -20.0, 12.0}, {-2.0, -30.0, 10.0}}) {
             softGlow(cr, cx + x, cy + y, r * 1.6, kSnow, 0.9);
         }
     }
@@ -788,10 +788,11 @@ void drawShinerBottle(cairo_t* cr, double w, double h) {
 
 void drawShinerBrush(cairo_t* cr, double w, double h) {
     enterItem(cr, w, h);
-    // A slim brush with a fan of bristles at the top (50 room units above the middle).
+    // A slim brush with a fan of bristles at the top (50 room units above the middle) and a short handle,
+    // so that turned on the panel it stays on the tray.
     const double top = -50 * kLayerSquash;
     cairo_new_path(cr);
-    roundedRectPath(cr, -8, top + 34, 16, 110, 8);
+    roundedRectPath(cr, -8, top + 34, 16, 80, 8);
     glossy(cr, kSkyBlue, -8, 8);
     cairo_new_path(cr);
     roundedRectPath(cr, -12, top + 22, 24, 16, 4);
@@ -814,13 +815,13 @@ void addSpaPanelAssets(Registry& registry) {
     add(gamedata::spa::kPanelBackdrop.picture, {768, 260}, drawBottomPanel);
     add(gamedata::spa::kNextArrow.picture, {88, 104}, [](cairo_t* cr, double w, double h) { drawArrow(cr, w, h, 1); });
     add(gamedata::spa::kPrevArrow.picture, {88, 104}, [](cairo_t* cr, double w, double h) { drawArrow(cr, w, h, -1); });
-    add(gamedata::spa::kBubbleStand, {140, 160}, drawBubbleStand);
-    add(gamedata::spa::kBubbleBrush, {76, 240}, drawBubbleBrush);
-    add(gamedata::spa::kShower, {170, 210}, drawShower);
-    add(gamedata::spa::kShowerInUse, {170, 210}, drawShowerInUse);
+    add(gamedata::spa::kBubbleStand, {140, 172}, drawBubbleStand);
+    add(gamedata::spa::kBubbleBrush, {76, 246}, drawBubbleBrush);
+    add(gamedata::spa::kShower, {170, 180}, drawShower);
+    add(gamedata::spa::kShowerInUse, {170, 180}, drawShowerInUse);
     add(gamedata::spa::kSnowStand, {60, 150}, drawSnowStand);
-    add(gamedata::spa::kSnowBrush, {70, 240}, drawSnowBrush);
-    add(gamedata::spa::kPlate, {190, 90}, drawPlate);
+    add(gamedata::spa::kSnowBrush, {70, 248}, drawSnowBrush);
+    add(gamedata::spa::kPlate, {176, 86}, drawPlate);
     add(gamedata::spa::kCucumber, {64, 76}, drawCucumber);
     add(gamedata::spa::kCucumberOnEye, {112, 132}, drawCucumberOnEye);
     add(gamedata::spa::kPimpleRemover, {240, 70}, drawPimpleRemover);
@@ -844,10 +845,10 @@ void addSpaPanelAssets(Registry& registry) {
     add(gamedata::spa::kSteamer, {400, 232}, drawSteamer);
     add(gamedata::spa::kSteamerInUse, {400, 232}, drawSteamerInUse);
     add(gamedata::spa::kSpray, {62, 200}, drawSpray);
-    add(gamedata::spa::kGlowBottle, {100, 140}, drawGlowBottle);
-    add(gamedata::spa::kGlowBrush, {90, 190}, drawGlowBrush);
+    add(gamedata::spa::kGlowBottle, {100, 156}, drawGlowBottle);
+    add(gamedata::spa::kGlowBrush, {90, 220}, drawGlowBrush);
     add(gamedata::spa::kShinerBottle, {90, 150}, drawShinerBottle);
-    add(gamedata::spa::kShinerBrush, {70, 200}, drawShinerBrush);
+    add(gamedata::spa::kShinerBrush, {70, 186}, drawShinerBrush);
 }
 
 }  // namespace gk::assetgen

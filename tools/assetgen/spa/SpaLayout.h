@@ -63,7 +63,7 @@ inline constexpr PictureSize kBackgroundSize{768, 964};  ///< 964 * 1.25 * 0.85 
 inline constexpr PictureSize kBodySize{560, 780};
 inline constexpr PictureSize kEyeWhitesSize{300, 160};
 inline constexpr PictureSize kIrisSize{100, 112};
-inline constexpr PictureSize kEyeOverlaySize{350, 196};
+inline constexpr PictureSize kEyeOverlaySize{372, 196};
 inline constexpr PictureSize kTowelSize{440, 960};
 inline constexpr PictureSize kDummyFaceSize{400, 600};
 inline constexpr PictureSize kFaceLayerSize{380, 460};
