@@ -117,6 +117,8 @@ TEST_P(PreviewScripts, EachPreviewRunsCleanReachesItsScreensAndWritesEveryPictur
 
     const std::vector<std::string> shots = shotsOf(script);
     EXPECT_GE(shots.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(shots.begin(), shots.end()))
+        << "the pictures are numbered in the order taken, so the contact sheet (a folder in name order) reads so";
     std::set<std::string> distinct;
     for (const std::string& shot : shots) {
         EXPECT_EQ(shot.rfind(name + "/", 0), 0u) << shot << " lies outside " << name << "/";
