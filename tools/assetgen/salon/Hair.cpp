@@ -220,7 +220,7 @@ void paintLock(cairo_t* cr, const Lock& s, Shade shade) {
     }
     // Fine hairs: light ones survive a dark dye, the darker ones give the blonde its texture.
     cairo_set_line_width(cr, 1.2);
-    setColor(cr, grey(0.55), 0.3);
+    setColor(cr, grey(0.55), 0.16);
     for (double f : {-0.86, 0.12, 0.7}) {
         hairLine(cr, s, f, -0.03, 1.02);
         cairo_stroke(cr);
@@ -293,7 +293,7 @@ void coil(cairo_t* cr, double cx, double cy, double rx, double ry, double tilt) 
     cairo_rotate(cr, tilt);
     ellipsePath(cr, 0, 0, rx, ry);
     cairo_path_t* oval = cairo_copy_path(cr);
-    setColor(cr, grey(0.4), 0.2);
+    setColor(cr, grey(0.4), 0.12);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
     cairo_pattern_t* lit = cairo_pattern_create_radial(-0.3 * rx, -0.2 * ry, 2, 0, 0, std::max(rx, ry) * 1.05);
@@ -327,7 +327,7 @@ void coil(cairo_t* cr, double cx, double cy, double rx, double ry, double tilt) 
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_append_path(cr, oval);
-    setColor(cr, grey(kRimGrey), 0.45);
+    setColor(cr, grey(kRimGrey), 0.3);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_path_destroy(oval);
