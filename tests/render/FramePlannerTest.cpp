@@ -40,7 +40,7 @@ TextureCoverage middleHalfVisible()
 constexpr PlanTarget kFrameWithDepth{{64, 64}, 64, 64, true};
 constexpr PlanTarget kTarget{{64, 64}, 64, 64, false};
 
-TEST(FramePlanner, aTransparentMarginIsCutOffOnlyWhereTheBlendLeavesTheDestinationAloneForClearTexels)
+TEST(FramePlanner, ATransparentMarginIsCutOffOnlyWhereTheBlendLeavesTheDestinationAloneForClearTexels)
 {
     struct Case {
         const char* what;
@@ -92,7 +92,7 @@ TEST(FramePlanner, aTransparentMarginIsCutOffOnlyWhereTheBlendLeavesTheDestinati
     EXPECT_EQ(plan.draws[0].blend, BlendFunc::disable());
 }
 
-TEST(FramePlanner, aRunLongerThanOneDrawCallCanIndexIsSplitAndTheNextRunOfTheSameKeyJoinsTheLast)
+TEST(FramePlanner, ARunLongerThanOneDrawCallCanIndexIsSplitAndTheNextRunOfTheSameKeyJoinsTheLast)
 {
     auto picture = test::makeSolidTexture(1, 1, {255, 255, 255, 128});
     std::vector<Quad> quads(FramePlanner::kMaxQuadsPerDraw + 1, rectQuad(0, 0, 4, 4));
@@ -109,7 +109,7 @@ TEST(FramePlanner, aRunLongerThanOneDrawCallCanIndexIsSplitAndTheNextRunOfTheSam
     EXPECT_EQ(plan.vertices.size(), (FramePlanner::kMaxQuadsPerDraw + 3) * 4);
 }
 
-TEST(FramePlanner, theOpaquePassDrawsInteriorsNearestFirstThenEveryOtherQuadInOrderBehindThem)
+TEST(FramePlanner, TheOpaquePassDrawsInteriorsNearestFirstThenEveryOtherQuadInOrderBehindThem)
 {
     auto background = test::makeSolidTexture(1, 1, {40, 40, 40, 255});  // opaque through and through
     auto soft = test::makeSolidTexture(1, 1, {0, 255, 0, 100});
@@ -158,7 +158,7 @@ TEST(FramePlanner, theOpaquePassDrawsInteriorsNearestFirstThenEveryOtherQuadInOr
     for (const PlanDraw& draw : flat.draws) EXPECT_EQ(draw.depth, DepthUse::None);
 }
 
-TEST(FramePlanner, moreQuadsThanAreHeldBackAtOnceAreResolvedInPartsEachWithTheDepthClearedFirst)
+TEST(FramePlanner, MoreQuadsThanAreHeldBackAtOnceAreResolvedInPartsEachWithTheDepthClearedFirst)
 {
     auto opaque = test::makeSolidTexture(1, 1, {255, 0, 0, 255});
     ChosenCoverage textures;

@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<GlesRenderer> renderer;
 };
 
-TEST_F(GlesRendererTest, aTintedHalfTransparentQuadBlendsAsPremultipliedColourOverWhatIsBelow)
+TEST_F(GlesRendererTest, ATintedHalfTransparentQuadBlendsAsPremultipliedColourOverWhatIsBelow)
 {
     auto grey = makeSolidTexture(2, 2, {100, 100, 100, 255});
     auto white = makeSolidTexture(2, 2, kWhite);
@@ -59,7 +59,7 @@ TEST_F(GlesRendererTest, aTintedHalfTransparentQuadBlendsAsPremultipliedColourOv
     EXPECT_TRUE(near(canvasPixel(*image, 4, 4), {100, 100, 100, 255}));
 }
 
-TEST_F(GlesRendererTest, aTexturesStraightAlphaIsPremultipliedWhenUploaded)
+TEST_F(GlesRendererTest, ATexturesStraightAlphaIsPremultipliedWhenUploaded)
 {
     auto blue = makeSolidTexture(2, 2, kBlue);
     auto halfRed = makeSolidTexture(2, 2, {255, 0, 0, 128});
@@ -69,7 +69,7 @@ TEST_F(GlesRendererTest, aTexturesStraightAlphaIsPremultipliedWhenUploaded)
     EXPECT_TRUE(near(canvasPixel(*frame(), 10, 10), {128, 0, 127, 255}));
 }
 
-TEST_F(GlesRendererTest, theTopRowOfAPictureIsDrawnAtTheTopAndTheFrameReadsBackRowsTopDown)
+TEST_F(GlesRendererTest, TheTopRowOfAPictureIsDrawnAtTheTopAndTheFrameReadsBackRowsTopDown)
 {
     // Top row red, bottom row green; left column brighter than the right.
     auto picture = makeTexture(2, 2, {kRed, {128, 0, 0, 255}, kGreen, {0, 128, 0, 255}});
@@ -84,7 +84,7 @@ TEST_F(GlesRendererTest, theTopRowOfAPictureIsDrawnAtTheTopAndTheFrameReadsBackR
     EXPECT_TRUE(near(pixelAt(*image, 61, 61), {0, 128, 0, 255}));  // image bottom-right
 }
 
-TEST_F(GlesRendererTest, theCanvasIsStretchedOntoTheWholeSurfaceInEachDirection)
+TEST_F(GlesRendererTest, TheCanvasIsStretchedOntoTheWholeSurfaceInEachDirection)
 {
     renderer->setSurfaceSize(48, 32);
     auto red = makeSolidTexture(1, 1, kRed);
@@ -99,7 +99,7 @@ TEST_F(GlesRendererTest, theCanvasIsStretchedOntoTheWholeSurfaceInEachDirection)
     EXPECT_TRUE(near(canvasPixel(*image, 2, 18), {0, 0, 0, 255}));
 }
 
-TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
+TEST_F(GlesRendererTest, AnAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
 {
     // Three tiny pictures packed side by side, each drawn magnified so that filtering reaches its edge.
     auto red = makeSolidTexture(2, 2, kRed);
@@ -123,7 +123,7 @@ TEST_F(GlesRendererTest, anAtlasedPictureNeverShowsItsNeighboursAtItsEdges)
     }
 }
 
-TEST_F(GlesRendererTest, aColourMaskLimitsDrawsAndClearsToTheChosenChannels)
+TEST_F(GlesRendererTest, AColourMaskLimitsDrawsAndClearsToTheChosenChannels)
 {
     auto target = renderer->createTarget(8, 8);
     ASSERT_TRUE(target);
@@ -141,7 +141,7 @@ TEST_F(GlesRendererTest, aColourMaskLimitsDrawsAndClearsToTheChosenChannels)
 
 // The spa: a snapshot in a target, stamps that change only its alpha, the target shown over the live
 // face with (ONE_MINUS_SRC_ALPHA, SRC_ALPHA).
-TEST_F(GlesRendererTest, theSpasAlphaOnlyStampsRevealTheSnapshotAndTheShowerHidesItAgain)
+TEST_F(GlesRendererTest, TheSpasAlphaOnlyStampsRevealTheSnapshotAndTheShowerHidesItAgain)
 {
     auto snapshotColour = makeSolidTexture(1, 1, kRed);  // "the face wearing the mask"
     auto liveFace = makeSolidTexture(1, 1, kBlue);
@@ -188,7 +188,7 @@ TEST_F(GlesRendererTest, theSpasAlphaOnlyStampsRevealTheSnapshotAndTheShowerHide
         << "the snapshot's colour survived both stamps";
 }
 
-TEST_F(GlesRendererTest, aSnapshotShownWithOneMinusSrcAlphaAndOneAddsNothingWhileItIsOpaque)
+TEST_F(GlesRendererTest, ASnapshotShownWithOneMinusSrcAlphaAndOneAddsNothingWhileItIsOpaque)
 {
     auto snapshotColour = makeSolidTexture(1, 1, kRed);
     auto liveFace = makeSolidTexture(1, 1, {0, 0, 200, 255});
@@ -203,7 +203,7 @@ TEST_F(GlesRendererTest, aSnapshotShownWithOneMinusSrcAlphaAndOneAddsNothingWhil
     EXPECT_TRUE(near(canvasPixel(*frame(), 32, 32), {0, 0, 200, 255}));
 }
 
-TEST_F(GlesRendererTest, aTargetIsDrawnInCanvasUnitsAndReadsBackUprightWithStraightAlpha)
+TEST_F(GlesRendererTest, ATargetIsDrawnInCanvasUnitsAndReadsBackUprightWithStraightAlpha)
 {
     auto target = renderer->createTarget(16, 8);
     ASSERT_TRUE(target);
@@ -227,7 +227,7 @@ TEST_F(GlesRendererTest, aTargetIsDrawnInCanvasUnitsAndReadsBackUprightWithStrai
     EXPECT_TRUE(near(pixelAt(*shown, 4, 60), {0, 128, 0, 255}));  // premultiplied green copied as it is
 }
 
-TEST_F(GlesRendererTest, targetsNestAndDrawingReturnsToTheFrameAfterwards)
+TEST_F(GlesRendererTest, TargetsNestAndDrawingReturnsToTheFrameAfterwards)
 {
     auto outer = renderer->createTarget(8, 8);
     auto inner = renderer->createTarget(8, 8);
@@ -249,7 +249,7 @@ TEST_F(GlesRendererTest, targetsNestAndDrawingReturnsToTheFrameAfterwards)
     EXPECT_TRUE(near(pixelAt(*renderer->readTarget(inner.get()), 4, 4), kGreen));
 }
 
-TEST(GlesRendererCreation, aTargetOfNoSizeIsRefusedWithAnError)
+TEST(GlesRendererCreation, ATargetOfNoSizeIsRefusedWithAnError)
 {
     auto renderer = test::makeHeadless(16, 16);
     ASSERT_NE(renderer, nullptr);
@@ -258,7 +258,7 @@ TEST(GlesRendererCreation, aTargetOfNoSizeIsRefusedWithAnError)
     EXPECT_FALSE(renderer->createTarget(1 << 20, 4));
 }
 
-TEST_F(GlesRendererTest, picturesBeyondTheAtlasPagesAndPicturesInAFreedPageAllShowTheirOwnTexels)
+TEST_F(GlesRendererTest, PicturesBeyondTheAtlasPagesAndPicturesInAFreedPageAllShowTheirOwnTexels)
 {
     // 500 x 500 pictures: sixteen fit a page, three pages hold 48, the rest get textures of their own.
     // Texel (1, 1) of each is red and its neighbours are not, so a picture placed or copied a texel
@@ -309,7 +309,7 @@ struct BatchCase {
     void (*run)(GlesRenderer&, Texture2D* a, Texture2D* b);
 };
 
-TEST(GlesRendererBatching, consecutiveQuadsSharingTextureBlendAndMaskGoOutInOneCall)
+TEST(GlesRendererBatching, ConsecutiveQuadsSharingTextureBlendAndMaskGoOutInOneCall)
 {
     const BatchCase cases[] = {
         {"ten quads of one texture in one call", true, 1,
@@ -377,7 +377,7 @@ TEST(GlesRendererBatching, consecutiveQuadsSharingTextureBlendAndMaskGoOutInOneC
     }
 }
 
-TEST(GlesRendererBatching, withBatchingOffEveryQuadIsItsOwnCall)
+TEST(GlesRendererBatching, WithBatchingOffEveryQuadIsItsOwnCall)
 {
     GlesOptions options;
     options.batching = false;
@@ -392,7 +392,7 @@ TEST(GlesRendererBatching, withBatchingOffEveryQuadIsItsOwnCall)
     EXPECT_EQ(renderer->getDrawCallCount(), 3u);
 }
 
-TEST(GlesRendererBatching, theOpaquePassAddsOneCallPerPictureGroupNotPerQuad)
+TEST(GlesRendererBatching, TheOpaquePassAddsOneCallPerPictureGroupNotPerQuad)
 {
     auto renderer = test::makeHeadless(16, 16);
     ASSERT_NE(renderer, nullptr);
@@ -420,7 +420,7 @@ GlesOptions drawingLess(bool clever)
     return options;
 }
 
-TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFrontDrawing)
+TEST(GlesRendererOcclusion, TrimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFrontDrawing)
 {
     // Pictures with transparent margins, soft edges, a hole, and one fully opaque; quads rotated,
     // flipped, tinted, faded and blended in every way the game uses, overlapping in z order.
@@ -494,7 +494,7 @@ TEST(GlesRendererOcclusion, trimmingAndTheOpaquePassGiveThePixelsOfPlainBackToFr
     }
 }
 
-TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSamePixels)
+TEST(GlesRendererOcclusion, QuadsPastTheOpaquePassLimitAreDrawnWholeWithTheSamePixels)
 {
     // More overlapping sprites with opaque interiors than the opaque pass takes: the far ones are
     // blended whole behind the nearer interiors, and the picture must not change.
@@ -558,7 +558,7 @@ TEST(GlesRendererOcclusion, quadsPastTheOpaquePassLimitAreDrawnWholeWithTheSameP
     EXPECT_EQ(hidden[5], hidden[4]);
 }
 
-TEST(GlesRendererOcclusion, strandsDrawnAsTheirOutlinesWithCoresFirstGiveThePixelsOfTheirRectangles)
+TEST(GlesRendererOcclusion, StrandsDrawnAsTheirOutlinesWithCoresFirstGiveThePixelsOfTheirRectangles)
 {
     // A hairdo: strands with soft tips and rims and an opaque inside, big enough on screen to be drawn
     // as their outlines, turned every way, crowded over a background and under a lid that moves away;
@@ -633,7 +633,7 @@ TEST(GlesRendererOcclusion, strandsDrawnAsTheirOutlinesWithCoresFirstGiveThePixe
     EXPECT_LT(clever.fragments, plain.fragments * 7 / 10) << "the strands' transparent corners are left out";
 }
 
-TEST(GlesRendererTargets, aTargetShownFromItsCopyAtRestShowsEveryChangeDrawnIntoItAfterwards)
+TEST(GlesRendererTargets, ATargetShownFromItsCopyAtRestShowsEveryChangeDrawnIntoItAfterwards)
 {
     // The spa's way: a mask picture painted, shown for frames at rest (from a copy when asked for),
     // painted again, cleared, shown again. Every frame as with the target drawn from directly.
@@ -676,7 +676,7 @@ TEST(GlesRendererTargets, aTargetShownFromItsCopyAtRestShowsEveryChangeDrawnInto
         << "the frames show the target's changes";
 }
 
-TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
+TEST(GlesRendererOcclusion, ALargerFrameShowsWhatWasOffTheSmallerOne)
 {
     // A picture half off a 32-pixel frame, the rest under a nearer opaque band: hidden. The frame then
     // grows with the canvas (the same pixels for the same quads) and its right half shows.
@@ -707,7 +707,7 @@ TEST(GlesRendererOcclusion, aLargerFrameShowsWhatWasOffTheSmallerOne)
 // ---------------------------------------------------------------------------------------------------
 // Lost context
 
-TEST_F(GlesRendererTest, afterALostContextTexturesAndTargetsAreThereAgain)
+TEST_F(GlesRendererTest, AfterALostContextTexturesAndTargetsAreThereAgain)
 {
     auto picture = makeTexture(2, 2, {kRed, kGreen, kBlue, kWhite});
     auto big = makeSolidTexture(600, 600, {10, 200, 30, 255});  // too big for the atlas: a texture of its own
@@ -747,7 +747,7 @@ TEST_F(GlesRendererTest, afterALostContextTexturesAndTargetsAreThereAgain)
 
 // A surface can be re-created without the app going to the background first (a phone unlocked while
 // the game stays in front): whatever was drawn into a target, it holds the same pixels afterwards.
-TEST_F(GlesRendererTest, everyTargetHoldsItsPixelsThroughALostContextWithoutTheBackground)
+TEST_F(GlesRendererTest, EveryTargetHoldsItsPixelsThroughALostContextWithoutTheBackground)
 {
     constexpr int kSide = 16;
     auto picture = makeTexture(2, 2, {kRed, kGreen, kBlue, {255, 255, 255, 128}});
@@ -818,7 +818,7 @@ TEST_F(GlesRendererTest, everyTargetHoldsItsPixelsThroughALostContextWithoutTheB
     EXPECT_TRUE(near(pixelAt(*renderer->readTarget(source.get()), 3, 3), kBlue));
 }
 
-TEST_F(GlesRendererTest, aTextureWhosePixelsChangedIsUploadedAgain)
+TEST_F(GlesRendererTest, ATextureWhosePixelsChangedIsUploadedAgain)
 {
     auto texture = makeSolidTexture(2, 2, kRed);
     renderer->beginFrame({64, 64});

@@ -74,7 +74,7 @@ protected:
     RefPtr<Scene> scene;
 };
 
-TEST_F(NodeRenderTest, aSpritesTintIsMultipliedByItsOpacity)
+TEST_F(NodeRenderTest, ASpritesTintIsMultipliedByItsOpacity)
 {
     auto white = makeSolidTexture(100, 100, kWhite);
     Sprite* sprite = Sprite::createWithTexture(white.get());
@@ -87,7 +87,7 @@ TEST_F(NodeRenderTest, aSpritesTintIsMultipliedByItsOpacity)
     EXPECT_TRUE(near(canvasPixel(*image, 200, 352), kBlack)) << "the sprite is 100 high around its centre";
 }
 
-TEST_F(NodeRenderTest, aFlippedSpriteShowsItsPictureMirroredInPlace)
+TEST_F(NodeRenderTest, AFlippedSpriteShowsItsPictureMirroredInPlace)
 {
     auto picture = makeTexture(2, 1, {kRed, kGreen});  // red left, green right
     Sprite* plain = Sprite::createWithTexture(picture.get());
@@ -105,7 +105,7 @@ TEST_F(NodeRenderTest, aFlippedSpriteShowsItsPictureMirroredInPlace)
     EXPECT_TRUE(near(canvasPixel(*image, 280, 600), kRed));
 }
 
-TEST_F(NodeRenderTest, aSpriteRotatedClockwiseAboutItsAnchorPutsItsCornersWhereTheTransformSays)
+TEST_F(NodeRenderTest, ASpriteRotatedClockwiseAboutItsAnchorPutsItsCornersWhereTheTransformSays)
 {
     // 300 x 60, anchored at its bottom-left corner on (300, 600), turned 90 degrees clockwise: the long
     // side now points down, covering x 300..360 and y 300..600.
@@ -123,7 +123,7 @@ TEST_F(NodeRenderTest, aSpriteRotatedClockwiseAboutItsAnchorPutsItsCornersWhereT
     EXPECT_TRUE(near(canvasPixel(*image, 280, 650), kBlack)) << "not turned counter-clockwise";
 }
 
-TEST_F(NodeRenderTest, aLayerSquashedTo85PercentDrawsItsContentBetween76And947)
+TEST_F(NodeRenderTest, ALayerSquashedTo85PercentDrawsItsContentBetween76And947)
 {
     Layer* layer = addLayer();
     auto red = makeSolidTexture(768, 1024, kRed);
@@ -138,7 +138,7 @@ TEST_F(NodeRenderTest, aLayerSquashedTo85PercentDrawsItsContentBetween76And947)
     EXPECT_TRUE(near(canvasPixel(*image, 384, 950), kBlack));
 }
 
-TEST_F(NodeRenderTest, aSpriteBatchDrawsAllItsChildrenInOneCall)
+TEST_F(NodeRenderTest, ASpriteBatchDrawsAllItsChildrenInOneCall)
 {
     auto picture = makeTexture(2, 1, {kRed, kGreen});
     SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(picture.get());
@@ -160,7 +160,7 @@ TEST_F(NodeRenderTest, aSpriteBatchDrawsAllItsChildrenInOneCall)
     EXPECT_TRUE(near(canvasPixel(*image, 615, 500), kRed)) << "the flipped child";
 }
 
-TEST_F(NodeRenderTest, particlesAreDrawnWithTheirOwnBlendFactors)
+TEST_F(NodeRenderTest, ParticlesAreDrawnWithTheirOwnBlendFactors)
 {
     auto grey = makeSolidTexture(768, 1024, {100, 100, 100, 255});
     Sprite* background = Sprite::createWithTexture(grey.get());
@@ -186,7 +186,7 @@ TEST_F(NodeRenderTest, particlesAreDrawnWithTheirOwnBlendFactors)
     EXPECT_TRUE(near(canvasPixel(*image, 384, 700), {100, 100, 100, 255}));
 }
 
-TEST_F(NodeRenderTest, aSnapshotIgnoresTheParentsSquashAndTheTextureShownInThatLayerIsSquashedOnce)
+TEST_F(NodeRenderTest, ASnapshotIgnoresTheParentsSquashAndTheTextureShownInThatLayerIsSquashedOnce)
 {
     Layer* layer = addLayer();
     auto red = makeSolidTexture(768, 1024, kRed);
@@ -214,7 +214,7 @@ TEST_F(NodeRenderTest, aSnapshotIgnoresTheParentsSquashAndTheTextureShownInThatL
     EXPECT_TRUE(near(canvasPixel(*image, 384, 950), kBlack));
 }
 
-TEST_F(NodeRenderTest, theRenderTexturesSpriteShowsThePictureUprightWithTheBlendTheGameSets)
+TEST_F(NodeRenderTest, TheRenderTexturesSpriteShowsThePictureUprightWithTheBlendTheGameSets)
 {
     auto topRed = makeTexture(1, 2, {kRed, kGreen});  // red above green
     Sprite* picture = Sprite::createWithTexture(topRed.get());
@@ -237,7 +237,7 @@ TEST_F(NodeRenderTest, theRenderTexturesSpriteShowsThePictureUprightWithTheBlend
     EXPECT_TRUE(near(canvasPixel(*drawScene(), 384, 900), kBlack));
 }
 
-TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWithAlpha)
+TEST_F(NodeRenderTest, TheWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWithAlpha)
 {
     Layer* layer = addLayer();
     auto picture = makeTexture(2, 2, {kRed, kGreen, {0, 0, 255, 255}, kWhite});
@@ -279,7 +279,7 @@ TEST_F(NodeRenderTest, theWholeRunningSceneDrawnIntoARenderTextureSavesAsAPngWit
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(NodeRenderTest, aRenderTextureThatCannotBeSavedSaysSoAndLeavesTheOldFileAlone)
+TEST_F(NodeRenderTest, ARenderTextureThatCannotBeSavedSaysSoAndLeavesTheOldFileAlone)
 {
     const std::string dir = std::filesystem::temp_directory_path() / ("gk-render-ro-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -293,7 +293,7 @@ TEST_F(NodeRenderTest, aRenderTextureThatCannotBeSavedSaysSoAndLeavesTheOldFileA
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALostContext)
+TEST_F(NodeRenderTest, ARenderTextureKeepsItsPictureThroughTheBackgroundAndALostContext)
 {
     auto red = makeSolidTexture(10, 10, kRed);
     Sprite* stamp = Sprite::createWithTexture(red.get());
@@ -314,7 +314,7 @@ TEST_F(NodeRenderTest, aRenderTextureKeepsItsPictureThroughTheBackgroundAndALost
     EXPECT_TRUE(near(canvasPixel(*image, 120, 100), kBlack));
 }
 
-TEST_F(NodeRenderTest, aMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
+TEST_F(NodeRenderTest, AMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
 {
     auto red = makeSolidTexture(100, 40, kRed);
     auto green = makeSolidTexture(100, 40, kGreen);
@@ -339,7 +339,7 @@ TEST_F(NodeRenderTest, aMenuShowsEachItemsNormalPictureScaledWhereItsLaidOut)
     EXPECT_NEAR(b.size.width, 200.f, 0.5f);
 }
 
-TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThere)
+TEST_F(NodeRenderTest, ASliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThere)
 {
     auto grey = makeSolidTexture(400, 20, {128, 128, 128, 255});
     auto red = makeSolidTexture(400, 20, kRed);
@@ -365,7 +365,7 @@ TEST_F(NodeRenderTest, aSliderDrawsItsTrackItsProgressUpToTheValueAndItsThumbThe
     EXPECT_TRUE(near(canvasPixel(*image, static_cast<int>(box.getMinX() + box.size.width * 0.3f), y + 25), kBlack));
 }
 
-TEST_F(NodeRenderTest, halfWayThroughASlideInFromTheRightBothScenesAreOnScreen)
+TEST_F(NodeRenderTest, HalfWayThroughASlideInFromTheRightBothScenesAreOnScreen)
 {
     GLView* view = GLView::getInstance();
     view->setFrameSize(768, 1024);

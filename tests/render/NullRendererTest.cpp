@@ -13,7 +13,7 @@
 namespace gk {
 namespace {
 
-TEST(NullRenderer, drawsNothingAndItsTargetsReadBackTransparentWhateverWasDrawn)
+TEST(NullRenderer, DrawsNothingAndItsTargetsReadBackTransparentWhateverWasDrawn)
 {
     NullRenderer renderer;
     auto target = renderer.createTarget(6, 4);
@@ -35,7 +35,7 @@ TEST(NullRenderer, drawsNothingAndItsTargetsReadBackTransparentWhateverWasDrawn)
     EXPECT_EQ(target->getTexture()->getPixelsHigh(), 4);
 }
 
-TEST(NullRenderer, countsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
+TEST(NullRenderer, CountsCallsAndDrawCallsTheWayTheGlBackendBatchesThem)
 {
     NullRenderer renderer;
     auto a = test::makeSolidTexture(1, 1, {255, 0, 0, 255});

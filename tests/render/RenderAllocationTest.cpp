@@ -71,7 +71,7 @@ std::atomic<int> g_allocations{0};
 namespace gk {
 namespace {
 
-TEST(RenderAllocation, aFrameOfSpritesAndStampsIntoARenderTextureAllocateNothingOnceWarm)
+TEST(RenderAllocation, AFrameOfSpritesAndStampsIntoARenderTextureAllocateNothingOnceWarm)
 {
     auto renderer = test::makeHeadless(256, 256);
     ASSERT_NE(renderer, nullptr);

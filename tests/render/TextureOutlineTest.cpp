@@ -82,7 +82,7 @@ bool extentAt(const TextureOutline& o, float along, bool core, float& lo, float&
     return false;
 }
 
-TEST(TextureOutline, holdsEveryTexelASampleCanSeeAndCoresOnlyWhatIsOpaqueAroundThem)
+TEST(TextureOutline, HoldsEveryTexelASampleCanSeeAndCoresOnlyWhatIsOpaqueAroundThem)
 {
     TextureOutlineFitter fitter;
     for (const Picture& p : kPictures) {
@@ -136,7 +136,7 @@ TEST(TextureOutline, holdsEveryTexelASampleCanSeeAndCoresOnlyWhatIsOpaqueAroundT
     }
 }
 
-TEST(TextureOutline, aStrandGetsACoreBelowItsSoftTip)
+TEST(TextureOutline, AStrandGetsACoreBelowItsSoftTip)
 {
     const Picture& p = kPictures[0];
     const std::vector<uint8_t> rgba = pixels(p);
@@ -147,7 +147,7 @@ TEST(TextureOutline, aStrandGetsACoreBelowItsSoftTip)
     EXPECT_LT(o.area, 0.6f) << "the cone covers about half its rectangle";
 }
 
-TEST(TextureOutline, picturesOpaqueThroughAndThroughEmptyOrTinyGetNone)
+TEST(TextureOutline, PicturesOpaqueThroughAndThroughEmptyOrTinyGetNone)
 {
     struct Case {
         const char* what;

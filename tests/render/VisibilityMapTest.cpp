@@ -30,7 +30,7 @@ VisibilityShape shapeAt(Vec2 centre, float w, float h, float degrees, float inse
     return {bl, bl + e, bl + f, {inset, inset, 1.f - inset, 1.f - inset}};
 }
 
-TEST(VisibilityMap, neverHidesAPixelThatAQuadShows)
+TEST(VisibilityMap, NeverHidesAPixelThatAQuadShows)
 {
     constexpr int kW = 80, kH = 72;
     size_t hidden = 0;
@@ -69,7 +69,7 @@ TEST(VisibilityMap, neverHidesAPixelThatAQuadShows)
     EXPECT_GT(hidden, 30u) << "crowded scenes have quads nobody sees, and they are found";
 }
 
-TEST(VisibilityMap, casesItMustGetRight)
+TEST(VisibilityMap, CasesItMustGetRight)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const VisibilityShape cover = shapeAt({20, 20}, 36, 36, 0, 0);  // opaque through and through
