@@ -5,8 +5,9 @@
 
 Prints: the page's files (wasm raw and gzipped, against the budget of 1 MB and 400 KB); the page's
 first frame after navigation (median of five fresh loads, budget 1.5 s); and for each screen the
-game's own time per frame of 1/60 s on the page (glimmerkin.timeFrames: the page's side only, the
-browser's GPU process draws apart) beside the native CPU time of the same frame in gk_web_compare_bench
+game's own time per frame of 1/60 s on the page (glimmerkin.timeFrames, in runs of ten frames each
+after the GPU process finished the last, the median run: the page's side only, the browser's GPU
+process draws apart) beside the native CPU time of the same frame in gk_web_compare_bench
 on headless GL (as glimmerkin-headless draws; the main thread's CPU time, without llvmpipe's rasteriser
 threads) and with no renderer, with the page's ratio to headless GL (budget 1.5x). Exits 1 when a
 budget is missed.
@@ -51,6 +52,23 @@ def first_frames(browser, server):
     return times
 
 
+# Ten frames at a time, each ten after the browser's GPU process has finished what came before
+# (gl.finish): hundreds of frames back to back would queue faster than SwiftShader draws them, and the
+# page would end up waiting for it, which is the GPU's time, not the game's. Ten, since the page's clock
+# has 0.1 ms steps. The median of the runs' means.
+BATCH = 10
+TIME_FRAMES = """(function (count, batch) {
+  var gl = document.getElementById('canvas').getContext('webgl');
+  var times = [];
+  for (var i = 0; i < count; i += batch) {
+    gl.finish();
+    times.push(glimmerkin.timeFrames(batch));
+  }
+  times.sort(function (a, b) { return a - b; });
+  return times[Math.floor(times.length / 2)];
+})(%d, %d)"""
+
+
 def page_frames(browser, server, screens, frames):
     browser.navigate(server.url('glimmerkin.html?test&seed=0'))
     browser.wait_for('window.glimmerkin && glimmerkin.launched', 60, 'the game to launch')
@@ -62,7 +80,7 @@ def page_frames(browser, server, screens, frames):
         browser.evaluate('glimmerkin.frames(%d)' % SETTLE_FRAMES)
         if browser.evaluate('glimmerkin.scene()') != screen:
             raise RuntimeError('the page shows %s, not %s' % (browser.evaluate('glimmerkin.scene()'), screen))
-        result[screen] = browser.evaluate('glimmerkin.timeFrames(%d)' % frames)
+        result[screen] = browser.evaluate(TIME_FRAMES % (frames, BATCH))
     return result
 
 
@@ -111,7 +129,8 @@ def main():
     if first > FIRST_FRAME_BUDGET_MS:
         missed.append('first frame %.0f ms (budget %d)' % (first, FIRST_FRAME_BUDGET_MS))
 
-    print('The game\'s time per frame (ms; page: %d frames after %d to settle):' % (args.frames, SETTLE_FRAMES))
+    print('The game\'s time per frame (ms; page: %d frames after %d to settle, in runs of %d after gl.finish, the'
+          ' median run; native: CPU time of the frame\'s thread):' % (args.frames, SETTLE_FRAMES, BATCH))
     print('  %-15s %8s %12s %8s %10s' % ('screen', 'page', 'headless GL', 'ratio', 'no render'))
     for screen in screens:
         gl, null = native[screen].get('HeadlessGl'), native[screen].get('Null')
