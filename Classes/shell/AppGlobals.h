@@ -158,6 +158,7 @@ inline constexpr LookEntry kLookTable[] = {
 void ResetCharacterLook();
 
 /// Puts every global above back to its value at process start (music 1, the canvas (0, 0),
-/// ScalePixels 100, every row of `kLookTable` at its fresh value: all zero but hair and dress 1). Library load calls
-/// it, so an app started again inside one process (the test harness) starts as a fresh process would.
+/// ScalePixels 100, every row of `kLookTable` at its fresh value: all zero but hair and dress 1).
+/// Library load calls it, so an app started again inside one process (the test harness) starts as a
+/// fresh process would.
 void ResetAppGlobals();
