@@ -134,6 +134,33 @@ TEST_F(RowsInPlace, EveryMakeupStripStandsOnTheShelfInsideTheScreenAndPagesEachI
     }
 }
 
+TEST_F(RowsInPlace, TheMakeupCategoryRowStandsWhollyOnScreenAtEveryPage)
+{
+    toActivity(3);
+    auto* table = screen<makeup>();
+    ASSERT_NE(table, nullptr);
+    const Box shelf = worldBox(*table->shelf);
+    std::vector<gk::MenuItemImage*> buttons;
+    for (const auto& child : table->category_panel->getChildren()) {
+        if (auto* button = dynamic_cast<gk::MenuItemImage*>(child.get())) {
+            buttons.push_back(button);
+        }
+    }
+    ASSERT_EQ(buttons.size(), 13u);
+    std::vector<bool> seen(buttons.size(), false);
+    for (int page = 0; page < 20; ++page) {
+        checkShowing(buttons, shelf, false, seen, "row page " + std::to_string(page));
+        if (!table->next_arrow->isVisible()) {
+            break;
+        }
+        table->next_metohd();
+        h->wait(0.6);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_TRUE(seen[i]) << "category button " << i << " never comes wholly on screen";
+    }
+}
+
 // ---- The dress-up room's lists, on their backdrop ----
 
 struct ListCase {

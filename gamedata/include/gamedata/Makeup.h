@@ -183,9 +183,10 @@ constexpr int maxStripItems()
 inline constexpr Point kRowAt{1700, 115};
 inline constexpr double kRowGap = 150;
 inline constexpr double kEyeButtonScale = 0.8;
-/// The row's page step is the game's to choose; with our buttons, 310 brings the last one on screen on
-/// its last page.
-inline constexpr double kRowStep = 310;
+/// The row's page step is the game's to choose: with our buttons (100 across, the eye colour's 84) and
+/// the row's gap of 150, 374 stops every page with three whole buttons and none across a screen edge,
+/// and brings the last one on screen on its last page.
+inline constexpr double kRowStep = 374;
 inline constexpr int kRowLastPage = 8;
 
 }  // namespace gamedata::makeup

@@ -11,6 +11,7 @@
 
 #include "shell/AppGlobals.h"
 #include "MakeupTestSupport.h"
+#include "gamedata/Makeup.h"
 #include "engine/scene/Menu.h"
 
 namespace {
@@ -376,6 +377,9 @@ TEST_F(MakeupFace, TheOutfitWearsTheLooksPicturesAndColours)
 
 using MakeupShelf = gametest::MakeupTest;
 
+// The row's page step, design units (the game's own choice).
+constexpr float kRowStep = static_cast<float>(gamedata::makeup::kRowStep);
+
 TEST_F(MakeupShelf, TheRowOpensWithNineteenStripsParkedAndTheCategoriesInOrder)
 {
     ASSERT_NE(table->category_panel, nullptr);
@@ -487,10 +491,10 @@ TEST_F(MakeupShelf, ArrowsFollowThePageOfTheRowOnShow)
         float step;
     };
     const Case cases[] = {
-        {"row, one page", nullptr, 1, 0, 1, true, true, -1, 310},
-        {"row to its last page", nullptr, 8, 0, 8, false, true, -8, 310},
-        {"row past its last page", nullptr, 9, 0, 8, false, true, -8, 310},
-        {"row back past the first page", nullptr, 1, 2, 0, true, false, 0, 310},
+        {"row, one page", nullptr, 1, 0, 1, true, true, -1, kRowStep},
+        {"row to its last page", nullptr, 8, 0, 8, false, true, -8, kRowStep},
+        {"row past its last page", nullptr, 9, 0, 8, false, true, -8, kRowStep},
+        {"row back past the first page", nullptr, 1, 2, 0, true, false, 0, kRowStep},
         {"blush to its last page", &makeup::blush_method, 5, 0, 5, false, true, -5, 280},
         {"blush there and one back", &makeup::blush_method, 5, 1, 4, true, true, -4, 280},
         {"eye colour to its last page", &makeup::eyes_metohd, 10, 0, 10, false, true, -10, 300},
@@ -566,8 +570,8 @@ TEST_F(MakeupShelf, TwoQuickPressesMoveLessThanTwoStepsButCountTwoPages)
     h->wait(1.0);
     EXPECT_EQ(table->move_chk, 2);
     const float moved = start - table->category_panel->getPosition().x;
-    EXPECT_GT(moved, 310.f);
-    EXPECT_LT(moved, 2 * 310.f);
+    EXPECT_GT(moved, kRowStep);
+    EXPECT_LT(moved, 2 * kRowStep);
     // The arrow pulses back to its size.
     EXPECT_FLOAT_EQ(table->next_arrow->getScaleX(), table->meanScale());
 }

@@ -20,7 +20,8 @@ using namespace art;
 
 namespace {
 
-constexpr int kCategorySize = 100;  // with a gap of 150 the row's last page ends near the right edge
+constexpr int kCategorySize = 100;  // with the row's gap and page step no page cuts a button at an edge
+constexpr int kEyeButtonSize = 105;  // shown at 0.8: 84 across, so the row's pages line up the same way
 constexpr int kArrowSize = 96;
 
 int squashed(int width) { return static_cast<int>(std::lround(width / kLayerSquash)); }
@@ -54,8 +55,9 @@ struct AccessoryButton {
 };
 
 Recipe cosmeticButton(const CosmeticButton& b) {
+    const int size = b.product == makeup::Product::EyeSwatch ? kEyeButtonSize : kCategorySize;
     return dependingOnFolder(imageRecipe(
-                                 b.name, kCategorySize, squashed(kCategorySize),
+                                 b.name, size, squashed(size),
                                  [b](cairo_t* cr, double w, double h) {
                                      wardrobe::roomButton(cr, w, h, b.base,
                                                           [&](cairo_t* c, double x, double y, double r) {
