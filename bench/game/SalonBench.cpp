@@ -12,12 +12,20 @@
 //       game's renderer without outlines and cores (2, the renderer before them); counters: draw calls,
 //       CPU submit in ms, the fragments the frame's triangles cover; the time is the whole frame with
 //       glFinish.
+//   HairSalon_HiddenPartsKnown/<scene>/<known>: what keeping the visibility answer for what did not move
+//       could at best bring: the salon with one strand turning (scene 0) or at rest with its hint and
+//       shelf animating (scene 1, the game stepped a frame at a time), each frame drawn with its hidden
+//       parts unknown (known 0, as today while anything moves) or worked out afresh (known 1: the whole
+//       VisibilityMap every frame, the dearest a kept answer can cost, leaving out all that a kept one
+//       could). The time is that one frame, submit and glFinish (manual); counters as above, plus the
+//       quads left out as hidden.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shell/AppEntry.h"
@@ -234,9 +242,61 @@ void HairSalon_MovingFrame(benchmark::State& state)
     state.counters["fragments"] = static_cast<double>(renderer->getStats().fragments);
 }
 
+void HairSalon_HiddenPartsKnown(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    const bool atRest = state.range(0) == 1, known = state.range(1) == 1;
+    gk::GlesOptions options;
+    options.exactVisibility = known;
+    auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
+    if (!renderer) {
+        state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
+        return;
+    }
+    state.SetLabel(std::string(atRest ? "at rest, hint animating" : "one strand turning") +
+                   (known ? ", hidden parts worked out every frame" : ", hidden parts unknown"));
+    auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
+    const auto draw = [&] {
+        renderer->beginFrame({768, 1024});
+        h->getRunningScene()->visit(renderer->getDrawList(), gk::AffineTransform::identity());
+        renderer->endFrame();
+    };
+    draw();  // the first frame uploads the textures
+    renderer->finish();
+    double submit = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        if (atRest) {
+            h->frames(1);
+        } else {
+            gk::Sprite* strand = s->FrontHair[frames % kFrontStrandCount];
+            strand->setRotation(strand->getRotation() + (frames % 2 ? -0.5f : 0.5f));
+        }
+        // The planner works the hidden parts out once the same quads come twice: this unmeasured
+        // frame makes the measured one the first that knows them (the pass's whole cost inside it).
+        draw();
+        renderer->finish();
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        const auto submitted = std::chrono::steady_clock::now();
+        renderer->finish();
+        const auto finished = std::chrono::steady_clock::now();
+        submit += std::chrono::duration<double>(submitted - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(finished - start).count());
+        ++frames;
+    }
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
+    state.counters["submit_ms"] = frames ? submit * 1000. / static_cast<double>(frames) : 0.;
+    state.counters["quads"] = renderer->getStats().quads;
+    state.counters["hidden"] = renderer->getStats().hiddenQuads;
+    state.counters["fragments"] = static_cast<double>(renderer->getStats().fragments);
+}
+
 }  // namespace
 
 BENCHMARK(HairSalon_ToolMove)->DenseRange(0, kSalonToolCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_FlutterFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_Create)->Unit(benchmark::kMillisecond);
 BENCHMARK(HairSalon_MovingFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(HairSalon_HiddenPartsKnown)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
