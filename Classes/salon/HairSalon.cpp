@@ -81,7 +81,7 @@ bool HairSalon::init()
                                {win.width / 2, factor(data::kShelfBoardY) - factor(data::kShelfBoardLowered) * POSY},
                                {POSX, factor(data::kShelfBoardStretch) * POSY}, 6009);
     if (!backgroundSprite || !shelfBoard || !loadPictures() || !createCharacter() || !createShelf() ||
-        !createFingerImages() || !createStrands()) {
+        !createFingerImages() || !createStrands() || !createEffectPools()) {
         return false;
     }
 

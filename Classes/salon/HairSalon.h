@@ -22,6 +22,8 @@
 
 namespace gk {
 class Menu;
+class RotateTo;
+class ScaleTo;
 class ParticleSystemQuad;
 class Sprite;
 class SpriteBatchNode;
@@ -148,6 +150,8 @@ public:
     void RemoveChildDrop(gk::Node* drop);
     /// Every bubble and every drop off the hair (a page change).
     void removeAllBubblesAndDrops();
+    /// Every cut piece, splash, bubble and drop still showing back into its pool, as if it had ended.
+    void parkEffects();
     /// The dryer's depth for a nozzle at `point`: nearer front strands are drawn higher.
     void giveFrontHairDryerDepth(gk::Vec2 point);
     /// Every strand with hair flutters between its style's two pictures (dryer held down).
@@ -269,6 +273,34 @@ public:
     Flutter frontFlutter[300];
     Flutter backFlutter[300];
 
+    /// A short-lived effect's sprite (cut piece, colour splash, bubble, drop) with the actions it runs
+    /// each time it is shown: made when the salon is built and reused, so that a tool move allocates
+    /// nothing. While shown the sprite is a child of the salon or of a batch; parked, of nothing.
+    struct Effect {
+        gk::RefPtr<gk::Sprite> sprite;
+        gk::RefPtr<gk::Action> action;
+        gk::RotateTo* spin = nullptr;  ///< a cut piece's turn, re-aimed each time (owned by `action`)
+        gk::ScaleTo* swell = nullptr;  ///< a bubble's or drop's two pulses, re-timed each time
+        gk::ScaleTo* settle = nullptr;
+        gk::Sequence* pulse = nullptr;
+    };
+    /// The effects of one kind and which of them are parked (last parked, first reused). A pool that
+    /// runs dry grows, so its numbers stay those the effect had before: only the caps of its own
+    /// (kMaxBubbles) hold them.
+    struct EffectPool {
+        std::vector<Effect> effects;
+        std::vector<size_t> parked;
+    };
+    EffectPool piecePool;
+    EffectPool splashPool;
+    EffectPool bubblePool;
+    EffectPool dropPool;
+    /// Effects of each kind made with the salon: what the busiest tool move shows at once.
+    static constexpr size_t kPooledPieces = 128;
+    static constexpr size_t kPooledSplashes = 128;
+    static constexpr size_t kPooledBubbles = 32;
+    static constexpr size_t kPooledDrops = 32;
+
 protected:
     HairSalon() = default;
 
@@ -278,6 +310,19 @@ private:
     bool createFingerImages();
     bool createStrands();
     bool loadPictures();
+    bool createEffectPools();
+    // The effect pools (HairSalonEffects.cpp).
+    void makePiece();
+    void makeSplash();
+    void makeBubble();
+    void makeDrop();
+    /// A parked effect of `pool` (made when none is parked), ready to be shown.
+    Effect& takeEffect(EffectPool& pool, void (HairSalon::*make)());
+    /// Takes effect `index` off its parent (stopping its actions when `stopActions`) and parks it.
+    void parkEffect(EffectPool& pool, size_t index, bool stopActions);
+    /// Parks the effect of `pool` whose sprite is `node`; false when `node` is none of them.
+    bool parkEffectOf(EffectPool& pool, const gk::Node* node);
+    void parkPool(EffectPool& pool);
     gk::Vec2 layerPoint(const std::vector<gk::Touch*>& touches) const;
     gk::Vec2 slotOf(int item, bool bottle) const;
     void liftItem(gk::Sprite* item, float byPoints);

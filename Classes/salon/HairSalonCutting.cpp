@@ -5,19 +5,17 @@
 #include <cmath>
 
 #include "salon/HairSalon.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/resources/Texture2D.h"
 
 namespace {
 
 constexpr double kShortestCut = 0.2;  // a strand of this length or less is too short to cut
 constexpr float kShavedScale = 0.04f;  // what the trimmer leaves of a strand too short to cut
-constexpr float kPieceSeconds = 0.5f;
-constexpr float kPieceFall = 100.f;  // points, times POSY
+constexpr float kPieceSeconds = 0.5f;  // as the pooled piece's fall (HairSalonEffects.cpp)
 constexpr float kGrowStep = 0.1f;  // of AVG, per processed move
 constexpr float kThinProbe = 3.f;  // the razor's probe over thin strands, times AVG
 
@@ -33,17 +31,19 @@ float HairSalon::cutLength(const gk::Sprite* strand, gk::Vec2 point) const
 
 void HairSalon::ParticleGenerator(gk::Sprite* strand, gk::Vec2 point, float length)
 {
-    gk::Sprite* piece = gk::Sprite::createWithTexture(strand->getTexture());
+    Effect& effect = takeEffect(piecePool, &HairSalon::makePiece);
+    gk::Sprite* piece = effect.sprite.get();
+    gk::Texture2D* picture = strand->getTexture();
+    piece->setTexture(picture);
+    piece->setTextureRect({0, 0, picture->getContentSize().width, picture->getContentSize().height});
     piece->setPosition(point);
     piece->setScaleX(strand->getScaleX());
     piece->setScaleY(strand->getScaleY() - length * AVG());
     piece->setColor(strand->getColor());
     addChild(piece, strand->getZOrder());
     const float turnTo = static_cast<float>(gk::random32() % 360u);
-    piece->runAction(gk::Sequence::create(gk::Spawn::create(gk::FadeOut::create(kPieceSeconds),
-                                                            gk::MoveBy::create(kPieceSeconds, {0, -kPieceFall * POSY}),
-                                                            gk::RotateTo::create(kPieceSeconds, turnTo)),
-                                          gk::CallFuncN::create([this](gk::Node* node) { RemoveChildSeq(node); })));
+    effect.spin->reset(kPieceSeconds, turnTo);
+    piece->runAction(effect.action.get());
 }
 
 bool HairSalon::cutStrand(gk::Sprite* strand, gk::Vec2 point, float length)

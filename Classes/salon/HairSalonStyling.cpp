@@ -5,16 +5,12 @@
 #include <cmath>
 
 #include "salon/HairSalon.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kCombThickness = 0.05f;  // the comb's first pass: thicker than this both ways
-constexpr float kSplashSeconds = 0.15f;
 
 }  // namespace
 
@@ -88,14 +84,13 @@ void HairSalon::ColorMethod(gk::Vec2 point)
             return;
         }
         strand->setColor(dye);
-        gk::Sprite* splash = gk::Sprite::createWithTexture(splashPicture.get());
+        Effect& effect = takeEffect(splashPool, &HairSalon::makeSplash);
+        gk::Sprite* splash = effect.sprite.get();
         splash->setPosition(point);
         splash->setScale(AVG());
         splash->setColor(strand->getColor());
         addChild(splash, strand->getZOrder() + 1);
-        splash->runAction(
-            gk::Sequence::create(gk::FadeOut::create(kSplashSeconds),
-                                 gk::CallFuncN::create([this](gk::Node* node) { RemoveChildSeq(node); })));
+        splash->runAction(effect.action.get());
     };
     for (size_t i = 0; i < PositionsFrontHair.size(); ++i) {
         colour(FrontHair[i]);

@@ -58,29 +58,32 @@ void HairSalon::addBubble(gk::Vec2 point)
     if (bubbleBatch->getChildrenCount() >= kMaxBubbles) {
         RemoveChildBubble(&*bubbleBatch->getChildren().front());
     }
-    gk::Sprite* bubble = gk::Sprite::createWithTexture(bubbleBatch->getTexture());
+    Effect& effect = takeEffect(bubblePool, &HairSalon::makeBubble);
+    gk::Sprite* bubble = effect.sprite.get();
     bubble->setPosition({point.x, point.y - 60});
     bubbleBatch->addChild(bubble, 0, bubbleTagNext);
     bubble->setScale(0);
     const float d1 = dripSeconds();
     const float d2 = dripSeconds();
-    bubble->runAction(gk::RepeatForever::create(
-        gk::Sequence::create(gk::ScaleTo::create(d1, 0.9f * AVG()), gk::ScaleTo::create(d2, 0.7f * AVG()))));
+    effect.swell->reset(d1, 0.9f * AVG(), 0.9f * AVG());
+    effect.settle->reset(d2, 0.7f * AVG(), 0.7f * AVG());
+    effect.pulse->retime();
+    bubble->runAction(effect.action.get());
     ++bubbleTagNext;
 }
 
 void HairSalon::RemoveChildBubble(gk::Node* bubble)
 {
     // With cleanup: a bubble's pulse never ends, and an action still running would keep the bubble
-    // alive after it left the hair.
-    if (bubble) {
+    // alive after it left the hair. A pooled bubble is parked for the next lather.
+    if (bubble && !parkEffectOf(bubblePool, bubble)) {
         bubbleBatch->removeChild(bubble, true);
     }
 }
 
 void HairSalon::RemoveChildDrop(gk::Node* drop)
 {
-    if (drop) {
+    if (drop && !parkEffectOf(dropPool, drop)) {
         dropBatch->removeChild(drop, true);
     }
 }
@@ -88,7 +91,9 @@ void HairSalon::RemoveChildDrop(gk::Node* drop)
 void HairSalon::removeAllBubblesAndDrops()
 {
     // Every child of the two batches is a bubble or a drop with a tag from 5000 (2000) up to the next
-    // tag: taking the children themselves costs nothing per tag ever handed out.
+    // tag: taking the children themselves costs nothing per tag ever handed out. Pooled ones are parked.
+    parkPool(bubblePool);
+    parkPool(dropPool);
     bubbleBatch->removeAllChildren(true);
     dropBatch->removeAllChildren(true);
 }
@@ -134,15 +139,18 @@ void HairSalon::addDrop(gk::Sprite* strand, gk::Vec2 root)
         RemoveChildDrop(&*dropBatch->getChildren().front());
     }
     const float along = gk::random01() * strand->getContentSize().height * POSY;
-    gk::Sprite* drop = gk::Sprite::createWithTexture(dropBatch->getTexture());
+    Effect& effect = takeEffect(dropPool, &HairSalon::makeDrop);
+    gk::Sprite* drop = effect.sprite.get();
     drop->setPosition({root.x, root.y - along});
     dropBatch->addChild(drop, 0, dropTagNext);
     drop->setScale(0);
     const float d1 = dripSeconds();
     const float d2 = dripSeconds();
     const float finalSize = gk::random01();
-    drop->runAction(
-        gk::Sequence::create(gk::ScaleTo::create(d1, 0.9f * AVG()), gk::ScaleTo::create(d2, finalSize * AVG())));
+    effect.swell->reset(d1, 0.9f * AVG(), 0.9f * AVG());
+    effect.settle->reset(d2, finalSize * AVG(), finalSize * AVG());
+    effect.pulse->retime();
+    drop->runAction(effect.action.get());
     ++dropTagNext;
 }
 

@@ -92,8 +92,9 @@ gk::Vec2 busiestPoint(HairSalon* s)
     return best;
 }
 
-// Puts the hairdo back as the salon opened and takes away what the tools added (pieces, splashes,
-// bubbles, drops): every child of the salon that is not among `original` (sorted).
+// Puts the hairdo back as the salon opened and takes away what the tools added: the pieces, splashes,
+// bubbles and drops go back to the salon's pools as at their own end, and any other child of the salon
+// that is not among `original` (sorted) is removed.
 void restore(HairSalon* s, const std::vector<gk::Node*>& original)
 {
     for (gk::Sprite* const* layer : {s->FrontHair, s->BackHair}) {
@@ -104,13 +105,12 @@ void restore(HairSalon* s, const std::vector<gk::Node*>& original)
         }
     }
     s->SetDefaultHait();
+    s->parkEffects();
     std::vector<gk::Node*> added;
     for (const auto& child : s->getChildren()) {
         if (!std::binary_search(original.begin(), original.end(), &*child)) added.push_back(&*child);
     }
     for (gk::Node* node : added) s->removeChild(node, true);
-    s->bubbleBatch->removeAllChildren(true);
-    s->dropBatch->removeAllChildren(true);
 }
 
 size_t addedSprites(HairSalon* s)
@@ -158,8 +158,7 @@ void HairSalon_ToolMove(benchmark::State& state)
     h->up(q.x, canvasY(q.y));
     state.counters["allocs_per_move"] = moves ? static_cast<double>(allocations) / static_cast<double>(moves) : 0;
     state.counters["sprites_per_move"] = moves ? static_cast<double>(sprites) / static_cast<double>(moves) : 0;
-    // Each added sprite costs the same few allocations (itself, its actions, its action record): a
-    // tool that adds none allocates nothing.
+    // The added sprites come from the salon's pools: once warm, no tool allocates.
     state.counters["allocs_per_sprite"] = sprites ? static_cast<double>(allocations) / static_cast<double>(sprites) : 0;
 }
 

@@ -19,6 +19,7 @@ ActionManager::ActionManager()
     m_elements.reserve(kExpectedTargets);
     m_free.reserve(kExpectedTargets);
     m_byTarget.reserve(kExpectedTargets);
+    m_spareEntries.reserve(kExpectedTargets);
     m_releasing.reserve(kExpectedTargets);
 }
 
@@ -55,7 +56,15 @@ ActionManager::Element* ActionManager::acquire(Node* target, bool paused)
     e->paused = paused;
     e->dirty = false;
     m_elements.push_back(std::move(record));
-    m_byTarget.emplace(target, e);
+    if (m_spareEntries.empty()) {
+        m_byTarget.emplace(target, e);
+    } else {
+        TargetIndex::node_type entry = std::move(m_spareEntries.back());
+        m_spareEntries.pop_back();
+        entry.key() = target;
+        entry.mapped() = e;
+        m_byTarget.insert(std::move(entry));
+    }
     return e;
 }
 
@@ -206,7 +215,7 @@ void ActionManager::compact()
             e->dirty = false;
         }
         if (e->live == 0) {
-            m_byTarget.erase(e->target.get());
+            if (auto entry = m_byTarget.extract(e->target.get())) m_spareEntries.push_back(std::move(entry));
             m_releasing.push_back(std::move(e->target));
             m_free.push_back(std::move(m_elements[i]));
             continue;

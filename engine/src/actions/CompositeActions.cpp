@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Fail.h"
 #include "engine/scene/Node.h"
 
 namespace gk {
@@ -60,6 +61,17 @@ Sequence* Sequence::createFromArray(FiniteTimeAction* const* actions, size_t cou
     }
     s->initWithDuration(static_cast<float>(total));
     return autoreleased(std::move(s));
+}
+
+void Sequence::retime()
+{
+    if (m_target) GK_MISUSE_RETURN(void(), "a running sequence cannot be re-timed");
+    double total = 0.0;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        total += std::max(0.f, m_children[i]->getDuration());
+        m_ends[i] = total;
+    }
+    initWithDuration(static_cast<float>(total));
 }
 
 void Sequence::startWithTarget(Node* target)

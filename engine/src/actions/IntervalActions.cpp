@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Fail.h"
 #include "engine/scene/Node.h"
 
 namespace gk {
@@ -77,6 +78,13 @@ RotateTo* RotateTo::create(float seconds, float degrees)
     return autoreleased(std::move(a));
 }
 
+void RotateTo::reset(float seconds, float degrees)
+{
+    if (m_target) GK_MISUSE_RETURN(void(), "a running action cannot be re-aimed");
+    initWithDuration(seconds);
+    m_end = degrees;
+}
+
 void RotateTo::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
@@ -131,6 +139,14 @@ ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY)
     a->m_endX = scaleX;
     a->m_endY = scaleY;
     return autoreleased(std::move(a));
+}
+
+void ScaleTo::reset(float seconds, float scaleX, float scaleY)
+{
+    if (m_target) GK_MISUSE_RETURN(void(), "a running action cannot be re-aimed");
+    initWithDuration(seconds);
+    m_endX = scaleX;
+    m_endY = scaleY;
 }
 
 void ScaleTo::startWithTarget(Node* target)

@@ -29,6 +29,7 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity)
     m_texture = RefPtr(texture);
     m_capacity = capacity > 0 ? capacity : kDefaultCapacity;
     m_quads.reserve(m_capacity);
+    reserveChildren(m_capacity);
     return true;
 }
 

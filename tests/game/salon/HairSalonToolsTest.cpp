@@ -466,14 +466,17 @@ TEST_F(SalonTools, ThousandsOfShampooMovesKeepTheFoamBoundedAndAPageChangeRinses
     EXPECT_EQ(s->bubbleBatch->getChildrenCount(), HairSalon::kMaxBubbles);
     EXPECT_EQ(s->bubbleBatch->getChildByTag(5000), nullptr) << "the oldest made way";
     EXPECT_NE(s->bubbleBatch->getChildByTag(5000 + moves - 1), nullptr);
-    // A bubble taken off the hair is let go: its endless pulse does not keep it alive.
+    EXPECT_LE(s->bubblePool.effects.size(), HairSalon::kMaxBubbles) << "the pool grows no further than the cap";
+    // A bubble taken off the hair is parked: its endless pulse stopped, held by the salon's pool alone.
     gk::RefPtr<gk::Node> watched(s->bubbleBatch->getChildByTag(5000 + moves - 1));
     up({300, 395});
     h->frames(1);
     s->turnShelfPage(true);
     h->frames(2);
     EXPECT_EQ(s->bubbleBatch->getChildrenCount(), 0u);
-    EXPECT_EQ(watched->getReferenceCount(), 1u) << "only this test still holds the bubble";
+    EXPECT_EQ(watched->getParent(), nullptr);
+    EXPECT_EQ(watched->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(watched->getReferenceCount(), 2u) << "only this test and the salon's pool hold the bubble";
 }
 
 TEST_F(SalonTools, ThousandsOfShowerTurnsKeepTheDropsBoundedAndTheirTagsCountOn)
@@ -491,4 +494,5 @@ TEST_F(SalonTools, ThousandsOfShowerTurnsKeepTheDropsBoundedAndTheirTagsCountOn)
     EXPECT_EQ(s->dropBatch->getChildrenCount(), HairSalon::kMaxBubbles);
     EXPECT_EQ(s->dropBatch->getChildByTag(2000), nullptr) << "the oldest made way";
     EXPECT_NE(s->dropBatch->getChildByTag(s->dropTagNext - 1), nullptr);
+    EXPECT_LE(s->dropPool.effects.size(), HairSalon::kMaxBubbles) << "the pool grows no further than the cap";
 }

@@ -12,8 +12,8 @@
 // Order: targets step in the order they first got an action, each target's actions in the order they
 // were added. An action added during `update` takes its first step in the next frame.
 //
-// Allocation: per-target records and their action lists are pooled and reused; a frame in which no
-// target gains its first action allocates nothing.
+// Allocation: per-target records, their action lists and the entries of the index by target are
+// pooled and reused; once as many targets have had actions at once as ever will, nothing allocates.
 
 #include <cstddef>
 #include <memory>
@@ -75,7 +75,9 @@ private:
 
     std::vector<std::unique_ptr<Element>> m_elements;  // in the order targets got their first action
     std::vector<std::unique_ptr<Element>> m_free;  // reusable records
-    std::unordered_map<const Node*, Element*> m_byTarget;
+    using TargetIndex = std::unordered_map<const Node*, Element*>;
+    TargetIndex m_byTarget;
+    std::vector<TargetIndex::node_type> m_spareEntries;  // index entries of targets let go of, for reuse
     std::vector<RefPtr<Node>> m_releasing;  // targets unhooked by compact, let go of at its end
     bool m_updating = false;
     bool m_needsCompact = false;

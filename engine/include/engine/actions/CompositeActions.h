@@ -54,6 +54,9 @@ public:
     [[nodiscard]] Action* clone() const override;
     /// Number of child actions.
     [[nodiscard]] size_t size() const { return m_children.size(); }
+    /// Takes up its children's durations again after some were changed (a sequence kept for reuse and
+    /// re-timed); only while not running.
+    void retime();
 
 protected:
     std::vector<RefPtr<FiniteTimeAction>> m_children;

@@ -47,6 +47,9 @@ protected:
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float seconds, float degrees);
+    /// Re-aims an action that is not running (one kept for reuse): its next start turns to `degrees`
+    /// over `seconds`.
+    void reset(float seconds, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     [[nodiscard]] Action* clone() const override;
@@ -75,6 +78,9 @@ class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float seconds, float scale);
     static ScaleTo* create(float seconds, float scaleX, float scaleY);
+    /// Re-aims an action that is not running (one kept for reuse): its next start scales to
+    /// (`scaleX`, `scaleY`) over `seconds`.
+    void reset(float seconds, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     [[nodiscard]] Action* clone() const override;

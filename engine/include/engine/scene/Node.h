@@ -174,6 +174,8 @@ protected:
     /// Layers and scenes: position stays at the origin, but they still scale and rotate about their anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
     void markTransformDirty();
+    /// Room for `count` children, so that adding up to that many allocates nothing.
+    void reserveChildren(size_t count) { m_children.reserve(count); }
 
     template <class Fn>
     static std::string memberKey(Fn fn)

@@ -21,7 +21,8 @@ public:
     static constexpr size_t kDefaultCapacity = 29;
 
     /// A batch for the image `file` from the texture cache with room reserved for `capacity` sprites
-    /// (a hint: it grows past it). Null, with one error line naming the file, when it cannot be loaded.
+    /// (its quads and its children; a hint: it grows past it). Null, with one error line naming the file, when it
+    /// cannot be loaded.
     static SpriteBatchNode* create(const std::string& file, size_t capacity = kDefaultCapacity);
     /// The same for a texture (retained); null when `texture` is null.
     static SpriteBatchNode* createWithTexture(Texture2D* texture, size_t capacity = kDefaultCapacity);
