@@ -8,7 +8,8 @@
 // (HairSalon.cpp), the strands and the default hairdo (HairSalonHair.cpp, HairSalonHairdo.cpp), the
 // shelf and the hint (HairSalonShelf.cpp), the touch dispatcher (HairSalonTouches.cpp), the washing
 // and drying tools (HairSalonWashing.cpp), cutting and growing (HairSalonCutting.cpp), styling and
-// colouring (HairSalonStyling.cpp), and the face and voice (HairSalonFace.cpp).
+// colouring (HairSalonStyling.cpp), the face and voice (HairSalonFace.cpp), and the pools of cut pieces,
+// splashes, bubbles and drops (HairSalonEffects.cpp).
 
 #include <cstdint>
 #include <vector>
