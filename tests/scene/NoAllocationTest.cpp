@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "SceneTestSupport.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Menu.h"
@@ -85,6 +89,69 @@ TEST_F(SteadyState, FramesAndTouchesAllocateNothing)
     EXPECT_GT(ticks, ticksBefore);
     EXPECT_GT(renderer.getCounts().quads, 300u);
     EXPECT_EQ(layer->events.size(), 15u);
+}
+
+// Short-lived effects kept for reuse: each sprite with its own actions, re-aimed and re-timed before it
+// is shown again, taken off the scene at its end. Targets that get their first action again and again
+// cost nothing once warm, and a re-aimed action ends where it was last aimed.
+TEST_F(SteadyState, EffectsShownAgainWithTheirOwnReaimedActionsAllocateNothing)
+{
+    NullRenderer renderer;
+    director()->setRenderer(&renderer);
+    Texture2D* texture = makeTexture("piece.png", 8, 32);
+    RecordingLayer* layer = RecordingLayer::create();
+    runScene(layer);
+    struct Effect {
+        RefPtr<Sprite> sprite;
+        RefPtr<Action> action;
+        RotateTo* spin = nullptr;
+        ScaleTo* grow = nullptr;
+        Spawn* fall = nullptr;
+        Sequence* steps = nullptr;
+        float endedAt = -1.f;  // the rotation its end found
+    };
+    constexpr int kEffects = 40;
+    std::vector<Effect> effects(kEffects);
+    for (Effect& e : effects) {
+        e.sprite = RefPtr(Sprite::createWithTexture(texture));
+        e.spin = RotateTo::create(0, 0);
+        e.grow = ScaleTo::create(0, 1);
+        e.fall = Spawn::create(FadeOut::create(0.2f), e.spin);
+        e.steps = Sequence::create(e.grow, e.fall, CallFuncN::create([&e, layer](Node* node) {
+                                       e.endedAt = node->getRotation();
+                                       layer->removeChild(node, false);
+                                   }));
+        e.action = RefPtr<Action>(e.steps);
+    }
+    int round = 0;
+    auto showAll = [&] {
+        ++round;
+        for (int i = 0; i < kEffects; ++i) {
+            Effect& e = effects[static_cast<size_t>(i)];
+            e.spin->reset(0.1f + 0.01f * static_cast<float>(i), static_cast<float>(round * 7 + i));
+            e.grow->reset(0.05f * static_cast<float>(round % 3), 2.f, 2.f);
+            e.fall->retime();
+            e.steps->retime();
+            e.sprite->setRotation(0);
+            layer->addChild(e.sprite.get(), i % 3);
+            e.sprite->runAction(e.action.get());
+        }
+        frames(40);  // every effect ends and leaves the scene
+    };
+    for (int i = 0; i < 3; ++i) showAll();
+
+    allocations::start();
+    for (int i = 0; i < 3; ++i) showAll();
+    EXPECT_EQ(allocations::stop(), 0);
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "every effect ended and left";
+    for (int i = 0; i < kEffects; ++i) {
+        const Effect& e = effects[static_cast<size_t>(i)];
+        EXPECT_FLOAT_EQ(e.endedAt, static_cast<float>(round * 7 + i)) << "effect " << i << " ends where last aimed";
+        EXPECT_FLOAT_EQ(e.steps->getDuration(),
+                        0.05f * static_cast<float>(round % 3) + std::max(0.2f, 0.1f + 0.01f * static_cast<float>(i)))
+            << "the sequence lasts its re-timed children";
+        EXPECT_FLOAT_EQ(e.sprite->getScaleX(), 2.f);
+    }
 }
 
 }  // namespace

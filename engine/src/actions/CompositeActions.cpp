@@ -151,6 +151,14 @@ Spawn* Spawn::createFromArray(FiniteTimeAction* const* actions, size_t count)
     return autoreleased(std::move(s));
 }
 
+void Spawn::retime()
+{
+    if (m_target) GK_MISUSE_RETURN(void(), "a running spawn cannot be re-timed");
+    float longest = 0.f;
+    for (const auto& child : m_children) longest = std::max(longest, child->getDuration());
+    initWithDuration(longest);
+}
+
 void Spawn::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);

@@ -86,6 +86,8 @@ public:
     void update(float t) override;
     void stop() override;
     [[nodiscard]] Action* clone() const override;
+    /// Takes up its children's durations again after some were changed; only while not running.
+    void retime();
 
 protected:
     std::vector<RefPtr<FiniteTimeAction>> m_children;
