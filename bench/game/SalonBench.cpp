@@ -3,7 +3,7 @@
 //   HairSalon_ToolMove/<tool>: one processed touch move of a tool over the default hairdo at its busiest
 //       point (where the finger lies on the most strands); the hairdo is put back between moves, outside
 //       the timing. Counters: heap allocations in the move, sprites the move added (bubbles, drops,
-//       pieces, splashes), and the allocations left over once those sprites are paid for.
+//       pieces, splashes, from the salon's pools), and the allocations per added sprite.
 //   HairSalon_FlutterFrame: one frame (timers, actions, traversal on the null renderer) while every
 //       strand flutters under the held-down dryer.
 //   HairSalon_Create: a scene change to a new salon (creation and its first frame), textures cached.
