@@ -19,26 +19,15 @@
 
 #include "engine/base/Ref.h"
 #include "engine/resources/Image.h"
+#include "ProgramTestSupport.h"
 
 namespace {
 
+using gk::test::quoted;
+using gk::test::readText;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string quoted(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 struct HostRun {
     int status = -1;

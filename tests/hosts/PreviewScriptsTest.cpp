@@ -19,8 +19,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/resources/Image.h"
+#include "ProgramTestSupport.h"
 
 namespace {
+
+using gk::test::quoted;
+using gk::test::readText;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -44,21 +48,6 @@ std::vector<std::string> previewNames()
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string quoted(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
 }
 
 // The pictures a script names with `shot`, in order.

@@ -11,18 +11,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "ProgramTestSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using gk::test::readText;
 
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace fs = std::filesystem;
 
 struct Ran {
     int status = -1;

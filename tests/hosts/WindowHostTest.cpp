@@ -20,18 +20,13 @@
 
 #include "engine/base/Ref.h"
 #include "engine/resources/Image.h"
+#include "ProgramTestSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using gk::test::readText;
 
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace fs = std::filesystem;
 
 // Share of pixels that are not black.
 double litShare(const gk::Image& image)
