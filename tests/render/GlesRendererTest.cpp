@@ -9,6 +9,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/RenderTarget.h"
+#include "gles/TextureStore.h"
 
 namespace gk {
 namespace {
@@ -297,6 +298,24 @@ TEST_F(GlesRendererTest, PicturesBeyondTheAtlasPagesAndPicturesInAFreedPageAllSh
     pictures.erase(pictures.begin(), pictures.begin() + 16);
     for (int i = 0; i < 16; ++i) addPicture(i);
     check("after the first page emptied");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Atlas pages
+
+TEST(GlesAtlasPages, PagesStayWithinHalfATexelOfWhatTheTextureCoordinatesCanAddress)
+{
+    struct Case {
+        int maxTextureSize, texCoordBits, side;
+    } const cases[] = {
+        {4096, 23, 2048},  // 32-bit coordinates: the largest page
+        {1024, 23, 1024},  // the context's own limit
+        {4096, 10, 1024},  // 16-bit medium precision: a 2048 page would step a whole texel
+        {512, 10, 512},   {4096, 11, 2048},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(atlasPageSide(c.maxTextureSize, c.texCoordBits), c.side)
+            << c.maxTextureSize << " texels at most, " << c.texCoordBits << " bits";
 }
 
 // ---------------------------------------------------------------------------------------------------

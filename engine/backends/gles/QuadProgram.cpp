@@ -6,13 +6,21 @@
 namespace gk {
 namespace {
 
+// Texture coordinates address atlas pages of up to 2048 texels: medium precision (16-bit floats on many
+// phones) steps by a whole texel over the right half of such a page, so they are high precision wherever
+// the fragment shader has it. Where it has not, the pages are kept small enough (atlasPageSide).
 constexpr const char* kVertexSource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define TEXCOORD_PRECISION highp
+#else
+#define TEXCOORD_PRECISION mediump
+#endif
 attribute vec3 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 uniform vec4 u_projection;
 varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
+varying TEXCOORD_PRECISION vec2 v_texCoord;
 void main() {
     gl_Position = vec4(a_position.xy * u_projection.xy + u_projection.zw, a_position.z, 1.0);
     v_color = a_color;
@@ -21,10 +29,15 @@ void main() {
 )";
 
 constexpr const char* kFragmentSource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define TEXCOORD_PRECISION highp
+#else
+#define TEXCOORD_PRECISION mediump
+#endif
 precision mediump float;
 uniform sampler2D u_texture;
 varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
+varying TEXCOORD_PRECISION vec2 v_texCoord;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }

@@ -16,9 +16,27 @@ constexpr size_t kMaxAtlasPages = 3;
 // edge reads what clamping would have given and never a neighbour.
 constexpr int kPad = 1;
 
+// The mantissa bits of the fragment shader's texture coordinates: high precision where it has it (the
+// quad program asks for it then), else medium, which has at least 10 bits.
+int fragmentTexCoordBits()
+{
+    GLint range[2] = {0, 0};
+    GLint bits = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range, &bits);
+    if (bits == 0) glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_MEDIUM_FLOAT, range, &bits);
+    return std::max(10, static_cast<int>(bits));
+}
+
 inline uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 
 }  // namespace
+
+int atlasPageSide(int maxTextureSize, int texCoordBits)
+{
+    // Coordinates in [0.5, 1) step by 2^-(bits + 1): half a texel of a page of 2^bits texels.
+    const int addressable = texCoordBits >= 11 ? 2048 : 1 << std::max(6, texCoordBits);
+    return std::max(64, std::min({2048, maxTextureSize, addressable}));
+}
 
 TextureStore::~TextureStore() { abandon(); }
 
@@ -32,7 +50,7 @@ void TextureStore::begin(Settings settings, RenderStats* stats)
     m_bound = ~0u;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    m_pageSize = std::min(2048, std::max(64, static_cast<int>(maxSize)));
+    m_pageSize = atlasPageSide(static_cast<int>(maxSize), fragmentTexCoordBits());
     const uint8_t white[4] = {255, 255, 255, 255};
     TextureSlot slot;
     slot.name = makeTexture(1, 1, white);

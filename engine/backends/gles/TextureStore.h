@@ -22,6 +22,11 @@ namespace gk {
 
 class Texture2D;
 
+/// The side of the atlas pages: as large as the context's textures allow, at most 2048, and never so
+/// large that texture coordinates of `texCoordBits` mantissa bits (the fragment shader's: 23 for 32-bit
+/// floats, 10 for the 16-bit floats of many phones' medium precision) step by more than half a texel.
+[[nodiscard]] int atlasPageSide(int maxTextureSize, int texCoordBits);
+
 /// Where a texture lives on the GPU and how its (u, v) in 0..1 map into the bound GL texture.
 struct TextureSlot {
     GLuint name = 0;  // GL texture: the texture's own or its atlas page's
