@@ -19,11 +19,17 @@
 //       VisibilityMap every frame, the dearest a kept answer can cost, leaving out all that a kept one
 //       could). The time is that one frame, submit and glFinish (manual); counters as above, plus the
 //       quads left out as hidden.
+//   HairSalon_FragmentFloor: what any way of drawing every quad of the salon's frame must cover, read from
+//       the pictures themselves: counters `whole` (each quad's whole area), `visible` (the area of the
+//       texels under each quad that are not fully transparent: the least a frame can shade without
+//       leaving out what nearer pictures hide) and `opaque` (of fully opaque texels), in frame pixels.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +39,8 @@
 #include "salon/HairSalon.h"
 #include "salon/HairSalonHairdo.h"
 #include "shell/SceneChange.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
@@ -292,10 +300,71 @@ void HairSalon_HiddenPartsKnown(benchmark::State& state)
     state.counters["fragments"] = static_cast<double>(renderer->getStats().fragments);
 }
 
+// The fraction of the texels of `image` in texture rectangle u0..u1 x v0..v1 that are visible and that are
+// opaque.
+struct TexelShares {
+    double visible = 0, opaque = 0;
+};
+TexelShares texelShares(const gk::Image& image, float u0, float v0, float u1, float v1)
+{
+    const int w = image.getWidth(), h = image.getHeight();
+    const int x0 = std::clamp(static_cast<int>(u0 * static_cast<float>(w)), 0, w);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(u1 * static_cast<float>(w))), 0, w);
+    const int y0 = std::clamp(static_cast<int>(v0 * static_cast<float>(h)), 0, h);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(v1 * static_cast<float>(h))), 0, h);
+    long visible = 0, opaque = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t a =
+                image.getPixels()[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3];
+            visible += a != 0;
+            opaque += a == 255;
+        }
+    const double all = static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+    if (all <= 0) return {};
+    return {static_cast<double>(visible) / all, static_cast<double>(opaque) / all};
+}
+
+void HairSalon_FragmentFloor(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    gk::DrawList list;
+    h->getRunningScene()->visit(list, gk::AffineTransform::identity());
+    std::map<const gk::Texture2D*, gk::RefPtr<gk::Image>> images;
+    double whole = 0, visible = 0, opaque = 0;
+    for (auto _ : state) {
+        whole = visible = opaque = 0;
+        for (const gk::DrawRun& run : list.runs()) {
+            gk::RefPtr<gk::Image>& image = images[run.texture.get()];
+            const gk::FileUtils* files = gk::FileUtils::getInstance();
+            if (run.texture && !image && files->isFileExist(run.texture->getName()))
+                image = gk::RefPtr<gk::Image>(gk::Image::createFromFile(files->resolvePath(run.texture->getName())));
+            for (const gk::Quad& q : list.quadsOf(run)) {
+                const gk::Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos, g = q.tr.pos - q.bl.pos;
+                const double area = 0.5 *
+                    (std::abs(e.x * f.y - e.y * f.x) + std::abs((g.x - e.x) * (f.y - e.y) - (g.y - e.y) * (f.x - e.x)));
+                whole += area;
+                TexelShares shares{1, 1};  // plain white, or a picture made in memory: all of it
+                if (image)
+                    shares = texelShares(
+                        *image, std::min({q.bl.u, q.br.u, q.tl.u, q.tr.u}), std::min({q.bl.v, q.br.v, q.tl.v, q.tr.v}),
+                        std::max({q.bl.u, q.br.u, q.tl.u, q.tr.u}), std::max({q.bl.v, q.br.v, q.tl.v, q.tr.v}));
+                visible += area * shares.visible;
+                opaque += area * shares.opaque;
+            }
+        }
+    }
+    state.counters["whole"] = whole;
+    state.counters["visible"] = visible;
+    state.counters["opaque"] = opaque;
+}
+
 }  // namespace
 
 BENCHMARK(HairSalon_ToolMove)->DenseRange(0, kSalonToolCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_FlutterFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_Create)->Unit(benchmark::kMillisecond);
 BENCHMARK(HairSalon_MovingFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(HairSalon_FragmentFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HairSalon_HiddenPartsKnown)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
