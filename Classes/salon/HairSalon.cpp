@@ -81,7 +81,7 @@ bool HairSalon::init()
                                {win.width / 2, factor(data::kShelfBoardY) - factor(data::kShelfBoardLowered) * POSY},
                                {POSX, factor(data::kShelfBoardStretch) * POSY}, 6009);
     if (!backgroundSprite || !shelfBoard || !loadPictures() || !createCharacter() || !createShelf() ||
-        !createFingerImages() || !createStrands() || !createEffectPools()) {
+        !createFingerImages() || !createStrands() || !createEffectPools() || !createHint()) {
         return false;
     }
 
@@ -131,6 +131,7 @@ bool HairSalon::loadPictures()
         gk::RefPtr(loopOf(facePictures[kLipsBlow1].get(), facePictures[kLipsBlow1].get(), kBlowFrame));
     dryerFaceActions[3] =
         gk::RefPtr(loopOf(facePictures[kBrowBlow1].get(), facePictures[kBrowBlow2].get(), kBlowFrame));
+    makeFaceActions();
     return true;
 }
 

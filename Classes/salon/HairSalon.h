@@ -124,7 +124,7 @@ public:
     void ResetAllFlag();
     /// The hint hand's demonstration (every 6 s while `hintEnabled`).
     void ShowHint();
-    /// One tap sparkle at the hint hand; it leaves the salon once its particles are gone.
+    /// One tap sparkle at the hint hand: the next of the hint's two emitters, placed and restarted.
     void ParticleOnHint();
     /// Removes `node` from the salon without cleanup (the end of short-lived effects).
     void RemoveChildSeq(gk::Node* node);
@@ -265,6 +265,14 @@ public:
     gk::RefPtr<gk::SpriteFrame> facePictures[kFacePictureCount];
     gk::RefPtr<gk::Texture2D> splashPicture;  ///< "HairParticleImage.png"
     gk::RefPtr<gk::Action> dryerFaceActions[4];  ///< left lids, right lids, lips, brows
+    gk::RefPtr<gk::Action> eyeBlinks[2];  ///< left lids, right lids
+    gk::RefPtr<gk::Action> faceReturn;  ///< a look's return to the neutral face, 1 s after it shows
+    gk::RefPtr<gk::Action> hintDemo;  ///< the hint hand's demonstration, run again on every hint
+    /// The hint's tap sparkles, one for each of its two bursts: the bursts come 1 s apart and one lives
+    /// up to 1.05 s, so the first may still sparkle when the second starts; hints are 6 s apart.
+    static constexpr size_t kHintSparkles = 2;
+    gk::RefPtr<gk::ParticleSystemQuad> hintSparkles[kHintSparkles];
+    size_t nextHintSparkle = 0;  ///< the emitter of the hint's next burst
     /// One strand's flutter, kept between touches and rebuilt only when the strand's style changed.
     struct Flutter {
         gk::RefPtr<gk::RepeatForever> loop;
@@ -312,6 +320,8 @@ private:
     bool createStrands();
     bool loadPictures();
     bool createEffectPools();
+    bool createHint();
+    void makeFaceActions();
     // The effect pools (HairSalonEffects.cpp).
     void makePiece();
     void makeSplash();

@@ -95,12 +95,24 @@ void HairSalon::Random_Animation()
     }
 }
 
+void HairSalon::makeFaceActions()
+{
+    eyeBlinks[0] = gk::RefPtr<gk::Action>(gk::Animate::create(gk::Animation::createWithSpriteFrames(
+        {facePictures[kEyelidL2].get(), facePictures[kEyelidL1].get()}, kBlinkFrame)));
+    eyeBlinks[1] = gk::RefPtr<gk::Action>(gk::Animate::create(gk::Animation::createWithSpriteFrames(
+        {facePictures[kEyelidR2].get(), facePictures[kEyelidR1].get()}, kBlinkFrame)));
+    faceReturn = gk::RefPtr<gk::Action>(gk::Sequence::create(gk::DelayTime::create(kExpressionSeconds),
+                                                             gk::CallFunc::create([this] { Normal_Animation(); })));
+}
+
 void HairSalon::EyeAnimation()
 {
-    eyelidLeftSprite->runAction(gk::Animate::create(gk::Animation::createWithSpriteFrames(
-        {facePictures[kEyelidL2].get(), facePictures[kEyelidL1].get()}, kBlinkFrame)));
-    eyelidRightSprite->runAction(gk::Animate::create(gk::Animation::createWithSpriteFrames(
-        {facePictures[kEyelidR2].get(), facePictures[kEyelidR1].get()}, kBlinkFrame)));
+    // The same two blinks serve every timer: one still running starts over.
+    gk::Sprite* const lids[2] = {eyelidLeftSprite, eyelidRightSprite};
+    for (int side = 0; side < 2; ++side) {
+        lids[side]->stopAction(eyeBlinks[side].get());
+        lids[side]->runAction(eyeBlinks[side].get());
+    }
 }
 
 void HairSalon::showFace(FacePicture brows, FacePicture lips)
@@ -109,8 +121,7 @@ void HairSalon::showFace(FacePicture brows, FacePicture lips)
     setFacePicture(lipsSprite, lips);
     // A newer look cancels the pending return to neutral of the one before.
     stopAllActions();
-    runAction(gk::Sequence::create(gk::DelayTime::create(kExpressionSeconds),
-                                   gk::CallFunc::create([this] { Normal_Animation(); })));
+    runAction(faceReturn.get());
 }
 
 void HairSalon::Happy_Animation() { showFace(kBrowHappy, kLipsHappy); }

@@ -214,29 +214,46 @@ void HairSalon::showShelfPage(bool forward)
     }
 }
 
+bool HairSalon::createHint()
+{
+    for (gk::RefPtr<gk::ParticleSystemQuad>& sparkle : hintSparkles) {
+        sparkle = gk::RefPtr(gk::ParticleSystemQuad::create(gamedata::salon::kTapSparkle));
+        if (!sparkle) {
+            return false;
+        }
+        sparkle->setScaleX(POSX);
+        sparkle->setScaleY(POSY);
+        sparkle->stopSystem();  // idle until its first burst
+    }
+    hintDemo = gk::RefPtr<gk::Action>(gk::Sequence::create(
+        gk::MoveTo::create(0.001f, {152 * POSX, 499 * POSY}), gk::Show::create(), gk::Blink::create(0.8f, 3),
+        gk::CallFunc::create([this] { ParticleOnHint(); }), gk::MoveTo::create(1.0f, {639 * POSX, 672 * POSY}),
+        gk::CallFunc::create([this] { ParticleOnHint(); }), gk::Hide::create(), nullptr));
+    return true;
+}
+
 void HairSalon::ShowHint()
 {
     if (!hintEnabled) {
         return;
     }
-    hintHand->runAction(gk::Sequence::create(
-        gk::MoveTo::create(0.001f, {152 * POSX, 499 * POSY}), gk::Show::create(), gk::Blink::create(0.8f, 3),
-        gk::CallFunc::create([this] { ParticleOnHint(); }), gk::MoveTo::create(1.0f, {639 * POSX, 672 * POSY}),
-        gk::CallFunc::create([this] { ParticleOnHint(); }), gk::Hide::create(), nullptr));
+    // One demonstration at a time: one still under way starts over from the first place.
+    hintHand->stopAction(hintDemo.get());
+    nextHintSparkle = 0;
+    hintHand->runAction(hintDemo.get());
 }
 
 void HairSalon::ParticleOnHint()
 {
-    gk::ParticleSystemQuad* sparkle = gk::ParticleSystemQuad::create(gamedata::salon::kTapSparkle);
-    if (!sparkle) {
-        return;
-    }
+    gk::ParticleSystemQuad* sparkle = hintSparkles[nextHintSparkle].get();
+    nextHintSparkle = (nextHintSparkle + 1) % kHintSparkles;
     const gk::Vec2 hand = hintHand->getPosition();
     sparkle->setPosition({hand.x, hand.y + 50 * POSY});
-    sparkle->setScaleX(POSX);
-    sparkle->setScaleY(POSY);
-    // A sparkle is a burst: once its last particle is gone it leaves the salon, so a long visit does not
-    // pile up one emitter every six seconds.
-    sparkle->setAutoRemoveOnFinish(true);
-    addChild(sparkle, 6011);
+    sparkle->resetSystem();
+    // Each joins the salon at its first burst and stays: its timer then ticks after the salon's other
+    // emitters', as a burst made at that moment would, so the bursts draw the random numbers they
+    // always did, and the first burst of a hint stays under the second.
+    if (!sparkle->getParent()) {
+        addChild(sparkle, 6011);
+    }
 }

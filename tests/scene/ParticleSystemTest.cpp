@@ -210,6 +210,42 @@ TEST_F(Particles, TheDurationEndsEmissionAndTheLastParticlesFade)
     EXPECT_GT(system->getParticleCount(), 0u);
 }
 
+TEST_F(Particles, AFinishedBurstDrawsNothingAndRestartsAsAFreshEmitterWould)
+{
+    const std::map<std::string, std::string> burst = {{"duration", "<real>0.25</real>"},
+                                                      {"particleLifespan", "<real>0.6</real>"},
+                                                      {"particleLifespanVariance", "<real>0.2</real>"},
+                                                      {"emissionRate", "<real>88</real>"}};
+    const auto particles = [](const ParticleSystemQuad& system) {
+        std::vector<float> values;
+        for (size_t i = 0; i < system.getParticleCount(); ++i) {
+            const Particle& p = system.getParticle(i);
+            values.insert(values.end(), {p.pos.x, p.pos.y, p.size, p.color.a, p.rotation, p.timeToLive});
+        }
+        return values;
+    };
+    Random::seed(7);
+    RefPtr<ParticleSystemQuad> fresh = load(burst);
+    run(fresh.get(), 20);
+    const std::vector<float> firstBurst = particles(*fresh);
+    ASSERT_FALSE(firstBurst.empty());
+
+    RefPtr<ParticleSystemQuad> reused = load(burst);
+    run(reused.get(), 15);  // cut short: a restart drops what is still alive
+    reused->resetSystem();
+    run(reused.get(), 70);
+    EXPECT_FALSE(reused->isActive());
+    EXPECT_EQ(reused->getParticleCount(), 0u);
+    DrawList list;
+    reused->draw(list, AffineTransform::identity());
+    EXPECT_TRUE(list.empty()) << "a finished burst draws nothing";
+
+    Random::seed(7);
+    reused->resetSystem();
+    run(reused.get(), 20);
+    EXPECT_EQ(particles(*reused), firstBurst);
+}
+
 TEST_F(Particles, StopSystemEndsEmissionAtOnce)
 {
     RefPtr<ParticleSystemQuad> system = load();

@@ -1,9 +1,12 @@
 // A warm tool move allocates nothing: the cut pieces, colour splashes, bubbles and drops come from the
-// salon's pools. The program's allocator counts (gk_counting_allocator), so it runs on its own.
+// salon's pools. Nor does the salon at rest: the hint and the face's looks reuse their actions and the
+// hint's sparkles their emitters. The program's allocator counts (gk_counting_allocator), so it runs on
+// its own.
 
 #include <gtest/gtest.h>
 
 #include "SalonTestSupport.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/testing/CountingAllocator.h"
@@ -139,4 +142,28 @@ TEST_F(SalonFoam, LatheringAtTheCapReusesTheOldestBubbleWithoutAllocating)
     EXPECT_EQ(s->bubbleBatch->getChildByTag(5000 + moves + 9)->getNumberOfRunningActions(), 1u)
         << "the newest bubble pulses";
     up({300, 395});
+}
+
+using SalonAtRest = salontest::SalonTest;
+
+TEST_F(SalonAtRest, HintCyclesAfterTheFirstAllocateNothing)
+{
+    // Past the hint at creation and the one at 6 s: both sparkles have joined the salon, the opening
+    // line has played and the face has shown its first looks.
+    h->wait(8);
+    HairSalon* s = salon();
+    int bursts[HairSalon::kHintSparkles] = {};
+    gk::allocations::start();
+    for (int frame = 0; frame < 4 * 6 * 60; ++frame) {
+        bool was[HairSalon::kHintSparkles];
+        for (size_t i = 0; i < HairSalon::kHintSparkles; ++i) was[i] = s->hintSparkles[i]->isActive();
+        h->frames(1);
+        for (size_t i = 0; i < HairSalon::kHintSparkles; ++i) {
+            bursts[i] += !was[i] && s->hintSparkles[i]->isActive() ? 1 : 0;
+        }
+    }
+    const long allocations = gk::allocations::stop();
+    EXPECT_EQ(allocations, 0) << "four hints and eight looks of the face";
+    EXPECT_EQ(bursts[0], 4) << "the counted time shows four hints";
+    EXPECT_EQ(bursts[1], 4);
 }

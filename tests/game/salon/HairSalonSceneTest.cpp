@@ -404,17 +404,55 @@ TEST_F(SalonShelf, TheHintHandReturnsAfterAPickUntilTheFirstDragWithTheNewTool)
     EXPECT_FALSE(hintShows(12));
 }
 
-TEST_F(SalonShelf, TapSparklesLeaveTheSalonOnceTheirParticlesAreGone)
+TEST_F(SalonShelf, EachHintSparklesWhereTheHandStartsAndEndsThenHidesTheHand)
 {
-    // Two sparkles every 6 s for three minutes: the salon keeps only those still sparkling.
-    size_t most = 0;
+    HairSalon* s = salon();
+    gk::ParticleSystemQuad* first = s->hintSparkles[0].get();
+    gk::ParticleSystemQuad* second = s->hintSparkles[1].get();
+    // Frames until `sparkle` starts a burst; false when it does not within `seconds`.
+    const auto untilBurst = [&](const gk::ParticleSystemQuad* sparkle, double seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            const bool was = sparkle->isActive();
+            h->frames(1);
+            if (!was && sparkle->isActive()) return true;
+        }
+        return false;
+    };
+    const auto expectAt = [&](const gk::ParticleSystemQuad* sparkle, gk::Vec2 hand) {
+        EXPECT_NEAR(sparkle->getPosition().x, hand.x * s->POSX, 1e-3);
+        EXPECT_NEAR(sparkle->getPosition().y, (hand.y + 50) * s->POSY, 1e-3) << "50 points above the hand";
+        EXPECT_EQ(sparkle->getParent(), s);
+        EXPECT_EQ(sparkle->getZOrder(), 6011);
+    };
+    for (int hint = 0; hint < 2; ++hint) {
+        ASSERT_TRUE(untilBurst(first, 6.1)) << "hint " << hint;
+        EXPECT_TRUE(s->hintHand->isVisible());
+        expectAt(first, {152, 499});
+        ASSERT_TRUE(untilBurst(second, 1.1));
+        expectAt(second, {639, 672});
+        EXPECT_FALSE(s->hintHand->isVisible()) << "the hand hides with the second sparkle";
+        h->frames(1);
+        EXPECT_GT(second->getParticleCount(), 0u);
+    }
+    // A hint that begins while one is under way starts it over from the first place.
+    ASSERT_TRUE(untilBurst(first, 6.1));
+    s->ShowHint();
+    h->frames(1);
+    EXPECT_NEAR(s->hintHand->getPosition().x, 152 * s->POSX, 1e-3);
+    EXPECT_FALSE(untilBurst(second, 1.5)) << "the demonstration cut short does not go on";
+    ASSERT_TRUE(untilBurst(second, 0.5));
+    EXPECT_FALSE(s->hintHand->isVisible());
+}
+
+TEST_F(SalonShelf, TheHintSparklesWithTheSameTwoEmittersHoweverLongTheVisit)
+{
+    // Two sparkles every 6 s for three minutes.
     for (int i = 0; i < 30; ++i) {
         h->wait(6);
         size_t sparkles = 0;
         for (const auto& child : salon()->getChildren()) {
             sparkles += child->getZOrder() == 6011 && dynamic_cast<gk::ParticleSystemQuad*>(&*child) ? 1 : 0;
         }
-        most = std::max(most, sparkles);
+        ASSERT_EQ(sparkles, 2u) << "after " << (i + 1) * 6 << " s";
     }
-    EXPECT_LE(most, 8u);
 }

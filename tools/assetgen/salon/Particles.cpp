@@ -5,7 +5,7 @@
 // shower's water lands (120 left of and 11 above the finger: 210 degrees); the air at the finger, turned
 // by front strand 1's rotation, so it blows along its own +y (90 degrees) the way the strands point, away
 // from the nozzle; the grow sparkle at the finger. The first three run as long as the salon does and are
-// parked off screen between drags; the tap sparkle is a short burst that is removed once it has died out.
+// parked off screen between drags; the tap sparkle is a short burst, restarted at each of the hint's two places.
 
 #include "Catalog.h"
 #include "art/Draw.h"
