@@ -148,13 +148,18 @@ using SalonAtRest = salontest::SalonTest;
 
 TEST_F(SalonAtRest, HintCyclesAfterTheFirstAllocateNothing)
 {
-    // Past the hint at creation and the one at 6 s: both sparkles have joined the salon, the opening
-    // line has played and the face has shown its first looks.
-    h->wait(8);
+    constexpr int kHints = 10;
+    // Past the hint at creation and the one at 6 s: both sparkles have joined the salon and the opening
+    // line has played. The action manager keeps a record for each node animated at once, so a blink and
+    // a look are shown during the second hint: the most the salon at rest animates at once.
     HairSalon* s = salon();
+    h->wait(6.5);
+    s->EyeAnimation();
+    s->Happy_Animation();
+    h->wait(1.5);
     int bursts[HairSalon::kHintSparkles] = {};
     gk::allocations::start();
-    for (int frame = 0; frame < 4 * 6 * 60; ++frame) {
+    for (int frame = 0; frame < kHints * 6 * 60; ++frame) {
         bool was[HairSalon::kHintSparkles];
         for (size_t i = 0; i < HairSalon::kHintSparkles; ++i) was[i] = s->hintSparkles[i]->isActive();
         h->frames(1);
@@ -163,7 +168,7 @@ TEST_F(SalonAtRest, HintCyclesAfterTheFirstAllocateNothing)
         }
     }
     const long allocations = gk::allocations::stop();
-    EXPECT_EQ(allocations, 0) << "four hints and eight looks of the face";
-    EXPECT_EQ(bursts[0], 4) << "the counted time shows four hints";
-    EXPECT_EQ(bursts[1], 4);
+    EXPECT_EQ(allocations, 0) << kHints << " hints and twice as many looks of the face";
+    EXPECT_EQ(bursts[0], kHints) << "every hint of the counted time sparkles twice";
+    EXPECT_EQ(bursts[1], kHints);
 }
