@@ -19,10 +19,16 @@
 //       VisibilityMap every frame, the dearest a kept answer can cost, leaving out all that a kept one
 //       could). The time is that one frame, submit and glFinish (manual); counters as above, plus the
 //       quads left out as hidden.
+//   HairSalon_DeviceShading/<setup>: the salon's frame at rest planned as a phone's GPU gets it (0: every
+//       interior in the opaque pass), as a software rasteriser gets it (1: the nearest 100) and as before
+//       outlines and cores (2: the nearest 100, neither); counters: `covered` (the plan's fragments),
+//       `shaded` (those an early depth test lets through, gk::shadedFragments), quads and draw calls
+//       (without atlas pages).
 //   HairSalon_FragmentFloor: what any way of drawing every quad of the salon's frame must cover, read from
-//       the pictures themselves: counters `whole` (each quad's whole area), `visible` (the area of the
-//       texels under each quad that are not fully transparent: the least a frame can shade without
-//       leaving out what nearer pictures hide) and `opaque` (of fully opaque texels), in frame pixels.
+//       the pictures themselves, as far as they lie on screen: counters `whole` (each quad's whole area),
+//       `visible` (the area of the texels under each quad that are not fully transparent: the least a
+//       frame can cover without leaving out what nearer pictures hide) and `opaque` (of fully opaque
+//       texels), in frame pixels.
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +45,15 @@
 #include "salon/HairSalon.h"
 #include "salon/HairSalonHairdo.h"
 #include "shell/SceneChange.h"
-#include "engine/resources/FileUtils.h"
+#include "engine/render/FramePlanner.h"
+#include "engine/render/TextureCoverage.h"
+#include "engine/render/TextureOutline.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ShadedFragments.h"
 #include "gles/GlesRenderer.h"
 
 // Allocations are counted only inside the measured move (CountingAllocator).
@@ -300,29 +309,98 @@ void HairSalon_HiddenPartsKnown(benchmark::State& state)
     state.counters["fragments"] = static_cast<double>(renderer->getStats().fragments);
 }
 
-// The fraction of the texels of `image` in texture rectangle u0..u1 x v0..v1 that are visible and that are
-// opaque.
-struct TexelShares {
-    double visible = 0, opaque = 0;
+// The pictures as the GLES backend plans them (coverage and outline measured from their pixels), each
+// its own GPU texture.
+class MeasuredPictures final : public gk::PlanTextureSource {
+public:
+    gk::PlanTexture planTexture(gk::Texture2D* texture) override
+    {
+        gk::PlanTexture planned;
+        planned.key = reinterpret_cast<uintptr_t>(texture);
+        const gk::Image* image = texture ? texture->getImage() : nullptr;
+        if (!image) {
+            planned.coverage = gk::TextureCoverage::opaqueWhole();
+            return planned;
+        }
+        Measured& m = m_measured[texture];
+        if (!m.done) {
+            m.coverage = m_meter.measure(image->getPixels().data(), image->getWidth(), image->getHeight());
+            m.outline = m_fitter.fit(image->getPixels().data(), image->getWidth(), image->getHeight());
+            m.done = true;
+        }
+        planned.coverage = m.coverage;
+        planned.outline = &m.outline;
+        return planned;
+    }
+
+private:
+    struct Measured {
+        gk::TextureCoverage coverage;
+        gk::TextureOutline outline;
+        bool done = false;
+    };
+    std::map<gk::Texture2D*, Measured> m_measured;
+    gk::TextureCoverageMeter m_meter;
+    gk::TextureOutlineFitter m_fitter;
 };
-TexelShares texelShares(const gk::Image& image, float u0, float v0, float u1, float v1)
+
+void HairSalon_DeviceShading(benchmark::State& state)
+{
+    auto h = openSalon(state);
+    if (!h) return;
+    const int setup = static_cast<int>(state.range(0));
+    gk::PlannerOptions options;
+    if (setup >= 1) options.opaquePassInteriors = gk::FramePlanner::kSoftwareOpaquePassInteriors;
+    if (setup == 2) options.outlines = options.cores = false;
+    const char* const names[] = {"a phone's GPU", "a software rasteriser", "before outlines and cores"};
+    state.SetLabel(names[setup]);
+    gk::DrawList list;
+    h->getRunningScene()->visit(list, gk::AffineTransform::identity());
+    MeasuredPictures pictures;
+    gk::FramePlanner planner(options);
+    const gk::PlanTarget frame{{768, 1024}, 768, 1024, true};
+    double shaded = 0;
+    for (auto _ : state) shaded = gk::shadedFragments(planner.plan(list, frame, pictures), frame);
+    const gk::FramePlan& plan = planner.plan(list, frame, pictures);
+    state.counters["covered"] = plan.fragments;
+    state.counters["shaded"] = shaded;
+    state.counters["quads"] = static_cast<double>(plan.vertices.size() / 4);
+    state.counters["draws"] = static_cast<double>(plan.draws.size());
+}
+
+// The shares of quad `q`'s area, as far as it lies on a `wide` x `high` canvas, under texels of `image`
+// that lie on it, that are visible and that are opaque (each texel by where its centre lands).
+struct TexelShares {
+    double onCanvas = 0, visible = 0, opaque = 0;
+};
+TexelShares texelShares(const gk::Image& image, const gk::Quad& q, float wide, float high)
 {
     const int w = image.getWidth(), h = image.getHeight();
+    const float u0 = std::min({q.bl.u, q.br.u, q.tl.u, q.tr.u}), u1 = std::max({q.bl.u, q.br.u, q.tl.u, q.tr.u});
+    const float v0 = std::min({q.bl.v, q.br.v, q.tl.v, q.tr.v}), v1 = std::max({q.bl.v, q.br.v, q.tl.v, q.tr.v});
     const int x0 = std::clamp(static_cast<int>(u0 * static_cast<float>(w)), 0, w);
     const int x1 = std::clamp(static_cast<int>(std::ceil(u1 * static_cast<float>(w))), 0, w);
     const int y0 = std::clamp(static_cast<int>(v0 * static_cast<float>(h)), 0, h);
     const int y1 = std::clamp(static_cast<int>(std::ceil(v1 * static_cast<float>(h))), 0, h);
-    long visible = 0, opaque = 0;
+    const float du = q.br.u - q.bl.u, dv = q.tl.v - q.bl.v;
+    if (du == 0.f || dv == 0.f) return {};
+    const gk::Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos;
+    long on = 0, visible = 0, opaque = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
+            const float s = ((static_cast<float>(x) + 0.5f) / static_cast<float>(w) - q.bl.u) / du;
+            const float t = ((static_cast<float>(y) + 0.5f) / static_cast<float>(h) - q.bl.v) / dv;
+            const gk::Vec2 p = q.bl.pos + e * s + f * t;
+            if (p.x < 0.f || p.x > wide || p.y < 0.f || p.y > high) continue;
             const uint8_t a =
                 image.getPixels()[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3];
+            ++on;
             visible += a != 0;
             opaque += a == 255;
         }
     const double all = static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
     if (all <= 0) return {};
-    return {static_cast<double>(visible) / all, static_cast<double>(opaque) / all};
+    return {static_cast<double>(on) / all, static_cast<double>(visible) / all, static_cast<double>(opaque) / all};
 }
 
 void HairSalon_FragmentFloor(benchmark::State& state)
@@ -331,25 +409,18 @@ void HairSalon_FragmentFloor(benchmark::State& state)
     if (!h) return;
     gk::DrawList list;
     h->getRunningScene()->visit(list, gk::AffineTransform::identity());
-    std::map<const gk::Texture2D*, gk::RefPtr<gk::Image>> images;
     double whole = 0, visible = 0, opaque = 0;
     for (auto _ : state) {
         whole = visible = opaque = 0;
         for (const gk::DrawRun& run : list.runs()) {
-            gk::RefPtr<gk::Image>& image = images[run.texture.get()];
-            const gk::FileUtils* files = gk::FileUtils::getInstance();
-            if (run.texture && !image && files->isFileExist(run.texture->getName()))
-                image = gk::RefPtr<gk::Image>(gk::Image::createFromFile(files->resolvePath(run.texture->getName())));
+            const gk::Image* image = run.texture ? run.texture->getImage() : nullptr;
             for (const gk::Quad& q : list.quadsOf(run)) {
                 const gk::Vec2 e = q.br.pos - q.bl.pos, f = q.tl.pos - q.bl.pos, g = q.tr.pos - q.bl.pos;
                 const double area = 0.5 *
                     (std::abs(e.x * f.y - e.y * f.x) + std::abs((g.x - e.x) * (f.y - e.y) - (g.y - e.y) * (f.x - e.x)));
-                whole += area;
-                TexelShares shares{1, 1};  // plain white, or a picture made in memory: all of it
-                if (image)
-                    shares = texelShares(
-                        *image, std::min({q.bl.u, q.br.u, q.tl.u, q.tr.u}), std::min({q.bl.v, q.br.v, q.tl.v, q.tr.v}),
-                        std::max({q.bl.u, q.br.u, q.tl.u, q.tr.u}), std::max({q.bl.v, q.br.v, q.tl.v, q.tr.v}));
+                // Plain white, or a picture whose pixels live on the GPU only: all of it, on the canvas.
+                const TexelShares shares = image ? texelShares(*image, q, 768, 1024) : TexelShares{1, 1, 1};
+                whole += area * shares.onCanvas;
                 visible += area * shares.visible;
                 opaque += area * shares.opaque;
             }
@@ -366,5 +437,6 @@ BENCHMARK(HairSalon_ToolMove)->DenseRange(0, kSalonToolCount - 1)->Unit(benchmar
 BENCHMARK(HairSalon_FlutterFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HairSalon_Create)->Unit(benchmark::kMillisecond);
 BENCHMARK(HairSalon_MovingFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(HairSalon_DeviceShading)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HairSalon_FragmentFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HairSalon_HiddenPartsKnown)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -174,6 +176,61 @@ TEST(FramePlanner, MoreQuadsThanAreHeldBackAtOnceAreResolvedInPartsEachWithTheDe
     EXPECT_TRUE(plan.draws[0].clearDepthFirst);
     EXPECT_TRUE(plan.draws[1].clearDepthFirst) << "its depths start again from the far end";
     EXPECT_FLOAT_EQ(plan.vertices[plan.draws[1].firstQuad * 4].z, 0.f);
+}
+
+TEST(FramePlanner, TheFragmentsCountedAreTheAreaTheQuadsCoverOnTheTarget)
+{
+    struct Case {
+        const char* what;
+        Quad quad;
+        double fragments;  // on a 64 x 64 canvas stretched over 128 x 128 pixels
+    };
+    Quad diamond;  // a square of side 16 turned by 45 degrees about (0, 32): half of it left of the target
+    diamond.bl.pos = {0.f, 32.f - 11.3137085f};
+    diamond.br.pos = {11.3137085f, 32.f};
+    diamond.tl.pos = {-11.3137085f, 32.f};
+    diamond.tr.pos = {0.f, 32.f + 11.3137085f};
+    const Case cases[] = {
+        {"inside", rectQuad(8, 8, 16, 16), 16. * 16. * 4.},
+        {"half off the left side", rectQuad(-8, 8, 16, 16), 8. * 16. * 4.},
+        {"over a corner", rectQuad(56, 56, 16, 16), 8. * 8. * 4.},
+        {"larger than the target", rectQuad(-10, -10, 84, 84), 64. * 64. * 4.},
+        {"wholly off", rectQuad(70, 8, 16, 16), 0.},
+        {"turned, half off", diamond, 16. * 16. / 2. * 4.},
+    };
+    auto white = test::makeSolidTexture(1, 1, {255, 255, 255, 255});
+    ChosenCoverage textures;
+    FramePlanner planner;
+    for (const Case& c : cases) {
+        DrawList list;
+        list.addQuads(white.get(), BlendFunc::alphaPremultiplied(), &c.quad, 1);
+        EXPECT_NEAR(planner.plan(list, {{64, 64}, 128, 128, false}, textures).fragments, c.fragments, 0.01) << c.what;
+    }
+}
+
+TEST(FramePlanner, TheOpaquePassTakesEveryInteriorUnlessItIsToldHowManyAtMost)
+{
+    auto framed = test::makeSolidTexture(1, 1, {255, 0, 0, 255});
+    ChosenCoverage textures;
+    TextureCoverage inner;
+    inner.opaque[0] = inner.opaque[1] = 0.25f;
+    inner.opaque[2] = inner.opaque[3] = 0.75f;
+    inner.hasOpaque = true;
+    textures.coverage[framed.get()] = inner;
+    const std::vector<Quad> quads(150, rectQuad(4, 4, 32, 32));
+    DrawList list;
+    list.addQuads(framed.get(), BlendFunc::alphaPremultiplied(), quads.data(), quads.size());
+    for (const size_t limit : {SIZE_MAX, FramePlanner::kSoftwareOpaquePassInteriors}) {
+        PlannerOptions options;
+        options.opaquePassInteriors = limit;
+        FramePlanner planner(options);
+        const FramePlan& plan = planner.plan(list, kFrameWithDepth, textures);
+        size_t interiors = 0;
+        for (const PlanDraw& draw : plan.draws)
+            if (draw.depth == DepthUse::WriteOpaque) interiors += draw.quadCount;
+        EXPECT_EQ(interiors, std::min(limit, quads.size())) << "at most " << limit;
+        EXPECT_FLOAT_EQ(plan.vertices[0].z, 1.f - 2.f * 150.f / 151.f) << "the nearest goes first";
+    }
 }
 
 }  // namespace

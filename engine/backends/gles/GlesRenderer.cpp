@@ -30,7 +30,7 @@ uint32_t nextGeneration()
 }
 
 /// True for Mesa's and Google's software rasterisers, which pay for every pixel and triangle a depth
-/// test throws away (the visibility pass is worth it only there).
+/// test throws away (the visibility pass, and a limit on the opaque pass's interiors, pay only there).
 bool isSoftwareRasterizer()
 {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -131,6 +131,7 @@ bool GlesRenderer::Impl::setUp()
     plan.cores = options.cores;
     plan.occlusion = options.occlusion;
     plan.exactVisibility = options.exactVisibility && isSoftwareRasterizer();
+    if (isSoftwareRasterizer()) plan.opaquePassInteriors = FramePlanner::kSoftwareOpaquePassInteriors;
     planner.setOptions(plan);
     restingCopies = options.copyTargetsAtRest && isSoftwareRasterizer();
     textures.begin({options.atlas, options.atlasMaxSide}, &stats);

@@ -89,6 +89,50 @@ OutlineBoundary between(const OutlineBoundary& b, const OutlineBoundary& next, f
             lerp(b.outer1, next.outer1)};
 }
 
+/// Twice the area of triangle (a, b, c) that lies inside the rectangle 0..w x 0..h.
+double doubleAreaInside(Vec2 a, Vec2 b, Vec2 c, float w, float h)
+{
+    auto twice = [](const Vec2* p, int n) {
+        double sum = 0.;
+        for (int i = 0; i < n; ++i) {
+            const Vec2& p0 = p[i];
+            const Vec2& p1 = p[(i + 1) % n];
+            sum += static_cast<double>(p0.x) * p1.y - static_cast<double>(p1.x) * p0.y;
+        }
+        return std::abs(sum);
+    };
+    Vec2 poly[2][9] = {{a, b, c}};
+    int n = 3;
+    const bool inside = std::min({a.x, b.x, c.x}) >= 0.f && std::max({a.x, b.x, c.x}) <= w &&
+        std::min({a.y, b.y, c.y}) >= 0.f && std::max({a.y, b.y, c.y}) <= h;
+    if (inside) return twice(poly[0], n);
+    // Cut the triangle by each side of the rectangle in turn (at most 7 corners come out).
+    for (int side = 0; side < 4 && n > 0; ++side) {
+        const Vec2* in = poly[side % 2];
+        Vec2* out = poly[(side + 1) % 2];
+        const bool alongX = side < 2;
+        const float limit = side == 0 ? 0.f : side == 1 ? w : side == 2 ? 0.f : h;
+        const bool keepAbove = side == 0 || side == 2;
+        auto keep = [&](const Vec2& p) {
+            const float v = alongX ? p.x : p.y;
+            return keepAbove ? v >= limit : v <= limit;
+        };
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vec2& p = in[i];
+            const Vec2& q = in[(i + 1) % n];
+            if (keep(p)) out[m++] = p;
+            if (keep(p) != keep(q)) {
+                const float pv = alongX ? p.x : p.y, qv = alongX ? q.x : q.y;
+                const float t = (limit - pv) / (qv - pv);
+                out[m++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+            }
+        }
+        n = m;
+    }
+    return n >= 3 ? twice(poly[0], n) : 0.;
+}
+
 }  // namespace
 
 const FramePlan& FramePlanner::plan(const DrawList& list, const PlanTarget& target, PlanTextureSource& textures)
@@ -189,13 +233,13 @@ void FramePlanner::emit(uint64_t texture, BlendFunc blend, DepthUse depth, const
         m_clearDepthNext = false;
     }
     ++m_plan.draws.back().quadCount;
-    // The two triangles (bl, br, tl) and (tl, br, tr), in target pixels.
-    auto doubleArea = [](Vec2 o, Vec2 a, Vec2 b) {
-        const Vec2 p = a - o, q = b - o;
-        return std::abs(p.x * q.y - p.y * q.x);
-    };
-    const double area =
-        0.5 * (doubleArea(quad.bl.pos, quad.br.pos, quad.tl.pos) + doubleArea(quad.tr.pos, quad.br.pos, quad.tl.pos));
+    // The two triangles (bl, br, tl) and (tl, br, tr), as far as they lie on the target (what is off
+    // it is clipped away before rasterising), in target pixels.
+    const float w = m_target.canvas.width > 0.f ? m_target.canvas.width : static_cast<float>(m_target.pixelsWide);
+    const float h = m_target.canvas.height > 0.f ? m_target.canvas.height : static_cast<float>(m_target.pixelsHigh);
+    const double area = 0.5 *
+        (doubleAreaInside(quad.bl.pos, quad.br.pos, quad.tl.pos, w, h) +
+         doubleAreaInside(quad.tl.pos, quad.br.pos, quad.tr.pos, w, h));
     m_plan.fragments += area * static_cast<double>(m_pixelsPerUnitX) * static_cast<double>(m_pixelsPerUnitY);
     const QuadVertex* in = &quad.bl;
     for (int k = 0; k < 4; ++k)
@@ -289,7 +333,8 @@ void FramePlanner::resolveHeld()
 
     m_clearDepthNext = true;
     size_t interiors = 0;
-    const size_t limit = visible ? kMaxOpaquePassInteriorsWhenVisibleKnown : kMaxOpaquePassInteriors;
+    const size_t limit = visible ? std::min(m_options.opaquePassInteriors, kSoftwareOpaquePassInteriorsWhenVisibleKnown)
+                                 : m_options.opaquePassInteriors;
     for (size_t i = n; i-- > 0;) {
         HeldQuad& h = m_held[i];
         if (!h.hasInner) continue;

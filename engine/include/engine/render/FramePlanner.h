@@ -11,8 +11,9 @@
 //               (kOutlinePixelsPerPiece each): the same pixels, fewer fragments;
 //   opaque pass where the target allows it (the frame, a depth buffer, every channel written), quads
 //               are held back and drawn in two passes: the opaque interiors of those with an opaque
-//               blend and full alpha, nearest first, writing depth with blending off (at most the
-//               nearest kMaxOpaquePassInteriors; quads opaque through and through always); then every
+//               blend and full alpha, nearest first, writing depth with blending off (on a software
+//               rasteriser only the nearest kSoftwareOpaquePassInteriors; quads opaque through and
+//               through always); then every
 //               quad in its own order and blend behind the depth test (those opaque through and through
 //               are finished). An interior is the picture's largest opaque rectangle, or for a quad drawn
 //               as its outline the outline's cores, and then the second pass draws only the pieces
@@ -73,6 +74,11 @@ struct PlannerOptions {
     bool cores = true;  // the cores of pictures drawn as outlines in the opaque pass
     bool occlusion = true;  // the opaque pass, where the target allows it
     bool exactVisibility = false;  // leave out what a still screen hides (worth it on software rasterisers)
+    /// Interiors in the opaque pass at most, nearest first. A GPU's early depth test rejects what they
+    /// hide before shading it, for two triangles each, so a device takes them all; a software rasteriser
+    /// pays for every triangle and every pixel a depth test throws away and takes
+    /// FramePlanner::kSoftwareOpaquePassInteriors.
+    size_t opaquePassInteriors = SIZE_MAX;
 };
 
 class FramePlanner {
@@ -81,12 +87,12 @@ public:
     static constexpr size_t kMaxQuadsPerDraw = 8192;
     /// Quads held back for the opaque pass at most; a longer list is resolved in parts.
     static constexpr size_t kMaxHeldQuads = 4096;
-    /// Interiors in the opaque pass at most, nearest first (quads opaque through and through do not
-    /// count: they are drawn once either way). Far interiors lie mostly under nearer ones and cost
-    /// their triangles and rasterising for little; fewer once the hidden parts are left out anyway.
-    /// Measured on a busy full-screen frame (bench/render).
-    static constexpr size_t kMaxOpaquePassInteriors = 100;
-    static constexpr size_t kMaxOpaquePassInteriorsWhenVisibleKnown = 75;
+    /// Interiors in the opaque pass at most on a software rasteriser, nearest first (quads opaque
+    /// through and through do not count: they are drawn once either way). There far interiors lie
+    /// mostly under nearer ones and cost their triangles and rasterising for little; fewer once the
+    /// hidden parts are left out anyway. Measured on a busy full-screen frame (bench/render).
+    static constexpr size_t kSoftwareOpaquePassInteriors = 100;
+    static constexpr size_t kSoftwareOpaquePassInteriorsWhenVisibleKnown = 75;
     /// What one piece of an outline must save, in frame pixels, for a quad to be drawn as its outline:
     /// its corners cost the vertex work and triangle set-up of a few hundred pixels on a phone's GPU.
     static constexpr float kOutlinePixelsPerPiece = 256.f;
