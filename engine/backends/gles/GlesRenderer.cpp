@@ -124,16 +124,17 @@ bool GlesRenderer::Impl::setUp()
 {
     generation = nextGeneration();
     if (!drawer.setUp()) return false;
+    const bool software = isSoftwareRasterizer();
     PlannerOptions plan;
     plan.batching = options.batching;
     plan.trim = options.trim;
     plan.outlines = options.outlines;
     plan.cores = options.cores;
     plan.occlusion = options.occlusion;
-    plan.exactVisibility = options.exactVisibility && isSoftwareRasterizer();
-    if (isSoftwareRasterizer()) plan.opaquePassInteriors = FramePlanner::kSoftwareOpaquePassInteriors;
+    plan.exactVisibility = options.exactVisibility && software;
+    if (software) plan.opaquePassInteriors = FramePlanner::kSoftwareOpaquePassInteriors;
     planner.setOptions(plan);
-    restingCopies = options.copyTargetsAtRest && isSoftwareRasterizer();
+    restingCopies = options.copyTargetsAtRest && software;
     textures.begin({options.atlas, options.atlasMaxSide}, &stats);
     glColorMask(mask.r, mask.g, mask.b, mask.a);
 
