@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +18,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/resources/Image.h"
+#include "../base/TestSupport.h"
 #include "ProgramTestSupport.h"
 
 namespace {
@@ -38,22 +38,11 @@ class HeadlessHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() /
-            ("gk-headless-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
         const char* assets = std::getenv("GK_ASSET_DIR");
         m_assets = assets != nullptr ? assets : "build/assets";
         ASSERT_TRUE(fs::exists(fs::path(m_assets) / "splash_nimbletoe_portarit.png"))
             << "the generated assets are missing in " << m_assets << " (build the 'assets' target)";
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-
     // Writes `script` and runs the host on it with `args` appended; the working folder is the test's.
     HostRun run(const std::string& script, const std::string& args)
     {
@@ -92,7 +81,8 @@ protected:
         return partial;
     }
 
-    fs::path m_dir;
+    gk::test::TempDir m_tmp;
+    const fs::path m_dir{m_tmp.path()};
     std::string m_assets;
 };
 

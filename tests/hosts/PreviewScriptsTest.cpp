@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/resources/Image.h"
+#include "../base/TestSupport.h"
 #include "ProgramTestSupport.h"
 
 namespace {
@@ -63,18 +63,8 @@ std::vector<std::string> shotsOf(const fs::path& script)
 
 class PreviewScripts : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("gk-preview-" + std::to_string(::getpid()) + "-" + GetParam());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path m_dir;
+    gk::test::TempDir m_tmp;
+    const fs::path m_dir{m_tmp.path()};
 };
 
 TEST_P(PreviewScripts, EachPreviewRunsCleanReachesItsScreensAndWritesEveryPictureItNames)

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../base/TestSupport.h"
 #include "ProgramTestSupport.h"
 
 namespace {
@@ -34,20 +34,8 @@ Ran runIn(const fs::path& dir, const std::string& program, const std::string& ar
 
 class ProgramMessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-            ("gk-messages-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path m_dir;
+    gk::test::TempDir m_tmp;
+    const fs::path m_dir{m_tmp.path()};
 };
 
 // The words of the usage lines that a person must be told about: each option, and each argument that
