@@ -54,6 +54,7 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/ShadedFragments.h"
+#include "HeadlessFrame.h"
 #include "gles/GlesRenderer.h"
 
 // Allocations are counted only inside the measured move (CountingAllocator).
@@ -225,20 +226,13 @@ void HairSalon_MovingFrame(benchmark::State& state)
         options.batching = options.atlas = options.trim = options.occlusion = options.exactVisibility = false;
     }
     if (setup == 1 || setup == 2) options.outlines = options.cores = false;
-    auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
-    if (!renderer) {
-        state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
-        return;
-    }
+    auto renderer = headlessRenderer(state, options);
+    if (!renderer) return;
     const char* const names[] = {"game renderer", "one call per sprite", "without outlines and cores"};
     state.SetLabel(names[setup]);
     auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
-    gk::Scene* scene = h->getRunningScene();
-    const auto draw = [&] {
-        renderer->beginFrame({768, 1024});
-        scene->visit(renderer->getDrawList(), gk::AffineTransform::identity());
-        renderer->endFrame();
-    };
+    gk::Scene& scene = *h->getRunningScene();
+    const auto draw = [&] { drawFrame(*renderer, scene); };
     draw();  // the first frame uploads the textures
     renderer->finish();
     double submit = 0;
@@ -265,19 +259,12 @@ void HairSalon_HiddenPartsKnown(benchmark::State& state)
     const bool atRest = state.range(0) == 1, known = state.range(1) == 1;
     gk::GlesOptions options;
     options.exactVisibility = known;
-    auto renderer = gk::GlesRenderer::createHeadless(768, 1024, options);
-    if (!renderer) {
-        state.SkipWithError("no headless GLES 2.0 context (EGL surfaceless)");
-        return;
-    }
+    auto renderer = headlessRenderer(state, options);
+    if (!renderer) return;
     state.SetLabel(std::string(atRest ? "at rest, hint animating" : "one strand turning") +
                    (known ? ", hidden parts worked out every frame" : ", hidden parts unknown"));
     auto* s = dynamic_cast<HairSalon*>(h->getRunningLayer());
-    const auto draw = [&] {
-        renderer->beginFrame({768, 1024});
-        h->getRunningScene()->visit(renderer->getDrawList(), gk::AffineTransform::identity());
-        renderer->endFrame();
-    };
+    const auto draw = [&] { drawFrame(*renderer, *h->getRunningScene()); };
     draw();  // the first frame uploads the textures
     renderer->finish();
     double submit = 0;

@@ -20,6 +20,7 @@
 #include "shell/AppEntry.h"
 #include "shell/SceneChange.h"
 #include "spa/SpaView.h"
+#include "HeadlessFrame.h"
 #include "gles/GlesRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
@@ -128,11 +129,7 @@ void Spa_RestFrame(benchmark::State& state)
     auto* gles = dynamic_cast<gk::GlesRenderer*>(&h->getRenderer());
     gk::Scene* scene = h->getRunningScene();
     const gk::Size canvas = gk::Director::getInstance()->getWinSize();
-    const auto draw = [&] {
-        gles->beginFrame(canvas);
-        scene->visit(gles->getDrawList(), gk::AffineTransform::identity());
-        gles->endFrame();
-    };
+    const auto draw = [&] { drawFrame(*gles, *scene, canvas); };
     draw();
     gles->finish();
     double submit = 0;
