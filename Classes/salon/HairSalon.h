@@ -327,6 +327,8 @@ private:
     void makeSplash();
     void makeBubble();
     void makeDrop();
+    /// A pooled bubble or drop: its sprite and the swell-and-settle pulse it runs (once or for ever).
+    Effect& makePulsing(EffectPool& pool, gk::Texture2D* picture);
     /// A parked effect of `pool` (made when none is parked), ready to be shown.
     Effect& takeEffect(EffectPool& pool, void (HairSalon::*make)());
     /// Takes effect `index` off its parent (stopping its actions when `stopActions`) and parks it.

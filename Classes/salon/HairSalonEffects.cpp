@@ -67,24 +67,26 @@ void HairSalon::makeSplash()
         gk::CallFuncN::create([this, index](gk::Node*) { parkEffect(splashPool, index, false); })));
 }
 
+HairSalon::Effect& HairSalon::makePulsing(EffectPool& pool, gk::Texture2D* picture)
+{
+    Effect& effect = pool.effects.emplace_back();
+    effect.sprite = gk::RefPtr(gk::Sprite::createWithTexture(picture));
+    // The pulse's times are drawn for each one as it appears.
+    effect.swell = gk::ScaleTo::create(0, 0);
+    effect.settle = gk::ScaleTo::create(0, 0);
+    effect.pulse = gk::Sequence::create(effect.swell, effect.settle);
+    return effect;
+}
+
 void HairSalon::makeBubble()
 {
-    Effect& bubble = bubblePool.effects.emplace_back();
-    bubble.sprite = gk::RefPtr(gk::Sprite::createWithTexture(bubbleBatch->getTexture()));
-    // The pulse's times are drawn for each bubble as it appears.
-    bubble.swell = gk::ScaleTo::create(0, 0);
-    bubble.settle = gk::ScaleTo::create(0, 0);
-    bubble.pulse = gk::Sequence::create(bubble.swell, bubble.settle);
+    Effect& bubble = makePulsing(bubblePool, bubbleBatch->getTexture());
     bubble.action = gk::RefPtr<gk::Action>(gk::RepeatForever::create(bubble.pulse));
 }
 
 void HairSalon::makeDrop()
 {
-    Effect& drop = dropPool.effects.emplace_back();
-    drop.sprite = gk::RefPtr(gk::Sprite::createWithTexture(dropBatch->getTexture()));
-    drop.swell = gk::ScaleTo::create(0, 0);
-    drop.settle = gk::ScaleTo::create(0, 0);
-    drop.pulse = gk::Sequence::create(drop.swell, drop.settle);
+    Effect& drop = makePulsing(dropPool, dropBatch->getTexture());
     drop.action = gk::RefPtr<gk::Action>(drop.pulse);
 }
 
