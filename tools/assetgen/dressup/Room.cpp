@@ -90,6 +90,28 @@ void window(cairo_t* cr, double x, double y, double w, double h) {
 // The cabinet the category buttons stand in, down the right side: a berry frame round a frosted panel
 // holding the buttons' column and, beside it, the two arrows that turn its page, joined by a dotted rail.
 // It is drawn from where the room puts the buttons and the arrows (seen units, y down).
+// A berry bow knotted at (x, y): two loops, each a curve through `loop`'s points (offsets from the
+// knot, the right loop's; the left one mirrors them), and a gold gem of radius `gemRadius` on the knot
+// `gemDrop` below it.
+struct Offset {
+    double dx, dy;
+};
+void berryBow(cairo_t* cr, double x, double y, const Offset (&loop)[3], double gemRadius, double gemDrop) {
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + side * loop[0].dx, y + loop[0].dy, x + side * loop[1].dx, y + loop[1].dy,
+                       x + side * loop[2].dx, y + loop[2].dy);
+        cairo_close_path(cr);
+        setColor(cr, kBerry);
+        cairo_fill_preserve(cr);
+        setColor(cr, kBerryDeep);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    wardrobe::gem(cr, x, y + gemDrop, gemRadius, kGold);
+}
+
 void categoryCabinet(cairo_t* cr) {
     using dressup::data::kLists;
     double highest = kLists[0].buttonY, lowest = kLists[0].buttonY;
@@ -127,18 +149,7 @@ void categoryCabinet(cairo_t* cr) {
     snowflake(cr, railX, (railTop + railBottom) / 2, 22, 3, kBerry, 0.3);
     // A bow and baubles on its top.
     const double bowX = left + 60, bowY = top + 4;
-    for (double side : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, bowX, bowY);
-        cairo_curve_to(cr, bowX + side * 34, bowY - 30, bowX + side * 50, bowY + 4, bowX + side * 38, bowY + 22);
-        cairo_close_path(cr);
-        setColor(cr, kBerry);
-        cairo_fill_preserve(cr);
-        setColor(cr, kBerryDeep);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    }
-    wardrobe::gem(cr, bowX, bowY + 2, 10, kGold);
+    berryBow(cr, bowX, bowY, {{34, -30}, {50, 4}, {38, 22}}, 10, 2);
     const Rgb baubles[] = {kGold, kSkyBlue, kCandyPink};
     for (int i = 0; i < 3; ++i) {
         wardrobe::gem(cr, left + 120 + i * 40, top + 2, 9, baubles[i]);
@@ -269,19 +280,7 @@ void backdropCrest(cairo_t* cr, const Box& area) {
     twinkle(cr, cx + r * 0.55, cy - r * 0.6, r * 0.5);
     // The bow the ribbon hangs from.
     const double bowY = top + 16, wing = std::min(30.0, (area.x1 - area.x0) / 2 - 4);
-    for (double side : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, bowY);
-        cairo_curve_to(cr, cx + side * wing * 0.65, bowY - 14, cx + side * wing, bowY + 2, cx + side * wing * 0.75,
-                       bowY + 12);
-        cairo_close_path(cr);
-        setColor(cr, kBerry);
-        cairo_fill_preserve(cr);
-        setColor(cr, kBerryDeep);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    }
-    wardrobe::gem(cr, cx, bowY + 1, 8, kGold);
+    berryBow(cr, cx, bowY, {{wing * 0.65, -14}, {wing, 2}, {wing * 0.75, 12}}, 8, 1);
 }
 
 // A pine swag with baubles from x0 to x1, dipping to `y` in the middle.
